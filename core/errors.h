@@ -1,0 +1,68 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace halvorix {
+
+// The root of every failure a calculation can raise; the message is what the error box shows,
+// without its final period.
+class Exception : public std::runtime_error {
+public:
+    explicit Exception(const std::string& message) : std::runtime_error(message) {}
+    std::string message() const { return what(); }
+    // The class name as the probe and the tests print it.
+    virtual const char* className() const { return "Exception"; }
+};
+
+// A box text is not a number: TextToReal or TextToInteger rejected it.
+class EConvertError : public Exception {
+public:
+    using Exception::Exception;
+    const char* className() const override { return "EConvertError"; }
+};
+
+// The sequence step's term texts, or the step itself, failed the variant conversion.
+class EVariantError : public Exception {
+public:
+    EVariantError() : Exception("Invalid variant type conversion") {}
+    const char* className() const override { return "EVariantError"; }
+};
+
+// The common kind of the floating-point faults; never raised itself.
+class EMathError : public Exception {
+public:
+    using Exception::Exception;
+    const char* className() const override { return "EMathError"; }
+};
+
+// Invalid operation: 0/0, inf-inf, 0*inf, a comparison with a NaN, TruncToInteger of a NaN.
+class EInvalidOp : public EMathError {
+public:
+    EInvalidOp() : EMathError("Invalid floating point operation") {}
+    const char* className() const override { return "EInvalidOp"; }
+};
+
+// A finite non-zero number divided by zero.
+class EZeroDivide : public EMathError {
+public:
+    EZeroDivide() : EMathError("Floating point division by zero") {}
+    const char* className() const override { return "EZeroDivide"; }
+};
+
+// A result beyond the extended range, or a value too large for the single or double real (or
+// whole-number term) it is stored in.
+class EOverflow : public EMathError {
+public:
+    EOverflow() : EMathError("Floating point overflow") {}
+    const char* className() const override { return "EOverflow"; }
+};
+
+// Part of the vocabulary for completeness: underflow is silent, so this is never raised.
+class EUnderflow : public EMathError {
+public:
+    EUnderflow() : EMathError("Floating point underflow") {}
+    const char* className() const override { return "EUnderflow"; }
+};
+
+} // namespace halvorix

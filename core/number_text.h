@@ -1,0 +1,39 @@
+#pragma once
+
+#include "numeric.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace halvorix {
+
+// The decimal separator used for reading and writing reals: one character, "." until whoever
+// reads the regional settings sets it.
+char DecimalSeparator();
+void SetDecimalSeparator(char separator);
+
+// Reads a real: optional blanks, an optional sign, digits with an optional separator and
+// fraction, an optional exponent of at most four digits, optional blanks. Raises EConvertError
+// "'text' is not a valid floating point value" for anything else and for values beyond the
+// extended range. Raises no floating-point fault.
+Extended TextToReal(std::string_view text);
+
+// Reads a 32-bit integer in decimal or hexadecimal ("$FF", "0x1A", "x10"). Raises
+// EConvertError "'text' is not a valid integer value".
+std::int32_t TextToInteger(std::string_view text);
+
+// The general format with 15 significant digits: "NAN", "INF", plain notation for magnitudes
+// from 0.0001 to just below 10^15, scientific ("1.5E-5") for the rest.
+std::string RealToText(double x);
+
+std::string IntegerToText(std::int32_t n);
+
+// v times 10^k (k > 0) or divided by 10^-k (k < 0), in up to three steps through correctly
+// rounded tables of powers of ten; each step rounds to an extended real.
+long double ScaleByPowerOfTen(long double v, int k);
+
+// A real box text as every calculator stores it: TextToReal, then at once RoundToSingle.
+float ReadSingle(std::string_view text);
+
+} // namespace halvorix

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "outcome.h"
+
+#include <string_view>
+
+namespace halvorix {
+
+// The kind texts of the sequence lists, compared byte for byte.
+inline constexpr std::string_view kArithmeticSequence = "Arithmetic Sequence";
+inline constexpr std::string_view kGeometricSequence = "Geometric Sequence";
+
+// The term at a position of an arithmetic (real) or geometric (whole-number) sequence. The
+// three numbers are converted before the kind is looked at.
+TextOrNotice NthTerm(std::string_view firstTerm, std::string_view position, std::string_view step,
+                     std::string_view kind);
+
+// The common difference or ratio from the first two terms. The kind is looked at first; the
+// terms go through the variant conversion, not TextToReal.
+TextOrNotice SequenceStep(std::string_view kind, std::string_view firstTerm,
+                          std::string_view secondTerm);
+
+} // namespace halvorix
