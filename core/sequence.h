@@ -2,6 +2,7 @@
 
 #include "outcome.h"
 
+#include <cstdint>
 #include <string_view>
 
 namespace halvorix {
@@ -19,5 +20,10 @@ TextOrNotice NthTerm(std::string_view firstTerm, std::string_view position, std:
 // terms go through the variant conversion, not TextToReal.
 TextOrNotice SequenceStep(std::string_view kind, std::string_view firstTerm,
                           std::string_view secondTerm);
+
+// The whole-number term of the geometric kind: the first term truncated toward zero, then one
+// multiplication by the ratio, truncated toward zero, for each whole number from 1 below the
+// position. A term outside the 32-bit range raises EOverflow. Answers at once for any position.
+std::int32_t GeometricTerm(float firstTerm, float position, float ratio);
 
 } // namespace halvorix

@@ -1,0 +1,203 @@
+#include "ui/art.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QRect>
+#include <QTest>
+
+namespace art = halvorix::art;
+
+namespace {
+
+enum class Tint { Orange, White, Pale, Red, DarkRed, Blue, Ink };
+
+// Broad colour classes, so that the checks hold for any antialiasing of the letters.
+bool HasTint(const QColor& colour, Tint tint) {
+    const int hue = colour.hsvHue();
+    const bool reddish = hue >= 0 && (hue <= 10 || hue >= 350);
+    const bool opaque = colour.alpha() == 255;
+    switch (tint) {
+    case Tint::Orange:
+        return opaque && hue >= 20 && hue <= 45 && colour.saturation() > 200 && colour.value() > 200;
+    case Tint::White:
+        return opaque && colour.rgb() == qRgb(255, 255, 255);
+    case Tint::Pale:
+        return opaque && colour.value() >= 230 && colour.saturation() <= 100;
+    case Tint::Red:
+        return opaque && reddish && colour.saturation() > 200 && colour.value() > 200;
+    case Tint::DarkRed:
+        return opaque && reddish && colour.saturation() > 200 && colour.value() >= 100 &&
+               colour.value() <= 160;
+    case Tint::Blue:
+        return opaque && hue >= 200 && hue <= 250 && colour.saturation() > 100;
+    case Tint::Ink:
+        return opaque && colour.value() < 100;
+    }
+    return false;
+}
+
+int CountTint(const QImage& pixels, const QRect& region, Tint tint) {
+    int count = 0;
+    for (int y = region.top(); y <= region.bottom(); ++y) {
+        for (int x = region.left(); x <= region.right(); ++x) {
+            count += HasTint(pixels.pixelColor(x, y), tint) ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+QImage Pixels(const QPixmap& picture) {
+    return picture.toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+QPixmap ApplicationIconPicture() {
+    return art::ApplicationIcon().pixmap(QSize(32, 32));
+}
+
+QPixmap TitleBarIconPicture() {
+    return art::TitleBarIcon().pixmap(QSize(16, 16));
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Tint)
+
+class TestArt : public QObject {
+    Q_OBJECT
+
+private slots:
+    void pageBlue() { QCOMPARE(art::PageBlue(), QColor(48, 101, 207)); }
+
+    void iconSizes_data() {
+        QTest::addColumn<QIcon>("icon");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("application icon") << art::ApplicationIcon() << QSize(32, 32);
+        QTest::newRow("title-bar icon") << art::TitleBarIcon() << QSize(16, 16);
+    }
+
+    void iconSizes() {
+        QFETCH(QIcon, icon);
+        QFETCH(QSize, size);
+        QCOMPARE(icon.availableSizes(), QList<QSize>{size});
+    }
+
+    void pictureSizes_data() {
+        QTest::addColumn<QPixmap>("picture");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("small logo") << art::SmallLogo() << QSize(96, 25);
+        QTest::newRow("large logo") << art::LargeLogo() << QSize(274, 61);
+        QTest::newRow("triangle diagram") << art::TriangleDiagram() << QSize(180, 180);
+        QTest::newRow("donation backdrop") << art::DonationBackdrop() << QSize(689, 300);
+    }
+
+    void pictureSizes() {
+        QFETCH(QPixmap, picture);
+        QFETCH(QSize, size);
+        QCOMPARE(picture.size(), size);
+    }
+
+    void drawnOnce_data() {
+        QTest::addColumn<QPixmap>("first");
+        QTest::addColumn<QPixmap>("second");
+        QTest::newRow("small logo") << art::SmallLogo() << art::SmallLogo();
+        QTest::newRow("triangle diagram") << art::TriangleDiagram() << art::TriangleDiagram();
+    }
+
+    void drawnOnce() {
+        QFETCH(QPixmap, first);
+        QFETCH(QPixmap, second);
+        QCOMPARE(second.cacheKey(), first.cacheKey());
+    }
+
+    void pixelColours_data() {
+        QTest::addColumn<QPixmap>("picture");
+        QTest::addColumn<QPoint>("point");
+        QTest::addColumn<QColor>("colour");
+        const QColor white(255, 255, 255);
+        const QColor black(0, 0, 0);
+        const QColor transparent = QColor::fromRgba(qRgba(0, 0, 0, 0));
+        QTest::newRow("backdrop top-left is page blue")
+            << art::DonationBackdrop() << QPoint(0, 0) << art::PageBlue();
+        QTest::newRow("backdrop bottom-right is page blue")
+            << art::DonationBackdrop() << QPoint(688, 299) << art::PageBlue();
+        QTest::newRow("diagram ground is white") << art::TriangleDiagram() << QPoint(1, 1) << white;
+        QTest::newRow("diagram inside the triangle is white")
+            << art::TriangleDiagram() << QPoint(90, 100) << white;
+        QTest::newRow("diagram apex is black") << art::TriangleDiagram() << QPoint(90, 17) << black;
+        QTest::newRow("diagram left side is black")
+            << art::TriangleDiagram() << QPoint(54, 80) << black;
+        QTest::newRow("diagram right side is black")
+            << art::TriangleDiagram() << QPoint(134, 93) << black;
+        QTest::newRow("diagram base is black")
+            << art::TriangleDiagram() << QPoint(90, 150) << black;
+        QTest::newRow("large logo ground is page blue")
+            << art::LargeLogo() << QPoint(0, 0) << art::PageBlue();
+        QTest::newRow("small logo ground is its own blue")
+            << art::SmallLogo() << QPoint(95, 24) << QColor(51, 102, 204);
+        QTest::newRow("application icon corner is transparent")
+            << ApplicationIconPicture() << QPoint(0, 0) << transparent;
+        QTest::newRow("title-bar icon corner is transparent")
+            << TitleBarIconPicture() << QPoint(15, 15) << transparent;
+    }
+
+    void pixelColours() {
+        QFETCH(QPixmap, picture);
+        QFETCH(QPoint, point);
+        QFETCH(QColor, colour);
+        QCOMPARE(Pixels(picture).pixelColor(point), colour);
+    }
+
+    void tintsPresent_data() {
+        QTest::addColumn<QPixmap>("picture");
+        QTest::addColumn<QRect>("region");
+        QTest::addColumn<Tint>("tint");
+        QTest::addColumn<int>("minimum");
+        const QRect largeLogo(0, 0, 274, 61);
+        const QRect smallLogo(0, 0, 96, 25);
+        QTest::newRow("large logo letters are orange")
+            << art::LargeLogo() << largeLogo << Tint::Orange << 1500;
+        QTest::newRow("large logo outline is white")
+            << art::LargeLogo() << largeLogo << Tint::White << 500;
+        QTest::newRow("small logo letters are orange")
+            << art::SmallLogo() << smallLogo << Tint::Orange << 300;
+        QTest::newRow("small logo outline is pale")
+            << art::SmallLogo() << smallLogo << Tint::Pale << 80;
+        QTest::newRow("application icon letter is red")
+            << ApplicationIconPicture() << QRect(8, 6, 16, 20) << Tint::Red << 150;
+        QTest::newRow("application icon field is blue")
+            << ApplicationIconPicture() << QRect(0, 0, 32, 32) << Tint::Blue << 300;
+        QTest::newRow("title-bar icon letter is red")
+            << TitleBarIconPicture() << QRect(0, 0, 16, 16) << Tint::Red << 50;
+        QTest::newRow("title-bar icon edge is dark red")
+            << TitleBarIconPicture() << QRect(0, 0, 16, 16) << Tint::DarkRed << 30;
+        QTest::newRow("angle label in the lower-left corner")
+            << art::TriangleDiagram() << QRect(27, 133, 60, 15) << Tint::Ink << 40;
+        QTest::newRow("side label under the base")
+            << art::TriangleDiagram() << QRect(60, 153, 60, 15) << Tint::Ink << 40;
+        QTest::newRow("side label right of the right-hand side")
+            << art::TriangleDiagram() << QRect(138, 75, 42, 18) << Tint::Ink << 40;
+    }
+
+    void tintsPresent() {
+        QFETCH(QPixmap, picture);
+        QFETCH(QRect, region);
+        QFETCH(Tint, tint);
+        QFETCH(int, minimum);
+        const int count = CountTint(Pixels(picture), region, tint);
+        QVERIFY2(count >= minimum,
+                 qPrintable(QStringLiteral("%1 pixels of the tint, wanted at least %2")
+                                .arg(count)
+                                .arg(minimum)));
+    }
+};
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication app(argc, argv);
+    TestArt test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_art.moc"
