@@ -18,7 +18,8 @@ bool HasTint(const QColor& colour, Tint tint) {
     const bool opaque = colour.alpha() == 255;
     switch (tint) {
     case Tint::Orange:
-        return opaque && hue >= 20 && hue <= 45 && colour.saturation() > 200 && colour.value() > 200;
+        return opaque && hue >= 20 && hue <= 45 && colour.saturation() > 200 &&
+               colour.value() > 200;
     case Tint::White:
         return opaque && colour.rgb() == qRgb(255, 255, 255);
     case Tint::Pale:

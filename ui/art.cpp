@@ -1,0 +1,245 @@
+#include "art.h"
+
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmapCache>
+#include <QString>
+#include <QTransform>
+
+#include <algorithm>
+#include <array>
+#include <optional>
+
+namespace halvorix::art {
+namespace {
+
+// The icons keep to the colours of the classic 16-colour palette.
+const QColor PaletteBlue(0, 0, 255);
+const QColor PaletteNavy(0, 0, 128);
+const QColor PaletteRed(255, 0, 0);
+const QColor PaletteMaroon(128, 0, 0);
+
+const QColor LogoOrange(255, 140, 0);
+const QColor LogoPale(255, 236, 190);
+const QColor LogoGround(51, 102, 204);
+
+// Letters drawn as an outline fitted into a box, so that a picture looks the same whatever the
+// metrics of the font it falls back to.
+struct Lettering {
+    const char* text;
+    const char* family;
+    QFont::Weight weight;
+    int stretch;
+    QRectF box;
+    QColor fill;
+    QColor edge;
+    qreal edgeWidth; // drawn outside the letters; 0 for none
+};
+
+// A round field behind the letters, as on the application icon.
+struct Disc {
+    QRectF bounds;
+    QColor fill;
+    QColor rim;
+};
+
+struct Letterhead {
+    QSize size;
+    QColor ground;
+    std::optional<Disc> field = std::nullopt;
+    Lettering lettering;
+    bool smooth; // antialiased; the icons stay within their palette instead
+};
+
+const Letterhead ApplicationLetter{.size = {32, 32},
+                                   .ground = Qt::transparent,
+                                   .field = Disc{{0, 0, 31, 31}, PaletteBlue, PaletteNavy},
+                                   .lettering = {.text = "B",
+                                                 .family = "DejaVu Sans",
+                                                 .weight = QFont::Black,
+                                                 .stretch = QFont::Unstretched,
+                                                 .box = {8, 6, 16, 20},
+                                                 .fill = PaletteRed,
+                                                 .edge = PaletteMaroon,
+                                                 .edgeWidth = 1},
+                                   .smooth = false};
+
+const Letterhead TitleBarLetter{.size = {16, 16},
+                                .ground = Qt::transparent,
+                                .lettering = {.text = "B",
+                                              .family = "DejaVu Sans",
+                                              .weight = QFont::Black,
+                                              .stretch = QFont::Unstretched,
+                                              .box = {3, 1, 10, 14},
+                                              .fill = PaletteRed,
+                                              .edge = PaletteMaroon,
+                                              .edgeWidth = 1},
+                                .smooth = false};
+
+const Letterhead SmallLetterhead{.size = {96, 25},
+                                 .ground = LogoGround,
+                                 .lettering = {.text = "BRENVALE",
+                                               .family = "DejaVu Sans",
+                                               .weight = QFont::Black,
+                                               .stretch = QFont::Condensed,
+                                               .box = {4, 4, 88, 17},
+                                               .fill = LogoOrange,
+                                               .edge = LogoPale,
+                                               .edgeWidth = 1},
+                                 .smooth = true};
+
+const Letterhead LargeLetterhead{.size = {274, 61},
+                                 .ground = PageBlue(),
+                                 .lettering = {.text = "BRENVALE",
+                                               .family = "DejaVu Serif",
+                                               .weight = QFont::Bold,
+                                               .stretch = QFont::Unstretched,
+                                               .box = {10, 10, 254, 41},
+                                               .fill = LogoOrange,
+                                               .edge = Qt::white,
+                                               .edgeWidth = 2},
+                                 .smooth = true};
+
+// The letters are shaped at this size and then scaled into their box.
+constexpr int ShapingPixelSize = 100;
+
+struct Caption {
+    const char* text;
+    QRectF box;
+    int alignment;
+};
+
+struct Diagram {
+    QSize size;
+    QColor ground;
+    QColor ink;
+    std::array<QPointF, 3> corners;
+    const char* family;
+    int pixelSize;
+    std::array<Caption, 3> captions;
+};
+
+// "Angle A" sits in the lower-left corner, "Side B" under the base and "Side C" to the right of
+// the side across from angle A.
+const Diagram TriangleSketch{
+    .size = {180, 180},
+    .ground = Qt::white,
+    .ink = Qt::black,
+    .corners = {QPointF(90, 17), QPointF(14, 150), QPointF(167, 150)},
+    .family = "DejaVu Sans",
+    .pixelSize = 11,
+    .captions = {{{"Angle A", {27, 134, 60, 14}, Qt::AlignLeft | Qt::AlignBottom},
+                  {"Side B", {14, 153, 153, 14}, Qt::AlignHCenter | Qt::AlignTop},
+                  {"Side C", {135, 76, 45, 14}, Qt::AlignLeft | Qt::AlignVCenter}}}};
+
+const QSize DonationBackdropSize(689, 300);
+
+QImage Canvas(QSize size, const QColor& ground) {
+    QImage canvas(size, QImage::Format_ARGB32_Premultiplied);
+    canvas.fill(ground);
+    return canvas;
+}
+
+QPainterPath FittedText(const Lettering& lettering) {
+    QFont font(lettering.family);
+    font.setPixelSize(ShapingPixelSize);
+    font.setWeight(lettering.weight);
+    font.setStretch(lettering.stretch);
+    QPainterPath shape;
+    shape.addText(0, 0, font, lettering.text);
+    const QRectF natural = shape.boundingRect();
+    const qreal scale = std::min(lettering.box.width() / natural.width(),
+                                 lettering.box.height() / natural.height());
+    QTransform placement;
+    placement.translate(lettering.box.center().x(), lettering.box.center().y());
+    placement.scale(scale, scale);
+    placement.translate(-natural.center().x(), -natural.center().y());
+    return placement.map(shape);
+}
+
+void DrawLettering(QPainter& painter, const Lettering& lettering) {
+    const QPainterPath letters = FittedText(lettering);
+    if (lettering.edgeWidth > 0) {
+        // Twice the width, because the fill covers the inner half of the stroke.
+        painter.strokePath(letters, QPen(lettering.edge, 2 * lettering.edgeWidth, Qt::SolidLine,
+                                         Qt::RoundCap, Qt::RoundJoin));
+    }
+    painter.fillPath(letters, lettering.fill);
+}
+
+QImage DrawLetterhead(const Letterhead& letterhead) {
+    QImage canvas = Canvas(letterhead.size, letterhead.ground);
+    QPainter painter(&canvas);
+    painter.setRenderHint(QPainter::Antialiasing, letterhead.smooth);
+    if (const std::optional<Disc>& field = letterhead.field) {
+        painter.setPen(field->rim);
+        painter.setBrush(field->fill);
+        painter.drawEllipse(field->bounds);
+    }
+    DrawLettering(painter, letterhead.lettering);
+    return canvas;
+}
+
+QImage DrawDiagram(const Diagram& diagram) {
+    QImage canvas = Canvas(diagram.size, diagram.ground);
+    QPainter painter(&canvas);
+    painter.setPen(QPen(diagram.ink, 1));
+    painter.drawPolygon(diagram.corners.data(), int(diagram.corners.size()));
+    QFont font(diagram.family);
+    font.setPixelSize(diagram.pixelSize);
+    painter.setFont(font);
+    for (const Caption& caption : diagram.captions) {
+        painter.drawText(caption.box, caption.alignment, caption.text);
+    }
+    return canvas;
+}
+
+// Each picture is drawn on first use and then kept in the application's pixmap cache.
+template <typename Draw> QPixmap Cached(const QString& key, Draw draw) {
+    QPixmap pixmap;
+    if (!QPixmapCache::find(key, &pixmap)) {
+        pixmap = QPixmap::fromImage(draw());
+        QPixmapCache::insert(key, pixmap);
+    }
+    return pixmap;
+}
+
+} // namespace
+
+QColor PageBlue() {
+    return QColor(48, 101, 207);
+}
+
+QIcon ApplicationIcon() {
+    return QIcon(Cached(QStringLiteral("halvorix/application-icon"),
+                        [] { return DrawLetterhead(ApplicationLetter); }));
+}
+
+QIcon TitleBarIcon() {
+    return QIcon(Cached(QStringLiteral("halvorix/title-bar-icon"),
+                        [] { return DrawLetterhead(TitleBarLetter); }));
+}
+
+QPixmap SmallLogo() {
+    return Cached(QStringLiteral("halvorix/small-logo"),
+                  [] { return DrawLetterhead(SmallLetterhead); });
+}
+
+QPixmap LargeLogo() {
+    return Cached(QStringLiteral("halvorix/large-logo"),
+                  [] { return DrawLetterhead(LargeLetterhead); });
+}
+
+QPixmap TriangleDiagram() {
+    return Cached(QStringLiteral("halvorix/triangle-diagram"),
+                  [] { return DrawDiagram(TriangleSketch); });
+}
+
+QPixmap DonationBackdrop() {
+    return Cached(QStringLiteral("halvorix/donation-backdrop"),
+                  [] { return Canvas(DonationBackdropSize, PageBlue()); });
+}
+
+} // namespace halvorix::art
