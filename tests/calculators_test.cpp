@@ -1,1 +1,96 @@
+#include "core/ambiguous_case.h"
+#include "core/distance_factor.h"
+#include "core/errors.h"
+#include "core/heart_range.h"
+#include "core/numeric.h"
+#include "core/quadratic.h"
+#include "core/sequence.h"
+#include "core/triangle.h"
+
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace halvorix {
+namespace {
+
+std::string Failure(const std::function<void()>& calculation) {
+    try {
+        calculation();
+    } catch (const Exception& failure) {
+        return std::string(failure.className()) + ": " + failure.message();
+    }
+    return "no failure";
+}
+
+struct OrderCase {
+    const char* name;
+    std::function<void()> calculation;
+    const char* failure;
+};
+
+class ConversionOrder : public ::testing::TestWithParam<OrderCase> {};
+
+// Texts are converted in the calculator's order and the first failing one decides, whatever
+// the texts after it hold; a value beyond the single range fails as soon as it is stored.
+TEST_P(ConversionOrder, FirstFailingTextDecides) {
+    EXPECT_EQ(Failure(GetParam().calculation), GetParam().failure);
+}
+
+const char* const kOverflow = "EOverflow: Floating point overflow";
+
+INSTANTIATE_TEST_SUITE_P(
+    Calculators, ConversionOrder,
+    ::testing::Values(
+        OrderCase{"angle_first_text", [] { AngleFromSides("Side Across From Angle", "x", "y"); },
+                  "EConvertError: 'Side Across From Angle' is not a valid floating point value"},
+        OrderCase{"angle_overflow_before_next_text", [] { AngleFromSides("1e39", "abc", "4"); },
+                  kOverflow},
+        OrderCase{"side_third_text", [] { SideFromSidesAndAngle("1", "2", "Other Side"); },
+                  "EConvertError: 'Other Side' is not a valid floating point value"},
+        OrderCase{"area_second_text", [] { AreaFromSidesAndAngle("1", " ", "1e39"); },
+                  "EConvertError: ' ' is not a valid floating point value"},
+        OrderCase{"ambiguous_initial_texts",
+                  [] { AmbiguousCaseSides("Angle A", "Side B", "Side C"); },
+                  "EConvertError: 'Angle A' is not a valid floating point value"},
+        OrderCase{"quadratic_b_overflows_before_c", [] { SolveQuadratic("1", "4e38", "C"); },
+                  kOverflow},
+        OrderCase{"distance_fourth_text", [] { PointDistance("0", "0", "1", "Y"); },
+                  "EConvertError: 'Y' is not a valid floating point value"},
+        OrderCase{"factor_first_text", [] { GreatestCommonFactor("1.5", "x"); },
+                  "EConvertError: '1.5' is not a valid integer value"},
+        OrderCase{"nth_term_numbers_before_kind",
+                  [] { NthTerm("1", "2", "Step", "Choose Sequence Type..."); },
+                  "EConvertError: 'Step' is not a valid floating point value"},
+        OrderCase{"nth_term_step_overflow_before_kind",
+                  [] { NthTerm("1", "2", "1e39", "no kind"); }, kOverflow},
+        OrderCase{"sequence_step_first_term",
+                  [] { SequenceStep("Arithmetic Sequence", "Number #1", "1e39"); },
+                  "EVariantError: Invalid variant type conversion"},
+        OrderCase{"sequence_step_kind_before_terms",
+                  [] { SequenceStep("arithmetic sequence", "Number #1", "Number #2"); },
+                  "no failure"},
+        OrderCase{"heart_rate_before_age", [] { TargetHeartRange("RHR", "1e39"); },
+                  "EConvertError: 'RHR' is not a valid floating point value"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The math error box comes once, and the calculation then finishes with "NAN".
+TEST(MathErrorReports, AngleOfImpossibleTriangleReportsOnceThenShowsNan) {
+    std::vector<std::string> reports;
+    SetMathErrorHook([&](const std::string& text) { reports.push_back(text); });
+    EXPECT_EQ(AngleFromSides("10", "3", "4"), "NAN");
+    SetMathErrorHook(nullptr);
+    EXPECT_EQ(reports, std::vector<std::string>{"acos: DOMAIN error"});
+}
+
+// A failure ends the calculation at once, and the next one starts clean.
+TEST(FaultRecovery, NextCalculationIsUnaffected) {
+    EXPECT_THROW(SolveQuadratic("0", "-2", "3"), EZeroDivide);
+    ResetFloatingPointEnvironment();
+    EXPECT_EQ(std::get<TextPair>(SolveQuadratic("1", "-3", "2")), (TextPair{"2", "1"}));
+}
+
+} // namespace
+} // namespace halvorix

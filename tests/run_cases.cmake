@@ -1,3 +1,5 @@
+cmake_minimum_required(VERSION 3.25)
+
 # Runs one golden case file through the probe and compares the answers.
 #
 # A case file is the probe's input with the expected output beside it: every line that starts
