@@ -1,0 +1,106 @@
+// How long each calculator takes on its hardest inputs: every answer should come well under a
+// millisecond, so that no click can freeze the window.
+
+#include "core/ambiguous_case.h"
+#include "core/distance_factor.h"
+#include "core/heart_range.h"
+#include "core/number_text.h"
+#include "core/quadratic.h"
+#include "core/sequence.h"
+#include "core/triangle.h"
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+namespace {
+
+using namespace halvorix;
+
+void BM_GreatestCommonFactorOfLargestIntegers(benchmark::State& state) {
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(GreatestCommonFactor("2147483647", "2147483646"));
+    }
+}
+BENCHMARK(BM_GreatestCommonFactorOfLargestIntegers);
+
+// The geometric term far out: a slow decay, a slow growth to overflow, an endless sign flip.
+void BM_GeometricTerm(benchmark::State& state, const char* first, const char* position,
+                      const char* ratio) {
+    for (auto _ : state) {
+        try {
+            benchmark::DoNotOptimize(NthTerm(first, position, ratio, kGeometricSequence));
+        } catch (const std::exception&) {
+            // an overflow is the answer for the growing term
+        }
+    }
+}
+BENCHMARK_CAPTURE(BM_GeometricTerm, decay_over_1e9_steps, "2147483647", "1e9", "0.99999994");
+BENCHMARK_CAPTURE(BM_GeometricTerm, growth_to_overflow, "1073741824", "3e38", "1.0000001");
+BENCHMARK_CAPTURE(BM_GeometricTerm, alternating_sign, "7", "3e38", "-1");
+
+// Ratios a little below 1 make the most runs of equal steps; sweep them for the worst one.
+void BM_GeometricTermSlowDecay(benchmark::State& state) {
+    const float ratio = 1.0f - static_cast<float>(state.range(0)) * 1e-6f;
+    const float first = 2147483647.0f;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(GeometricTerm(first, 3e38f, ratio));
+        benchmark::DoNotOptimize(GeometricTerm(first, 3e38f, -ratio));
+    }
+}
+BENCHMARK(BM_GeometricTermSlowDecay)->RangeMultiplier(2)->Range(1, 1 << 14);
+
+void BM_TriangleAngle(benchmark::State& state) {
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(AngleFromSides("3", "4", "5"));
+    }
+}
+BENCHMARK(BM_TriangleAngle);
+
+void BM_AmbiguousCase(benchmark::State& state) {
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(AmbiguousCaseSides("0.5", "10", "6"));
+    }
+}
+BENCHMARK(BM_AmbiguousCase);
+
+void BM_Quadratic(benchmark::State& state) {
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(SolveQuadratic("3", "0.1", "-0.2"));
+    }
+}
+BENCHMARK(BM_Quadratic);
+
+void BM_Distance(benchmark::State& state) {
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(PointDistance("1.5", "2.5", "-3.5", "4.5"));
+    }
+}
+BENCHMARK(BM_Distance);
+
+void BM_SequenceStep(benchmark::State& state) {
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(SequenceStep(kGeometricSequence, "3", "1"));
+    }
+}
+BENCHMARK(BM_SequenceStep);
+
+void BM_HeartRange(benchmark::State& state) {
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(TargetHeartRange("80.5", "50"));
+    }
+}
+BENCHMARK(BM_HeartRange);
+
+// The longest texts a box is likely to hold: many digits, a four-digit exponent.
+void BM_LongNumberText(benchmark::State& state) {
+    const std::string text = "1234567890123456789012345678901234567890.123456789e-4900";
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(RealToText(static_cast<double>(TextToReal(text).value())));
+    }
+}
+BENCHMARK(BM_LongNumberText);
+
+} // namespace
+
+BENCHMARK_MAIN();
