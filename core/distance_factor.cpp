@@ -9,8 +9,8 @@
 
 namespace halvorix {
 
-std::string PointDistance(std::string_view x1Text, std::string_view y1Text,
-                          std::string_view x2Text, std::string_view y2Text) {
+std::string PointDistance(std::string_view x1Text, std::string_view y1Text, std::string_view x2Text,
+                          std::string_view y2Text) {
     const Extended x1 = ReadSingle(x1Text);
     const Extended y1 = ReadSingle(y1Text);
     const Extended x2 = ReadSingle(x2Text);

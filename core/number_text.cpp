@@ -27,13 +27,14 @@ constexpr std::array<long double, 16> kPowersOfTen32 = {
 };
 // 10^(512 m) for m = 1 ... 9; index 0 is unused.
 constexpr std::array<long double, 10> kPowersOfTen512 = {
-    1e0L,    1e512L,  1e1024L, 1e1536L, 1e2048L,
-    1e2560L, 1e3072L, 1e3584L, 1e4096L, 1e4608L,
+    1e0L, 1e512L, 1e1024L, 1e1536L, 1e2048L, 1e2560L, 1e3072L, 1e3584L, 1e4096L, 1e4608L,
 };
 
 constexpr int kNoScaleBeyond = 5120; // 10^5120 is beyond every table step, and beyond range
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 int HexDigitValue(char c) {
     if (IsDigit(c)) {
@@ -180,9 +181,13 @@ std::string Layout(const Decimal& decimal) {
 
 } // namespace
 
-char DecimalSeparator() { return g_decimalSeparator; }
+char DecimalSeparator() {
+    return g_decimalSeparator;
+}
 
-void SetDecimalSeparator(char separator) { g_decimalSeparator = separator; }
+void SetDecimalSeparator(char separator) {
+    g_decimalSeparator = separator;
+}
 
 long double ScaleByPowerOfTen(long double v, int k) {
     if (k == 0) {
@@ -250,8 +255,9 @@ std::int32_t TextToInteger(std::string_view text) {
     cursor.skipBlanks();
     const bool negative = cursor.take('-');
     const bool hasSign = negative || cursor.take('+');
-    const bool hexadecimal = !hasSign && (cursor.take('$') || cursor.take("0x") ||
-                                          cursor.take("0X") || cursor.take('x') || cursor.take('X'));
+    const bool hexadecimal =
+        !hasSign && (cursor.take('$') || cursor.take("0x") || cursor.take("0X") ||
+                     cursor.take('x') || cursor.take('X'));
     const int base = hexadecimal ? 16 : 10;
     // Accumulates in 64 bits and stops growing past 2^32, which is out of range either way.
     constexpr std::int64_t kSaturated = std::int64_t{1} << 33;
@@ -296,8 +302,12 @@ std::string RealToText(double x) {
     return x < 0.0 ? "-" + text : text;
 }
 
-std::string IntegerToText(std::int32_t n) { return std::to_string(n); }
+std::string IntegerToText(std::int32_t n) {
+    return std::to_string(n);
+}
 
-float ReadSingle(std::string_view text) { return RoundToSingle(TextToReal(text)); }
+float ReadSingle(std::string_view text) {
+    return RoundToSingle(TextToReal(text));
+}
 
 } // namespace halvorix

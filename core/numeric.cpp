@@ -12,9 +12,15 @@ namespace halvorix {
 
 namespace {
 
-bool IsNan(long double x) { return std::isnan(x); }
-bool IsInf(long double x) { return std::isinf(x); }
-bool IsFinite(long double x) { return std::isfinite(x); }
+bool IsNan(long double x) {
+    return std::isnan(x);
+}
+bool IsInf(long double x) {
+    return std::isinf(x);
+}
+bool IsFinite(long double x) {
+    return std::isfinite(x);
+}
 
 // The faults an arithmetic result can show: a NaN made from operands that were no NaN is an
 // invalid operation, an infinity made from finite operands an overflow.
@@ -171,7 +177,9 @@ Extended pow(double x, double y) {
     return wide * wide;
 }
 
-void SetMathErrorHook(MathErrorHook hook) { InstalledHook() = std::move(hook); }
+void SetMathErrorHook(MathErrorHook hook) {
+    InstalledHook() = std::move(hook);
+}
 
 void ShowMathError(const std::string& text) {
     if (InstalledHook()) {

@@ -77,8 +77,8 @@ std::uint64_t RunLength(const MagnitudeStep& next, std::uint64_t magnitude, std:
     constexpr std::uint64_t kLongestRun = std::uint64_t{1} << 32;
     limit = std::min(limit, kLongestRun);
     const auto stepsByDelta = [&](std::uint64_t count) {
-        const std::int64_t from = static_cast<std::int64_t>(magnitude) +
-                                  static_cast<std::int64_t>(count - 1) * delta;
+        const std::int64_t from =
+            static_cast<std::int64_t>(magnitude) + static_cast<std::int64_t>(count - 1) * delta;
         const std::int64_t to = from + delta;
         return from >= 0 && to >= 0 && to <= kLargestTerm &&
                next(static_cast<std::uint64_t>(from)) == static_cast<std::uint64_t>(to);

@@ -5,8 +5,7 @@
 
 namespace halvorix {
 
-std::string AngleFromSides(std::string_view aText, std::string_view bText,
-                           std::string_view cText) {
+std::string AngleFromSides(std::string_view aText, std::string_view bText, std::string_view cText) {
     const Extended a = ReadSingle(aText);
     const Extended b = ReadSingle(bText);
     const Extended c = ReadSingle(cText);

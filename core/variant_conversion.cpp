@@ -13,7 +13,9 @@ namespace halvorix {
 
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // Copies the digits of a number text in the plain C form ("-12.5e3"), or gives an empty
 // string when the text is not of the accepted shape.

@@ -131,7 +131,8 @@ TEST(TextToInteger, MessageQuotesTheWholeText) {
             (void)TextToInteger(text);
             ADD_FAILURE() << "accepted '" << text << "'";
         } catch (const EConvertError& failure) {
-            EXPECT_EQ(failure.message(), "'" + std::string(text) + "' is not a valid integer value");
+            EXPECT_EQ(failure.message(),
+                      "'" + std::string(text) + "' is not a valid integer value");
         }
     }
 }

@@ -153,17 +153,17 @@ TEST_P(VariantConversion, AcceptsPlainNumbersOnly) {
 
 INSTANTIATE_TEST_SUITE_P(
     Forms, VariantConversion,
-    ::testing::Values(VariantText{"12", "12"}, VariantText{"-0.5", "-0.5"},
-                      VariantText{"+3", "3"}, VariantText{".5", "0.5"}, VariantText{"5.", "5"},
-                      VariantText{"  7  ", "7"}, VariantText{"1e3", "1000"},
-                      VariantText{"2.5E-3", "0.0025"}, VariantText{"1e-400", "0"},
-                      VariantText{"0.1", "0.1"}, VariantText{"", "EVariantError"},
-                      VariantText{" ", "EVariantError"}, VariantText{".", "EVariantError"},
-                      VariantText{"-", "EVariantError"}, VariantText{"abc", "EVariantError"},
-                      VariantText{"1,5", "EVariantError"}, VariantText{"1e", "EVariantError"},
-                      VariantText{"0x10", "EVariantError"}, VariantText{"1 2", "EVariantError"},
-                      VariantText{"\t1", "EVariantError"}, VariantText{"1e400", "EVariantError"},
-                      VariantText{"inf", "EVariantError"}, VariantText{"nan", "EVariantError"}));
+    ::testing::Values(VariantText{"12", "12"}, VariantText{"-0.5", "-0.5"}, VariantText{"+3", "3"},
+                      VariantText{".5", "0.5"}, VariantText{"5.", "5"}, VariantText{"  7  ", "7"},
+                      VariantText{"1e3", "1000"}, VariantText{"2.5E-3", "0.0025"},
+                      VariantText{"1e-400", "0"}, VariantText{"0.1", "0.1"},
+                      VariantText{"", "EVariantError"}, VariantText{" ", "EVariantError"},
+                      VariantText{".", "EVariantError"}, VariantText{"-", "EVariantError"},
+                      VariantText{"abc", "EVariantError"}, VariantText{"1,5", "EVariantError"},
+                      VariantText{"1e", "EVariantError"}, VariantText{"0x10", "EVariantError"},
+                      VariantText{"1 2", "EVariantError"}, VariantText{"\t1", "EVariantError"},
+                      VariantText{"1e400", "EVariantError"}, VariantText{"inf", "EVariantError"},
+                      VariantText{"nan", "EVariantError"}));
 
 TEST(VariantConversion, FollowsTheDecimalSeparator) {
     SetDecimalSeparator(',');

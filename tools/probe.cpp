@@ -32,9 +32,15 @@ using halvorix::TextPair;
 using Texts = std::vector<std::string>;
 using Outcome = std::vector<std::string>; // the fields of the outcome line
 
-Outcome Ok(const std::string& text) { return {"ok", text}; }
-Outcome Ok(const TextPair& texts) { return {"ok", texts.first, texts.second}; }
-Outcome Ok(const Notice& notice) { return {"notice", notice.text, notice.caption}; }
+Outcome Ok(const std::string& text) {
+    return {"ok", text};
+}
+Outcome Ok(const TextPair& texts) {
+    return {"ok", texts.first, texts.second};
+}
+Outcome Ok(const Notice& notice) {
+    return {"notice", notice.text, notice.caption};
+}
 
 template <typename... Results> Outcome Ok(const std::variant<Results...>& result) {
     return std::visit([](const auto& value) { return Ok(value); }, result);
