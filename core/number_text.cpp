@@ -259,7 +259,7 @@ std::int32_t TextToInteger(std::string_view text) {
         !hasSign && (cursor.take('$') || cursor.take("0x") || cursor.take("0X") ||
                      cursor.take('x') || cursor.take('X'));
     const int base = hexadecimal ? 16 : 10;
-    // Accumulates in 64 bits and stops growing past 2^32, which is out of range either way.
+    // Accumulates in 64 bits and stops growing at 2^33, which is out of range either way.
     constexpr std::int64_t kSaturated = std::int64_t{1} << 33;
     std::int64_t magnitude = 0;
     int digits = 0;
