@@ -35,14 +35,17 @@ void BM_GeometricTerm(benchmark::State& state, const char* first, const char* po
         }
     }
 }
-BENCHMARK_CAPTURE(BM_GeometricTerm, decay_over_1e9_steps, "2147483647", "1e9", "0.99999994");
+// "2147483647" is read as the single real 2^31, which overflows at once; 2147483520 is the
+// largest first term that fits, and it decays over some 10^8 steps.
+BENCHMARK_CAPTURE(BM_GeometricTerm, first_term_2147483647, "2147483647", "1e9", "0.99999994");
+BENCHMARK_CAPTURE(BM_GeometricTerm, decay_over_1e9_steps, "2147483520", "1e9", "0.99999994");
 BENCHMARK_CAPTURE(BM_GeometricTerm, growth_to_overflow, "1073741824", "3e38", "1.0000001");
 BENCHMARK_CAPTURE(BM_GeometricTerm, alternating_sign, "7", "3e38", "-1");
 
 // Ratios a little below 1 make the most runs of equal steps; sweep them for the worst one.
 void BM_GeometricTermSlowDecay(benchmark::State& state) {
     const float ratio = 1.0f - static_cast<float>(state.range(0)) * 1e-6f;
-    const float first = 2147483647.0f;
+    const float first = 2147483520.0f;
     for (auto _ : state) {
         benchmark::DoNotOptimize(GeometricTerm(first, 3e38f, ratio));
         benchmark::DoNotOptimize(GeometricTerm(first, 3e38f, -ratio));

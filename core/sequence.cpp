@@ -101,7 +101,8 @@ std::uint64_t RunLength(const MagnitudeStep& next, std::uint64_t magnitude, std:
 
 std::int32_t GeometricTerm(float firstTerm, float position, float ratio) {
     const float truncated = std::trunc(firstTerm);
-    if (!(truncated >= -2147483648.0f && truncated <= 2147483647.0f)) {
+    // Compared as doubles: 2147483647 has no single real, and 2^31 must not pass as one.
+    if (!(truncated >= -2147483648.0 && truncated <= static_cast<double>(kLargestTerm))) {
         throw EOverflow();
     }
     bool negative = truncated < 0.0f;
