@@ -1,0 +1,19 @@
+#include "ui/aboutform.h"
+
+#include "ui/designed_form.h"
+#include "ui/guard.h"
+
+namespace halvorix::ui {
+
+TAboutForm::TAboutForm() {
+    ui.setupUi(this);
+    FinishDesignedForm(this);
+    ConnectGuarded(ui.Button1, &QPushButton::clicked, this, &TAboutForm::Button1Click);
+}
+
+// Ends the modal run with the cancel result; the window is hidden and kept for the next time.
+void TAboutForm::Button1Click() {
+    close();
+}
+
+} // namespace halvorix::ui

@@ -1,0 +1,27 @@
+#include "ui/forms.h"
+
+#include "ui/aboutform.h"
+#include "ui/mainform.h"
+#include "ui/regform.h"
+
+namespace halvorix::ui {
+
+TMainForm* MainForm = nullptr;
+TAboutForm* AboutForm = nullptr;
+TRegForm* RegForm = nullptr;
+
+ProgramWindows::ProgramWindows()
+    : m_mainForm(std::make_unique<TMainForm>()), m_aboutForm(std::make_unique<TAboutForm>()),
+      m_regForm(std::make_unique<TRegForm>()) {
+    MainForm = m_mainForm.get();
+    AboutForm = m_aboutForm.get();
+    RegForm = m_regForm.get();
+}
+
+ProgramWindows::~ProgramWindows() {
+    MainForm = nullptr;
+    AboutForm = nullptr;
+    RegForm = nullptr;
+}
+
+} // namespace halvorix::ui

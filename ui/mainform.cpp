@@ -1,0 +1,242 @@
+#include "ui/mainform.h"
+
+#include "core/ambiguous_case.h"
+#include "core/distance_factor.h"
+#include "core/heart_range.h"
+#include "core/outcome.h"
+#include "core/quadratic.h"
+#include "core/sequence.h"
+#include "core/triangle.h"
+#include "ui/aboutform.h"
+#include "ui/art.h"
+#include "ui/designed_form.h"
+#include "ui/forms.h"
+#include "ui/guard.h"
+#include "ui/message_boxes.h"
+#include "ui/regform.h"
+#include "ui/regional_settings.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+
+#include <string>
+#include <utility>
+#include <variant>
+
+namespace halvorix::ui {
+
+namespace {
+
+// The page that "Use The Ambigious Case" leads to, found by its caption.
+constexpr char kAmbiguousCaseCaption[] = "Ambiguious Case";
+
+std::string TextOf(const QLineEdit* box) {
+    return box->text().toStdString();
+}
+
+std::string TextOf(const QComboBox* list) {
+    return list->currentText().toStdString();
+}
+
+QString Shown(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+// A calculator's outcome: its result goes onto the page, a notice into the notice box.
+template <typename Result, typename WriteResult>
+void Deliver(const std::variant<Result, Notice>& outcome, WriteResult writeResult) {
+    if (const Notice* notice = std::get_if<Notice>(&outcome)) {
+        ShowNotice(*notice);
+    } else {
+        writeResult(std::get<Result>(outcome));
+    }
+}
+
+// A sequence kind list starts with its designed text, shown from its start, and no item picked.
+// It completes nothing: a kind counts only when its whole text is typed or picked exactly.
+void PrepareKindList(QComboBox* list) {
+    const QString designedText = list->currentText();
+    list->setCurrentIndex(-1);
+    list->setEditText(designedText);
+    list->lineEdit()->setCursorPosition(0);
+    list->setCompleter(nullptr);
+}
+
+// Makes a page current. Keyboard focus on a control of the notebook moves to its tab row first,
+// since the page being left is hidden.
+void SelectPage(QTabWidget* notebook, int index) {
+    if (index == notebook->currentIndex()) {
+        return;
+    }
+    if (notebook->isAncestorOf(QApplication::focusWidget())) {
+        notebook->setFocus();
+    }
+    notebook->setCurrentIndex(index);
+}
+
+// Selects the first page whose caption equals the text, letter case ignored; a text that names
+// no page selects nothing.
+void SelectPageByCaption(QTabWidget* notebook, const QString& caption) {
+    for (int index = 0; index < notebook->count(); ++index) {
+        if (notebook->tabText(index).compare(caption, Qt::CaseInsensitive) == 0) {
+            SelectPage(notebook, index);
+            return;
+        }
+    }
+}
+
+// Shows a window without making it modal; a window already shown comes to the front.
+void ShowModeless(QWidget* window) {
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+} // namespace
+
+TMainForm::TMainForm() {
+    ui.setupUi(this);
+    FinishDesignedForm(this);
+    // The designed size is the client area; the menu bar lies above it.
+    resize(width(), height() + ui.MainMenu1->sizeHint().height());
+    setWindowIcon(art::TitleBarIcon());
+    for (QComboBox* list : {ui.Select1, ui.Select2}) {
+        PrepareKindList(list);
+    }
+    ConnectHandlers();
+}
+
+void TMainForm::ConnectHandlers() {
+    using Handler = void (TMainForm::*)();
+    const std::pair<QAbstractButton*, Handler> buttonClicks[] = {
+        {ui.CalcButton, &TMainForm::CalcButtonClick},
+        {ui.SSAButton, &TMainForm::SSAButtonClick},
+        {ui.Button4, &TMainForm::Button4Click},
+        {ui.Button5, &TMainForm::Button5Click},
+        {ui.Button6, &TMainForm::Button6Click},
+        {ui.QuadButton, &TMainForm::QuadButtonClick},
+        {ui.DistCalc, &TMainForm::DistCalcClick},
+        {ui.Button7, &TMainForm::Button7Click},
+        {ui.ArCalcButton, &TMainForm::ArCalcButtonClick},
+        {ui.SeqCalcButton, &TMainForm::SeqCalcButtonClick},
+        {ui.Button9, &TMainForm::Button9Click},
+        {ui.Button1, &TMainForm::Button1Click},
+        {ui.Button2, &TMainForm::MillButClick},
+    };
+    for (const auto& [button, handler] : buttonClicks) {
+        ConnectGuarded(button, &QAbstractButton::clicked, this, handler);
+    }
+    const std::pair<QAction*, Handler> menuClicks[] = {
+        {ui.Quit1, &TMainForm::Quit1Click},
+        {ui.About1, &TMainForm::About1Click},
+        {ui.Register1, &TMainForm::Register1Click},
+    };
+    for (const auto& [item, handler] : menuClicks) {
+        ConnectGuarded(item, &QAction::triggered, this, handler);
+    }
+}
+
+void TMainForm::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LocaleChange) {
+        UseDecimalSeparatorOf(locale());
+    }
+    QMainWindow::changeEvent(event);
+}
+
+// Closing the main window, by whatever way, ends the program, even with the donation window open.
+void TMainForm::closeEvent(QCloseEvent* event) {
+    event->accept();
+    QCoreApplication::quit();
+}
+
+void TMainForm::CalcButtonClick() {
+    const std::string angle = AngleFromSides(TextOf(ui.Edit1), TextOf(ui.Edit2), TextOf(ui.Edit3));
+    SetLabelText(ui.Label2, Shown(angle));
+}
+
+void TMainForm::SSAButtonClick() {
+    const std::string side =
+        SideFromSidesAndAngle(TextOf(ui.EditAng), TextOf(ui.EditSide1), TextOf(ui.EditSide2));
+    SetLabelText(ui.Label1, Shown(side));
+}
+
+void TMainForm::Button4Click() {
+    const std::string area =
+        AreaFromSidesAndAngle(TextOf(ui.Edit4), TextOf(ui.Edit5), TextOf(ui.Edit6));
+    SetLabelText(ui.Label9, Shown(area));
+}
+
+void TMainForm::Button5Click() {
+    SelectPageByCaption(ui.TabbedNotebook1, QString::fromLatin1(kAmbiguousCaseCaption));
+}
+
+void TMainForm::Button6Click() {
+    Deliver(AmbiguousCaseSides(TextOf(ui.Edit7), TextOf(ui.Edit8), TextOf(ui.Edit9)),
+            [this](const TextPair& sides) {
+                SetLabelText(ui.AngLabel1, Shown(sides.first));
+                SetLabelText(ui.AngLabel2, Shown(sides.second));
+            });
+}
+
+void TMainForm::QuadButtonClick() {
+    Deliver(SolveQuadratic(TextOf(ui.EditA), TextOf(ui.EditB), TextOf(ui.EditC)),
+            [this](const TextPair& roots) {
+                SetLabelText(ui.Sol1, Shown(roots.first));
+                SetLabelText(ui.Sol2, Shown(roots.second));
+            });
+}
+
+void TMainForm::DistCalcClick() {
+    const std::string distance =
+        PointDistance(TextOf(ui.EditX1), TextOf(ui.EditY1), TextOf(ui.EditX2), TextOf(ui.EditY2));
+    SetLabelText(ui.AnsLabel, Shown(distance));
+}
+
+void TMainForm::Button7Click() {
+    const std::string factor = GreatestCommonFactor(TextOf(ui.Edit10), TextOf(ui.Edit11));
+    SetLabelText(ui.Label15, Shown(factor));
+}
+
+void TMainForm::ArCalcButtonClick() {
+    Deliver(NthTerm(TextOf(ui.Edit12), TextOf(ui.Edit13), TextOf(ui.Edit14), TextOf(ui.Select1)),
+            [this](const std::string& term) { SetLabelText(ui.Label21, Shown(term)); });
+}
+
+// The step lands in the left calculator's "Step" box as well, ready for a term.
+void TMainForm::SeqCalcButtonClick() {
+    Deliver(SequenceStep(TextOf(ui.Select2), TextOf(ui.Edit15), TextOf(ui.Edit16)),
+            [this](const std::string& step) {
+                ui.Edit14->setText(Shown(step));
+                SetLabelText(ui.Label23, Shown(step));
+            });
+}
+
+// The line reads the low end, "to", the high end; the core gives the high end first.
+void TMainForm::Button9Click() {
+    const TextPair range = TargetHeartRange(TextOf(ui.RHREdit), TextOf(ui.AgeEdit));
+    SetLabelText(ui.HighLabel, Shown(range.first));
+    SetLabelText(ui.LowLabel, Shown(range.second));
+}
+
+void TMainForm::Button1Click() {
+    close();
+}
+
+void TMainForm::Quit1Click() {
+    close();
+}
+
+void TMainForm::MillButClick() {
+    ShowModeless(RegForm);
+}
+
+void TMainForm::Register1Click() {
+    ShowModeless(RegForm);
+}
+
+// The About window's result is of no use here.
+void TMainForm::About1Click() {
+    AboutForm->exec();
+}
+
+} // namespace halvorix::ui

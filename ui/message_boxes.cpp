@@ -1,0 +1,41 @@
+#include "ui/message_boxes.h"
+
+#include "core/numeric.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QMessageBox>
+
+namespace halvorix::ui {
+
+namespace {
+
+// Every box of the program: no owner window, so it is modal for the whole application, and
+// plain text, so that a quoted box text is shown exactly as it was typed.
+void ShowMessageBox(QMessageBox::Icon icon, const QString& caption, const QString& text) {
+    QMessageBox box(icon, caption, text, QMessageBox::Ok);
+    box.setTextFormat(Qt::PlainText);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+}
+
+} // namespace
+
+void ShowNotice(const Notice& notice) {
+    ShowMessageBox(QMessageBox::NoIcon, QString::fromStdString(notice.caption),
+                   QString::fromStdString(notice.text));
+}
+
+void ShowFailure(const std::exception& failure) {
+    ResetFloatingPointEnvironment();
+    // The application title is read now: before start-up sets it, it is the program's name.
+    ShowMessageBox(QMessageBox::Critical, QCoreApplication::applicationName(),
+                   QString::fromStdString(failure.what()) + QLatin1Char('.'));
+}
+
+void ShowMathError(const std::string& report) {
+    const QString programFile = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    ShowMessageBox(QMessageBox::Critical, programFile, QString::fromStdString(report));
+}
+
+} // namespace halvorix::ui

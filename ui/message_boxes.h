@@ -1,0 +1,24 @@
+#pragma once
+
+#include "core/outcome.h"
+
+#include <exception>
+#include <string>
+
+namespace halvorix::ui {
+
+// The plain box of a calculator's outcome that is not a number: the notice's text and caption,
+// no icon, one OK button; every window of the program waits until it is dismissed.
+void ShowNotice(const Notice& notice);
+
+// The error box: the failure's message followed by ".", captioned with the application title,
+// the stop icon and one OK button. The floating-point environment is reset first, so that the
+// next click starts clean.
+void ShowFailure(const std::exception& failure);
+
+// The math error box, the report hook of the math functions: the report text unchanged,
+// captioned with the program file's name, the stop icon and one OK button, modal for the whole
+// program. The calculation goes on when it is dismissed.
+void ShowMathError(const std::string& report);
+
+} // namespace halvorix::ui

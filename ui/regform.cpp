@@ -1,0 +1,22 @@
+#include "ui/regform.h"
+
+#include "ui/art.h"
+#include "ui/designed_form.h"
+#include "ui/guard.h"
+
+namespace halvorix::ui {
+
+TRegForm::TRegForm() {
+    ui.setupUi(this);
+    FinishDesignedForm(this);
+    setWindowIcon(art::TitleBarIcon());
+    // Only the main window's closing ends the program, whether this window is open or not.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    ConnectGuarded(ui.CloseButt, &QPushButton::clicked, this, &TRegForm::CloseButtClick);
+}
+
+void TRegForm::CloseButtClick() {
+    close();
+}
+
+} // namespace halvorix::ui

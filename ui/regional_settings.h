@@ -1,0 +1,14 @@
+#pragma once
+
+class QLocale;
+
+namespace halvorix::ui {
+
+// The decimal separator of a locale as the number texts use it: its decimal point when that is a
+// single ASCII character, otherwise ".".
+char DecimalSeparatorOf(const QLocale& locale);
+
+// Makes the number texts read and write reals with the locale's decimal separator.
+void UseDecimalSeparatorOf(const QLocale& locale);
+
+} // namespace halvorix::ui
