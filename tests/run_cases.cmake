@@ -26,12 +26,18 @@ if(input MATCHES "# separator: ([^\n])")
 endif()
 
 get_filename_component(name "${CASES}" NAME_WE)
-set(input_file "${CMAKE_CURRENT_BINARY_DIR}/${name}.in")
+string(RANDOM LENGTH 8 token)
+set(temporary_dir "$ENV{TMPDIR}")
+if(NOT temporary_dir)
+    set(temporary_dir "/tmp")
+endif()
+set(input_file "${temporary_dir}/halvorix-cases-${name}-${token}.in")
 file(WRITE "${input_file}" "${input}")
 execute_process(COMMAND "${PROBE}" ${probe_options}
     INPUT_FILE "${input_file}"
     OUTPUT_VARIABLE actual
     RESULT_VARIABLE status)
+file(REMOVE "${input_file}")
 if(NOT status EQUAL 0)
     message(FATAL_ERROR "the probe exited with ${status}")
 endif()
