@@ -10,8 +10,6 @@ TRegForm::TRegForm() {
     ui.setupUi(this);
     FinishDesignedForm(this);
     setWindowIcon(art::TitleBarIcon());
-    // Only the main window's closing ends the program, whether this window is open or not.
-    setAttribute(Qt::WA_QuitOnClose, false);
     ConnectGuarded(ui.CloseButt, &QPushButton::clicked, this, &TRegForm::CloseButtClick);
 }
 

@@ -1,0 +1,145 @@
+#include "tests/ui/test_support.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTabBar>
+#include <QTabWidget>
+
+namespace halvorix::uitest {
+
+MessageBoxWatcher::MessageBoxWatcher() {
+    // Often enough to answer a box at once, seldom enough not to spin while the test waits.
+    m_timer.setInterval(5);
+    connect(&m_timer, &QTimer::timeout, this, &MessageBoxWatcher::DismissModalBox);
+    m_timer.start();
+}
+
+void MessageBoxWatcher::DismissModalBox() {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr || !box->isVisible()) {
+        return;
+    }
+    SeenBox seen;
+    seen.caption = box->windowTitle();
+    seen.text = box->text();
+    seen.icon = box->icon();
+    for (const QAbstractButton* button : box->buttons()) {
+        seen.buttons << button->text().remove(QLatin1Char('&'));
+    }
+    seen.modality = box->windowModality();
+    m_boxes << seen;
+    QAbstractButton* ok = box->button(QMessageBox::Ok);
+    if (ok != nullptr) {
+        ok->click();
+    } else {
+        box->reject();
+    }
+}
+
+namespace {
+
+SeenBox ProgramBox(const QString& caption, const QString& text, QMessageBox::Icon icon) {
+    return SeenBox{caption, text, icon, {QStringLiteral("OK")}, Qt::ApplicationModal};
+}
+
+} // namespace
+
+SeenBox FailureBox(const QString& text) {
+    return ProgramBox(QString::fromLatin1(ui::kApplicationTitle), text, QMessageBox::Critical);
+}
+
+SeenBox NoticeBox(const QString& text, const QString& caption) {
+    return ProgramBox(caption, text, QMessageBox::NoIcon);
+}
+
+SeenBox MathErrorBox(const QString& text) {
+    return ProgramBox(QFileInfo(QCoreApplication::applicationFilePath()).fileName(), text,
+                      QMessageBox::Critical);
+}
+
+bool operator==(const SeenBox& a, const SeenBox& b) {
+    return a.caption == b.caption && a.text == b.text && a.icon == b.icon &&
+           a.buttons == b.buttons && a.modality == b.modality;
+}
+
+char* toString(const SeenBox& box) {
+    const QString shown = QStringLiteral("[%1] \"%2\" icon %3, buttons %4, modality %5")
+                              .arg(box.caption, box.text)
+                              .arg(int(box.icon))
+                              .arg(box.buttons.join(QLatin1Char('/')))
+                              .arg(int(box.modality));
+    return qstrdup(qPrintable(shown));
+}
+
+void TypeInto(QLineEdit* box, const QString& text) {
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_Delete);
+    QTest::keyClicks(box, text);
+}
+
+void TypeInto(QComboBox* list, const QString& text) {
+    TypeInto(list->lineEdit(), text);
+}
+
+void PickFromList(QComboBox* list, const QString& item) {
+    list->showPopup();
+    QAbstractItemView* items = list->view();
+    const QModelIndex row = items->model()->index(list->findText(item), 0);
+    QTest::mouseClick(items->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      items->visualRect(row).center());
+}
+
+void Click(QAbstractButton* button) {
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+void ChooseMenuItem(QWidget* window, const QString& menu, const QString& item) {
+    auto* menuBar = Find<QMenuBar>(window, QStringLiteral("MainMenu1"));
+    auto* items = Find<QMenu>(window, menu);
+    QTest::mouseClick(menuBar, Qt::LeftButton, Qt::NoModifier,
+                      menuBar->actionGeometry(items->menuAction()).center());
+    QTest::mouseClick(items, Qt::LeftButton, Qt::NoModifier,
+                      items->actionGeometry(Find<QAction>(window, item)).center());
+}
+
+void ClickTab(QTabWidget* notebook, int index) {
+    QTabBar* tabs = notebook->tabBar();
+    QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(index).center());
+}
+
+QString TextOf(const QWidget* window, const QString& name) {
+    const QWidget* control = Find<QWidget>(window, name);
+    if (const auto* label = qobject_cast<const QLabel*>(control)) {
+        return label->text();
+    }
+    if (const auto* box = qobject_cast<const QLineEdit*>(control)) {
+        return box->text();
+    }
+    if (const auto* list = qobject_cast<const QComboBox*>(control)) {
+        return list->currentText();
+    }
+    qFatal("%s shows no text", qPrintable(name));
+}
+
+QStringList TextsOf(const QWidget* window, const QStringList& names) {
+    QStringList texts;
+    for (const QString& name : names) {
+        texts << TextOf(window, name);
+    }
+    return texts;
+}
+
+void UseOffscreenPlatformUnlessSet() {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+}
+
+} // namespace halvorix::uitest

@@ -1,0 +1,96 @@
+#pragma once
+
+#include "ui/application.h"
+
+#include <QApplication>
+#include <QList>
+#include <QMessageBox>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QTest>
+#include <QTimer>
+
+class QAbstractButton;
+class QComboBox;
+class QLineEdit;
+class QTabWidget;
+class QWidget;
+
+namespace halvorix::uitest {
+
+// What a message box showed while it was up.
+struct SeenBox {
+    QString caption;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QStringList buttons;
+    Qt::WindowModality modality = Qt::NonModal;
+};
+bool operator==(const SeenBox& a, const SeenBox& b);
+// How QCOMPARE prints a box.
+char* toString(const SeenBox& box);
+
+// The boxes as the program shows them: the error box of a failure, a calculator's notice, and the
+// math error box, captioned with the running program's file name.
+SeenBox FailureBox(const QString& text);
+SeenBox NoticeBox(const QString& text, const QString& caption);
+SeenBox MathErrorBox(const QString& text);
+
+// Watches for the program's message boxes while it lives: each box that comes up is recorded and
+// dismissed with its OK button, the way a user would. A box runs its own event loop, so the
+// watcher's timer fires inside it.
+class MessageBoxWatcher : public QObject {
+public:
+    MessageBoxWatcher();
+    const QList<SeenBox>& boxes() const { return m_boxes; }
+
+private:
+    void DismissModalBox();
+
+    QTimer m_timer;
+    QList<SeenBox> m_boxes;
+};
+
+// The control of a window by its object name; the test program stops when it is missing.
+template <typename Control> Control* Find(const QWidget* window, const QString& name) {
+    Control* control = window->findChild<Control*>(name);
+    if (control == nullptr) {
+        qFatal("no control named %s", qPrintable(name));
+    }
+    return control;
+}
+
+// Replaces a box's text by typing, as a user does: select everything, then type.
+void TypeInto(QLineEdit* box, const QString& text);
+// Types into the edit field of a drop-down list.
+void TypeInto(QComboBox* list, const QString& text);
+// Opens a drop-down list and clicks the item with the text.
+void PickFromList(QComboBox* list, const QString& item);
+void Click(QAbstractButton* button);
+// Opens a menu of the menu bar and clicks one of its items, as a user does with the mouse.
+void ChooseMenuItem(QWidget* window, const QString& menu, const QString& item);
+// Clicks the notebook's tab of the page with the index.
+void ClickTab(QTabWidget* notebook, int index);
+
+// What a label, box or drop-down list shows, found by its name.
+QString TextOf(const QWidget* window, const QString& name);
+QStringList TextsOf(const QWidget* window, const QStringList& names);
+
+// Qt's offscreen platform unless the caller chose one.
+void UseOffscreenPlatformUnlessSet();
+
+} // namespace halvorix::uitest
+
+Q_DECLARE_METATYPE(halvorix::uitest::SeenBox)
+
+// The main of every UI test program: the platform, the application object and everything the
+// program prepares before its first window, then the tests.
+#define HALVORIX_UI_TEST_MAIN(TestClass)                                                           \
+    int main(int argc, char* argv[]) {                                                             \
+        halvorix::uitest::UseOffscreenPlatformUnlessSet();                                         \
+        QApplication application(argc, argv);                                                      \
+        halvorix::ui::PrepareApplication();                                                        \
+        TestClass test;                                                                            \
+        return QTest::qExec(&test, argc, argv);                                                    \
+    }

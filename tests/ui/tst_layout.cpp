@@ -1,0 +1,546 @@
+// The designed layouts of the three windows, checked control by control from tables: kind,
+// parent, position and size, text, fonts and colours, stacking, keyboard order and the names a
+// screen reader reads.
+#include "tests/ui/test_support.h"
+#include "ui/aboutform.h"
+#include "ui/forms.h"
+#include "ui/mainform.h"
+#include "ui/regform.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QSet>
+#include <QTabBar>
+#include <QTabWidget>
+
+#include <memory>
+
+using namespace halvorix::uitest;
+
+namespace {
+
+// A label that sizes itself to its text.
+constexpr int kToText = -1;
+
+const QWidget* Window(const QString& name) {
+    if (name == QLatin1String("AboutForm")) {
+        return halvorix::ui::AboutForm;
+    }
+    if (name == QLatin1String("RegForm")) {
+        return halvorix::ui::RegForm;
+    }
+    return halvorix::ui::MainForm;
+}
+
+QString ShownText(const QWidget* control) {
+    if (const auto* label = qobject_cast<const QLabel*>(control)) {
+        return label->text();
+    }
+    if (const auto* button = qobject_cast<const QAbstractButton*>(control)) {
+        return button->text();
+    }
+    if (const auto* box = qobject_cast<const QLineEdit*>(control)) {
+        return box->text();
+    }
+    if (const auto* list = qobject_cast<const QComboBox*>(control)) {
+        return list->currentText();
+    }
+    if (const auto* group = qobject_cast<const QGroupBox*>(control)) {
+        return group->title();
+    }
+    return QString();
+}
+
+void Control(const char* window, const char* name, const char* kind, const char* parent, int x,
+             int y, int width, int height, const char* text = "") {
+    QTest::addRow("%s %s", window, name)
+        << QString::fromLatin1(window) << QString::fromLatin1(name) << QString::fromLatin1(kind)
+        << QString::fromLatin1(parent) << QRect(x, y, width, height) << QString::fromUtf8(text);
+}
+
+void Label(const char* window, const char* name, const char* parent, int x, int y,
+           const char* text) {
+    Control(window, name, "QLabel", parent, x, y, kToText, kToText, text);
+}
+
+void Font(const char* window, const char* name, const char* family, int pixels, bool bold,
+          bool underline, QColor colour) {
+    QTest::addRow("%s %s", window, name)
+        << QString::fromLatin1(window) << QString::fromLatin1(name) << QString::fromLatin1(family)
+        << pixels << bold << underline << colour;
+}
+
+// The names of the controls that take keyboard focus, in the order Tab visits them, starting
+// from the control after the one that has the focus.
+QStringList TabOrder(QWidget* start, int steps) {
+    QStringList visited;
+    start->setFocus(Qt::TabFocusReason);
+    for (int step = 0; step < steps; ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited << QApplication::focusWidget()->objectName();
+    }
+    return visited;
+}
+
+} // namespace
+
+class TestLayout : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void windows_data();
+    void windows();
+    void pages_data();
+    void pages();
+    void menus();
+    void controls_data();
+    void controls();
+    void fonts_data();
+    void fonts();
+    void stacking_data();
+    void stacking();
+    void tabOrder_data();
+    void tabOrder();
+    void accessibleNames();
+
+private:
+    std::unique_ptr<halvorix::ui::ProgramWindows> m_windows;
+};
+
+void TestLayout::initTestCase() {
+    m_windows = std::make_unique<halvorix::ui::ProgramWindows>();
+    halvorix::ui::MainForm->show();
+    QVERIFY(QTest::qWaitForWindowActive(halvorix::ui::MainForm));
+}
+
+void TestLayout::cleanupTestCase() {
+    m_windows.reset();
+}
+
+void TestLayout::windows_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QPoint>("position");
+    QTest::addColumn<QSize>("clientSize");
+    QTest::addColumn<bool>("fixedSize");
+    QTest::newRow("main window") << "MainForm"
+                                 << "Halvorix Version 3.0" << QPoint(105, 60) << QSize(555, 381)
+                                 << false;
+    QTest::newRow("About window") << "AboutForm"
+                                  << "About this software..." << QPoint(216, 204) << QSize(343, 143)
+                                  << true;
+    QTest::newRow("donation window")
+        << "RegForm"
+        << "Please Register" << QPoint(231, 129) << QSize(321, 287) << false;
+}
+
+void TestLayout::windows() {
+    QFETCH(QString, window);
+    QFETCH(QString, caption);
+    QFETCH(QPoint, position);
+    QFETCH(QSize, clientSize);
+    QFETCH(bool, fixedSize);
+    const QWidget* shown = Window(window);
+    QCOMPARE(shown->windowTitle(), caption);
+    QCOMPARE(shown->frameGeometry().topLeft(), position);
+    const auto* mainWindow = qobject_cast<const QMainWindow*>(shown);
+    QCOMPARE(mainWindow != nullptr ? mainWindow->centralWidget()->size() : shown->size(),
+             clientSize);
+    QCOMPARE(shown->minimumSize() == shown->maximumSize(), fixedSize);
+}
+
+void TestLayout::pages_data() {
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("Welcome") << 0 << "Welcome";
+    QTest::newRow("Triangle Trig") << 1 << "Triangle Trig";
+    QTest::newRow("Ambiguious Case") << 2 << "Ambiguious Case";
+    QTest::newRow("Aglebra") << 3 << "Aglebra";
+    QTest::newRow("Sequences") << 4 << "Sequences";
+    QTest::newRow("Targe Heart Range") << 5 << "Targe Heart Range";
+}
+
+// Every page's client area lies 4 pixels in from the notebook's sides and 24 down from its top.
+void TestLayout::pages() {
+    QFETCH(int, index);
+    QFETCH(QString, caption);
+    auto* notebook = Find<QTabWidget>(halvorix::ui::MainForm, "TabbedNotebook1");
+    QCOMPARE(notebook->count(), 6);
+    QCOMPARE(notebook->tabText(index), caption);
+    ClickTab(notebook, index);
+    const QWidget* page = notebook->widget(index);
+    QCOMPARE(QRect(page->mapTo(notebook, QPoint(0, 0)), page->size()), QRect(4, 24, 545, 321));
+}
+
+void TestLayout::menus() {
+    const QWidget* window = halvorix::ui::MainForm;
+    QCOMPARE(Find<QMenu>(window, "File1")->title(), QStringLiteral("File"));
+    QCOMPARE(Find<QMenu>(window, "Help1")->title(), QStringLiteral("Help"));
+    QCOMPARE(Find<QMenu>(window, "File1")->actions(), QList{Find<QAction>(window, "Quit1")});
+    QCOMPARE(Find<QMenu>(window, "Help1")->actions(),
+             (QList{Find<QAction>(window, "About1"), Find<QAction>(window, "Register1")}));
+    for (const char* item : {"Quit1", "About1", "Register1"}) {
+        QVERIFY(Find<QAction>(window, item)->shortcut().isEmpty());
+    }
+    QCOMPARE(Find<QAction>(window, "Quit1")->text(), QStringLiteral("Quit"));
+    QCOMPARE(Find<QAction>(window, "About1")->text(), QStringLiteral("About"));
+    QCOMPARE(Find<QAction>(window, "Register1")->text(), QStringLiteral("Register"));
+}
+
+void TestLayout::controls_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("parent");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QString>("text");
+
+    const char* main = "MainForm";
+    Control(main, "TabbedNotebook1", "QTabWidget", "ClientArea", 0, 0, 553, 345);
+    Control(main, "Button1", "QPushButton", "ClientArea", 472, 352, 75, 25, "Exit");
+    Control(main, "Button2", "QPushButton", "ClientArea", 8, 352, 457, 25,
+            "Who Wants To Be A Millionaire?");
+
+    Control(main, "Panel8", "QFrame", "WelcomePage", 0, 0, 545, 321);
+    Control(main, "Label5", "QLabel", "Panel8", 0, 16, 545, 25, "Welcome to the");
+    Control(main, "Image1", "QLabel", "Panel8", 0, 56, 545, 65);
+    Control(main, "Label6", "QLabel", "Panel8", 8, 136, 545, 54, "Halvorix");
+    Control(main, "Label7", "QLabel", "Panel8", 0, 224, 545, 27, "Think two moves ahead...");
+
+    Control(main, "Panel9", "QFrame", "TriangleTrigPage", 0, 0, 545, 321);
+    Label(main, "Label10", "Panel9", 64, 168, "Angle is...");
+    Label(main, "Label2", "Panel9", 67, 184, "");
+    Label(main, "Label11", "Panel9", 256, 176, "Side is...");
+    Label(main, "Label1", "Panel9", 259, 192, "");
+    Label(main, "Label12", "Panel9", 432, 168, "Area is...");
+    Label(main, "Label9", "Panel9", 435, 184, "");
+    Control(main, "Image2", "QLabel", "Panel9", 0, 0, 545, 25);
+    Control(main, "Button5", "QPushButton", "Panel9", 208, 216, 137, 25, "Use The Ambigious Case");
+    Control(main, "Panel1", "QFrame", "TriangleTrigPage", 24, 32, 137, 129);
+    Control(main, "CalcButton", "QPushButton", "Panel1", 8, 96, 121, 25, "Calculate");
+    Control(main, "Edit1", "QLineEdit", "TriangleTrigPage", 32, 40, 121, 21,
+            "Side Across From Angle");
+    Control(main, "Edit2", "QLineEdit", "TriangleTrigPage", 32, 72, 121, 21, "Other Side");
+    Control(main, "Edit3", "QLineEdit", "TriangleTrigPage", 32, 104, 121, 21, "Other Side");
+    Control(main, "Panel2", "QFrame", "TriangleTrigPage", 208, 32, 137, 129);
+    Control(main, "EditAng", "QLineEdit", "Panel2", 8, 8, 121, 21, "Angle");
+    Control(main, "EditSide1", "QLineEdit", "Panel2", 8, 40, 121, 21, "Other Side");
+    Control(main, "EditSide2", "QLineEdit", "Panel2", 8, 72, 121, 21, "Other Side");
+    Control(main, "SSAButton", "QPushButton", "TriangleTrigPage", 216, 128, 121, 25, "Calculate");
+    Control(main, "Panel3", "QFrame", "TriangleTrigPage", 392, 32, 137, 129);
+    Control(main, "Edit4", "QLineEdit", "Panel3", 8, 8, 121, 21, "Angle");
+    Control(main, "Edit5", "QLineEdit", "Panel3", 8, 40, 121, 21, "Adjacent");
+    Control(main, "Edit6", "QLineEdit", "Panel3", 8, 72, 121, 21, "Opposite");
+    Control(main, "Button4", "QPushButton", "Panel3", 8, 96, 121, 25, "Calculate");
+
+    Control(main, "Panel10", "QFrame", "AmbiguousCasePage", 0, 0, 545, 321);
+    Control(main, "Image5", "QLabel", "Panel10", 124, 72, 185, 185);
+    Control(main, "Label24", "QLabel", "Panel10", 0, 48, 545, 27, "Ambiguious Case");
+    Control(main, "Image3", "QLabel", "Panel10", 0, 0, 545, 25);
+    Control(main, "Panel4", "QFrame", "AmbiguousCasePage", 304, 72, 137, 181);
+    Control(main, "Edit7", "QLineEdit", "Panel4", 8, 8, 121, 21, "Angle A");
+    Control(main, "Edit8", "QLineEdit", "Panel4", 8, 40, 121, 21, "Side B");
+    Control(main, "Edit9", "QLineEdit", "Panel4", 8, 72, 121, 21, "Side C");
+    Control(main, "Button6", "QPushButton", "Panel4", 8, 104, 121, 25, "Calculate");
+    Label(main, "AngLabel1", "Panel4", 32, 136, "Possible Angle...");
+    Label(main, "AngLabel2", "Panel4", 32, 152, "Possible Angle...");
+
+    Control(main, "Panel11", "QFrame", "AlgebraPage", 0, 0, 537, 321);
+    Control(main, "Image7", "QLabel", "Panel11", 0, 0, 537, 25);
+    Control(main, "GroupBox1", "QGroupBox", "AlgebraPage", 16, 40, 137, 145, "Quadratic Solver");
+    Control(main, "EditA", "QLineEdit", "GroupBox1", 8, 16, 25, 21, "A");
+    Label(main, "Label4", "GroupBox1", 32, 24, "x² +");
+    Control(main, "EditB", "QLineEdit", "GroupBox1", 56, 16, 25, 21, "B");
+    Label(main, "Label8", "GroupBox1", 80, 24, "x +");
+    Control(main, "EditC", "QLineEdit", "GroupBox1", 104, 16, 25, 21, "C");
+    Control(main, "QuadButton", "QPushButton", "GroupBox1", 24, 56, 75, 25, "Solve");
+    Label(main, "Sol1", "GroupBox1", 24, 96, "Possible Solution...");
+    Label(main, "Sol2", "GroupBox1", 24, 120, "Possible Solution...");
+    Control(main, "GroupBox2", "QGroupBox", "AlgebraPage", 200, 40, 153, 145, "Distance Formula");
+    Control(main, "EditX1", "QLineEdit", "GroupBox2", 8, 16, 57, 21, "X");
+    Label(main, "Label13", "GroupBox2", 72, 24, ",");
+    Control(main, "EditY1", "QLineEdit", "GroupBox2", 80, 16, 57, 21, "Y");
+    Control(main, "EditX2", "QLineEdit", "GroupBox2", 8, 48, 57, 21, "X");
+    Control(main, "Label14", "QLabel", "GroupBox2", 72, 56, 17, 25, ",");
+    Control(main, "EditY2", "QLineEdit", "GroupBox2", 80, 48, 57, 21, "Y");
+    Control(main, "DistCalc", "QPushButton", "GroupBox2", 32, 80, 75, 25, "Calculate Dist.");
+    Label(main, "AnsLabel", "GroupBox2", 40, 112, "Distance is...");
+    Control(main, "GroupBox3", "QGroupBox", "AlgebraPage", 392, 40, 137, 145,
+            "Greatest Common Factor");
+    Control(main, "Edit10", "QLineEdit", "GroupBox3", 8, 16, 121, 21, "Integer 1");
+    Control(main, "Edit11", "QLineEdit", "GroupBox3", 8, 40, 121, 21, "Integer 2");
+    Control(main, "Button7", "QPushButton", "GroupBox3", 32, 72, 75, 25, "Calculate");
+    Label(main, "Label15", "GroupBox3", 48, 104, "CGF is...");
+
+    Control(main, "Panel13", "QFrame", "SequencesPage", 0, 0, 545, 321);
+    Control(main, "Image10", "QLabel", "Panel13", 0, 0, 545, 25);
+    Control(main, "Panel7", "QFrame", "SequencesPage", 8, 40, 185, 169);
+    Control(main, "Select1", "QComboBox", "Panel7", 16, 104, 145, 21, "Choose Sequence Type...");
+    Label(main, "Label21", "Panel7", 112, 144, "Answer is...");
+    Control(main, "Edit12", "QLineEdit", "SequencesPage", 24, 48, 145, 21, "Starting Number");
+    Control(main, "Edit13", "QLineEdit", "SequencesPage", 24, 80, 145, 21, "Which # to find");
+    Control(main, "Edit14", "QLineEdit", "SequencesPage", 24, 112, 145, 21, "Step");
+    Control(main, "GroupBox4", "QGroupBox", "SequencesPage", 312, 32, 209, 177,
+            "Enter 3 numbers from the sequence...");
+    Control(main, "Edit15", "QLineEdit", "GroupBox4", 8, 16, 65, 21, "Number #1");
+    Control(main, "Edit16", "QLineEdit", "GroupBox4", 72, 48, 65, 21, "Number #2");
+    Control(main, "Edit17", "QLineEdit", "GroupBox4", 136, 80, 65, 21, "Number #3");
+    Control(main, "Select2", "QComboBox", "GroupBox4", 24, 112, 145, 21, "Choose Sequence Type...");
+    Label(main, "Label22", "GroupBox4", 16, 160, "Step:");
+    Label(main, "Label23", "GroupBox4", 56, 160, "");
+    Control(main, "ArCalcButton", "QPushButton", "SequencesPage", 24, 176, 81, 25, "Calculate");
+    Control(main, "SeqCalcButton", "QPushButton", "SequencesPage", 416, 176, 75, 25, "Calculate");
+
+    Control(main, "Panel12", "QFrame", "HeartRangePage", 0, 0, 545, 321);
+    Control(main, "Image4", "QLabel", "Panel12", 0, 0, 545, 25);
+    Control(main, "Panel5", "QFrame", "HeartRangePage", 136, 48, 241, 81);
+    Label(main, "Label16", "Panel5", 24, 8, "Please enter the following information:");
+    Label(main, "Label17", "Panel5", 8, 32, "Resting Heart Rate:");
+    Control(main, "RHREdit", "QLineEdit", "Panel5", 112, 24, 121, 21, "RHR");
+    Label(main, "Label18", "Panel5", 8, 56, "Age:");
+    Control(main, "AgeEdit", "QLineEdit", "Panel5", 112, 48, 121, 21, "Age");
+    Control(main, "Panel6", "QFrame", "HeartRangePage", 136, 136, 241, 57);
+    Control(main, "Button9", "QPushButton", "Panel6", 16, 16, 75, 25, "Calculate");
+    Label(main, "Label19", "Panel6", 128, 8, "Target Heart Range:");
+    Label(main, "LowLabel", "Panel6", 128, 32, "____");
+    Label(main, "Label20", "Panel6", 168, 32, "to");
+    Label(main, "HighLabel", "Panel6", 200, 32, "____");
+
+    const char* about = "AboutForm";
+    Label(about, "Label1", "TAboutForm", 96, 0, "Brenvale Presents...");
+    Label(about, "Label2", "TAboutForm", 16, 16, "Halvorix");
+    Label(about, "Label3", "TAboutForm", 64, 56, "Brenvale is:");
+    Label(about, "Label4", "TAboutForm", 16, 72, "The Night Coder");
+    Label(about, "Label5", "TAboutForm", 64, 88, "The Tea Maker");
+    Label(about, "Label6", "TAboutForm", 104, 72, "The Bug Hunter");
+    Control(about, "Bevel1", "QFrame", "TAboutForm", 8, 48, 185, 57);
+    Label(about, "Label8", "TAboutForm", 200, 48, "www.brenvale.example.org");
+    Control(about, "Label9", "QLabel", "TAboutForm", 8, 112, 333, 28,
+            "For Ms. Example, our algebra teacher: we wrote this whole program so that it would do "
+            "our algebra for us.");
+    Label(about, "Label10", "TAboutForm", 200, 64, "Version 3.  Revised 7-26-2k");
+    Control(about, "Button1", "QPushButton", "TAboutForm", 208, 80, 113, 25, "Return To Program");
+
+    const char* reg = "RegForm";
+    Control(reg, "Image1", "QLabel", "TRegForm", 0, 0, 393, 305);
+    Control(reg, "Image2", "QLabel", "TRegForm", 0, 8, 321, 25);
+    Control(
+        reg, "Label1", "QLabel", "TRegForm", 8, 48, 312, 80,
+        "This software is freeware, if you would like to promote peace and harmony in the "
+        "galaxy, we accept donations.  Suggested cost of this software is $2.423.  You can send "
+        "all your hard-earned green stuff to the starving programmer's fund listed below.");
+    Label(reg, "Label2", "TRegForm", 112, 136, "Brenvale Team");
+    Label(reg, "Label3", "TRegForm", 112, 152, "123 Example Street");
+    Label(reg, "Label4", "TRegForm", 112, 168, "Sampleton, EX 00000");
+    Control(reg, "Label5", "QLabel", "TRegForm", 16, 184, 284, 32,
+            "All currency except Yen are accepted, including potatoes and 286 computers.  Have a "
+            "nice day.");
+    Control(reg, "Label6", "QLabel", "TRegForm", 16, 248, 297, 33,
+            "Found a fault? Please tell us at bugs@brenvale.example.org. Thank you!");
+    Control(reg, "CloseButt", "QPushButton", "TRegForm", 16, 224, 289, 25,
+            "Thank you for contributing.");
+}
+
+void TestLayout::controls() {
+    QFETCH(QString, window);
+    QFETCH(QString, name);
+    QFETCH(QString, kind);
+    QFETCH(QString, parent);
+    QFETCH(QRect, geometry);
+    QFETCH(QString, text);
+    const QWidget* control = Find<QWidget>(Window(window), name);
+    QVERIFY(control->inherits(qPrintable(kind)));
+    QCOMPARE(control->parentWidget()->objectName(), parent);
+    if (geometry.width() == kToText) {
+        QCOMPARE(control->pos(), geometry.topLeft());
+        QCOMPARE(control->size(), control->sizeHint());
+    } else {
+        QCOMPARE(control->geometry(), geometry);
+    }
+    QCOMPARE(ShownText(control), text);
+}
+
+void TestLayout::fonts_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<int>("pixels");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<bool>("underline");
+    QTest::addColumn<QColor>("colour");
+
+    const QColor white(255, 255, 255);
+    const QColor yellow(255, 255, 0);
+    const QColor windowText = QApplication::palette().color(QPalette::WindowText);
+    const char* sans = "MS Sans Serif";
+    Font("MainForm", "TabbedNotebook1", sans, 11, false, false, windowText);
+    Font("MainForm", "Button1", sans, 11, false, false, windowText);
+    Font("MainForm", "Label5", "Georgia", 21, false, false, white);
+    Font("MainForm", "Label6", "Autumn", 48, false, false, yellow);
+    Font("MainForm", "Label7", "MicrogrammaDBolExt", 21, false, false, yellow);
+    for (const char* label : {"Label10", "Label2", "Label11", "Label1", "Label12", "Label9"}) {
+        Font("MainForm", label, sans, 11, false, false, white);
+    }
+    Font("MainForm", "Edit1", sans, 11, false, false, windowText);
+    Font("MainForm", "Label24", "Baskerville Old Face", 24, false, false, yellow);
+    Font("MainForm", "AngLabel1", sans, 11, false, false, windowText);
+    Font("MainForm", "Label13", sans, 11, true, false, windowText);
+    Font("MainForm", "Label14", sans, 11, true, false, windowText);
+    Font("MainForm", "Label23", sans, 11, false, false, windowText);
+    Font("MainForm", "HighLabel", sans, 11, false, false, windowText);
+    Font("AboutForm", "Label1", "HandelGothic BT", 15, false, false, QColor(128, 128, 0));
+    Font("AboutForm", "Label2", "OCR A Extended", 21, true, false, QColor(128, 0, 0));
+    Font("AboutForm", "Label3", sans, 11, false, false, windowText);
+    Font("AboutForm", "Label8", sans, 11, false, true, QColor(0, 0, 0));
+    Font("AboutForm", "Label9", "Georgia", 11, false, false, QColor(0, 0, 0));
+    Font("AboutForm", "Button1", sans, 11, false, false, windowText);
+    Font("RegForm", "Label1", sans, 13, false, false, white);
+    Font("RegForm", "Label2", sans, 11, false, false, QColor(192, 192, 192));
+    Font("RegForm", "Label4", sans, 11, false, false, QColor(192, 192, 192));
+    Font("RegForm", "Label5", sans, 13, false, false, white);
+    Font("RegForm", "Label6", sans, 13, false, false, white);
+    Font("RegForm", "CloseButt", sans, 11, false, false, windowText);
+}
+
+// The family asked for; which font stands in for a missing one is the desktop's affair.
+void TestLayout::fonts() {
+    QFETCH(QString, window);
+    QFETCH(QString, name);
+    QFETCH(QString, family);
+    QFETCH(int, pixels);
+    QFETCH(bool, bold);
+    QFETCH(bool, underline);
+    QFETCH(QColor, colour);
+    const QWidget* control = Find<QWidget>(Window(window), name);
+    QCOMPARE(control->font().family(), family);
+    QCOMPARE(control->font().pixelSize(), pixels);
+    QCOMPARE(control->font().bold(), bold);
+    QCOMPARE(control->font().underline(), underline);
+    for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+        QCOMPARE(control->palette().color(group, control->foregroundRole()), colour);
+    }
+}
+
+void TestLayout::stacking_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("parent");
+    QTest::addColumn<QStringList>("bottomToTop");
+    QTest::newRow("main window") << "MainForm"
+                                 << "ClientArea"
+                                 << QStringList{"TabbedNotebook1", "Button1", "Button2"};
+    QTest::newRow("Triangle Trig page")
+        << "MainForm"
+        << "TriangleTrigPage" << QStringList{"Panel9", "Panel1", "Edit3",  "Edit2",
+                                             "Edit1",  "Panel2", "Panel3", "SSAButton"};
+    QTest::newRow("Ambiguious Case page")
+        << "MainForm"
+        << "AmbiguousCasePage" << QStringList{"Panel10", "Panel4"};
+    QTest::newRow("Aglebra page") << "MainForm"
+                                  << "AlgebraPage"
+                                  << QStringList{"Panel11", "GroupBox1", "GroupBox2", "GroupBox3"};
+    QTest::newRow("Sequences page")
+        << "MainForm"
+        << "SequencesPage" << QStringList{"Panel13", "Panel7",    "Edit12",       "Edit13",
+                                          "Edit14",  "GroupBox4", "ArCalcButton", "SeqCalcButton"};
+    QTest::newRow("Targe Heart Range page")
+        << "MainForm"
+        << "HeartRangePage" << QStringList{"Panel12", "Panel5", "Panel6"};
+    QTest::newRow("About window's frame over the members' names")
+        << "AboutForm"
+        << "TAboutForm" << QStringList{"Label1", "Label2", "Label3", "Label4",  "Label5", "Label6",
+                                       "Bevel1", "Label8", "Label9", "Label10", "Button1"};
+    QTest::newRow("donation window's picture under everything")
+        << "RegForm"
+        << "TRegForm" << QStringList{"Image1", "Image2", "Label1", "Label2",   "Label3",
+                                     "Label4", "Label5", "Label6", "CloseButt"};
+}
+
+void TestLayout::stacking() {
+    QFETCH(QString, window);
+    QFETCH(QString, parent);
+    QFETCH(QStringList, bottomToTop);
+    const QWidget* container = Window(window);
+    if (container->objectName() != parent) {
+        container = Find<QWidget>(container, parent);
+    }
+    QStringList children;
+    for (const QObject* child : container->children()) {
+        if (child->isWidgetType() && !child->objectName().startsWith(QLatin1String("qt_"))) {
+            children << child->objectName();
+        }
+    }
+    QCOMPARE(children, bottomToTop);
+}
+
+void TestLayout::tabOrder_data() {
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QStringList>("order");
+    const QStringList bottomButtons = {"Button1", "Button2", "qt_tabwidget_tabbar"};
+    QTest::newRow("Welcome") << 0 << bottomButtons;
+    QTest::newRow("Triangle Trig: the first Calculate before its boxes")
+        << 1
+        << QStringList{"CalcButton", "Edit1", "Edit2", "Edit3", "EditAng", "EditSide1", "EditSide2",
+                       "SSAButton",  "Edit4", "Edit5", "Edit6", "Button4", "Button5"} +
+               bottomButtons;
+    QTest::newRow("Ambiguious Case")
+        << 2 << QStringList{"Edit7", "Edit8", "Edit9", "Button6"} + bottomButtons;
+    QTest::newRow("Aglebra: down the X column before the Y column")
+        << 3
+        << QStringList{"EditA",  "EditB",  "EditC",    "QuadButton", "EditX1", "EditX2",
+                       "EditY1", "EditY2", "DistCalc", "Edit10",     "Edit11", "Button7"} +
+               bottomButtons;
+    QTest::newRow("Sequences: the left list before the left boxes")
+        << 4
+        << QStringList{"Select1", "Edit12", "Edit13",  "Edit14",       "Edit15",
+                       "Edit16",  "Edit17", "Select2", "ArCalcButton", "SeqCalcButton"} +
+               bottomButtons;
+    QTest::newRow("Targe Heart Range")
+        << 5 << QStringList{"RHREdit", "AgeEdit", "Button9"} + bottomButtons;
+}
+
+void TestLayout::tabOrder() {
+    QFETCH(int, page);
+    QFETCH(QStringList, order);
+    auto* notebook = Find<QTabWidget>(halvorix::ui::MainForm, "TabbedNotebook1");
+    ClickTab(notebook, page);
+    QCOMPARE(TabOrder(notebook->tabBar(), int(order.size())), order);
+}
+
+// Every box, list, button and result label tells a screen reader what it holds, each in its own
+// words.
+void TestLayout::accessibleNames() {
+    const QStringList resultLabels = {"Label2",  "Label1",   "Label9",   "AngLabel1", "AngLabel2",
+                                      "Sol1",    "Sol2",     "AnsLabel", "Label15",   "Label21",
+                                      "Label23", "LowLabel", "HighLabel"};
+    for (const QWidget* window : {static_cast<const QWidget*>(halvorix::ui::MainForm),
+                                  static_cast<const QWidget*>(halvorix::ui::AboutForm),
+                                  static_cast<const QWidget*>(halvorix::ui::RegForm)}) {
+        QSet<QString> names;
+        for (const QWidget* control : window->findChildren<QWidget*>()) {
+            const bool spoken =
+                control->inherits("QLineEdit") || control->inherits("QComboBox") ||
+                control->inherits("QPushButton") ||
+                (window == halvorix::ui::MainForm && resultLabels.contains(control->objectName()));
+            // Unnamed controls are the inner parts of Qt's own, such as a list's edit field.
+            const bool inner = control->objectName().isEmpty() ||
+                               control->objectName().startsWith(QLatin1String("qt_"));
+            if (!spoken || inner) {
+                continue;
+            }
+            const QString name = control->accessibleName();
+            QVERIFY2(!name.isEmpty(), qPrintable(control->objectName()));
+            QVERIFY2(!names.contains(name), qPrintable(name));
+            names.insert(name);
+        }
+    }
+}
+
+HALVORIX_UI_TEST_MAIN(TestLayout)
+
+#include "tst_layout.moc"

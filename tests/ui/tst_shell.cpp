@@ -1,0 +1,283 @@
+// The application shell: start-up, the notebook's pages, the About and donation windows, and the
+// ways the program ends.
+#include "core/errors.h"
+#include "tests/ui/test_support.h"
+#include "ui/aboutform.h"
+#include "ui/forms.h"
+#include "ui/mainform.h"
+#include "ui/regform.h"
+
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QWindow>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+
+using halvorix::ui::AboutForm;
+using halvorix::ui::MainForm;
+using halvorix::ui::RegForm;
+using namespace halvorix::uitest;
+
+namespace {
+
+QTabWidget* Notebook() {
+    return Find<QTabWidget>(MainForm, QStringLiteral("TabbedNotebook1"));
+}
+
+QPushButton* Button(const QWidget* window, const QString& name) {
+    return Find<QPushButton>(window, name);
+}
+
+// A click that goes through the window system, as a real mouse click does: a window that a modal
+// window blocks does not receive it.
+void ClickThroughWindowSystem(QWidget* control) {
+    QWidget* window = control->window();
+    const QPoint centre = control->mapTo(window, control->rect().center());
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, centre);
+}
+
+// Closes a window by its title bar's close box.
+void CloseBox(QWidget* window) {
+    window->windowHandle()->close();
+}
+
+// Runs the action once the event loop runs: for the things that end it.
+void WhenTheEventLoopRuns(const std::function<void()>& action) {
+    QTimer::singleShot(0, MainForm, action);
+}
+
+} // namespace
+
+class TestShell : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void startState();
+    void tabsShowTheirPages_data();
+    void tabsShowTheirPages();
+    void clickingTheCurrentTabChangesNothing();
+    void useTheAmbiguousCase();
+    void aboutWindowIsModal_data();
+    void aboutWindowIsModal();
+    void donationWindowComesToTheFront();
+    void donationWindowCloses_data();
+    void donationWindowCloses();
+    void exitPaths_data();
+    void exitPaths();
+    void startUpFailureIsShownAndEndsWithZero();
+
+private:
+    std::unique_ptr<halvorix::ui::ProgramWindows> m_windows;
+};
+
+void TestShell::initTestCase() {
+    m_windows = std::make_unique<halvorix::ui::ProgramWindows>();
+    MainForm->show();
+    QVERIFY(QTest::qWaitForWindowExposed(MainForm));
+}
+
+void TestShell::cleanupTestCase() {
+    m_windows.reset();
+}
+
+void TestShell::startState() {
+    QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("Brenvale Halvorix V. 3.0"));
+    QCOMPARE(MainForm->windowTitle(), QStringLiteral("Halvorix Version 3.0"));
+    QCOMPARE(MainForm->frameGeometry().topLeft(), QPoint(105, 60));
+    QCOMPARE(MainForm->centralWidget()->size(), QSize(555, 381));
+    QCOMPARE(Notebook()->currentIndex(), 0);
+    QVERIFY(!AboutForm->isVisible());
+    QVERIFY(!RegForm->isVisible());
+    for (const char* name : {"Select1", "Select2"}) {
+        const auto* list = Find<QComboBox>(MainForm, QString::fromLatin1(name));
+        QCOMPARE(list->currentIndex(), -1);
+        QCOMPARE(list->currentText(), QStringLiteral("Choose Sequence Type..."));
+    }
+}
+
+void TestShell::tabsShowTheirPages_data() {
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("Triangle Trig") << 1 << "Triangle Trig";
+    QTest::newRow("Ambiguious Case") << 2 << "Ambiguious Case";
+    QTest::newRow("Aglebra") << 3 << "Aglebra";
+    QTest::newRow("Sequences") << 4 << "Sequences";
+    QTest::newRow("Targe Heart Range") << 5 << "Targe Heart Range";
+    QTest::newRow("Welcome") << 0 << "Welcome";
+}
+
+void TestShell::tabsShowTheirPages() {
+    QFETCH(int, index);
+    QFETCH(QString, caption);
+    ClickTab(Notebook(), index);
+    QCOMPARE(Notebook()->currentIndex(), index);
+    QCOMPARE(Notebook()->tabText(index), caption);
+    for (int page = 0; page < Notebook()->count(); ++page) {
+        QCOMPARE(Notebook()->widget(page)->isVisible(), page == index);
+    }
+    QCOMPARE(MainForm->windowTitle(), QStringLiteral("Halvorix Version 3.0"));
+}
+
+void TestShell::clickingTheCurrentTabChangesNothing() {
+    ClickTab(Notebook(), 3);
+    const QSignalSpy pageChanges(Notebook(), &QTabWidget::currentChanged);
+    ClickTab(Notebook(), 3);
+    QCOMPARE(pageChanges.count(), 0);
+    QCOMPARE(Notebook()->currentIndex(), 3);
+}
+
+void TestShell::useTheAmbiguousCase() {
+    ClickTab(Notebook(), 1);
+    TypeInto(Find<QLineEdit>(MainForm, "Edit1"), QStringLiteral("0.5"));
+    Click(Button(MainForm, "Button5"));
+    QCOMPARE(Notebook()->currentIndex(), 2);
+    QCOMPARE(Notebook()->tabBar()->currentIndex(), 2);
+    QCOMPARE(MainForm->focusWidget(), Notebook()->tabBar());
+    QCOMPARE(TextOf(MainForm, "Edit7"), QStringLiteral("Angle A"));
+    ClickTab(Notebook(), 1);
+    QCOMPARE(TextOf(MainForm, "Edit1"), QStringLiteral("0.5"));
+}
+
+void TestShell::aboutWindowIsModal_data() {
+    QTest::addColumn<bool>("byCloseBox");
+    QTest::newRow("closed by Return To Program") << false;
+    QTest::newRow("closed by its close box") << true;
+}
+
+// While the About window is up, neither the main window nor the open donation window takes a
+// click; when it closes, both do again.
+void TestShell::aboutWindowIsModal() {
+    QFETCH(bool, byCloseBox);
+    ChooseMenuItem(MainForm, "Help1", "Register1");
+    ClickTab(Notebook(), 0);
+
+    bool sawAbout = false;
+    QTimer watcher;
+    watcher.setInterval(5);
+    connect(&watcher, &QTimer::timeout, this, [&] {
+        if (sawAbout || QApplication::activeModalWidget() != AboutForm) {
+            return;
+        }
+        sawAbout = true;
+        ClickThroughWindowSystem(Notebook()->tabBar());
+        ClickThroughWindowSystem(Button(RegForm, "CloseButt"));
+        if (byCloseBox) {
+            CloseBox(AboutForm);
+        } else {
+            Click(Button(AboutForm, "Button1"));
+        }
+    });
+    watcher.start();
+    ChooseMenuItem(MainForm, "Help1", "About1");
+    watcher.stop();
+
+    QVERIFY(sawAbout);
+    QVERIFY(!AboutForm->isVisible());
+    QCOMPARE(Notebook()->currentIndex(), 0);
+    QVERIFY(RegForm->isVisible());
+
+    ClickThroughWindowSystem(Button(RegForm, "CloseButt"));
+    QVERIFY(!RegForm->isVisible());
+    const QPoint secondTab = Notebook()->tabBar()->tabRect(1).center();
+    QTest::mouseClick(MainForm->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      Notebook()->tabBar()->mapTo(MainForm, secondTab));
+    QCOMPARE(Notebook()->currentIndex(), 1);
+}
+
+// Help > Register and the wide button show the one donation window, the second time bringing it
+// to the front; the main window stays usable meanwhile.
+void TestShell::donationWindowComesToTheFront() {
+    ChooseMenuItem(MainForm, "Help1", "Register1");
+    QVERIFY(RegForm->isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(RegForm));
+
+    MainForm->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(MainForm));
+    ClickTab(Notebook(), 4);
+    QCOMPARE(Notebook()->currentIndex(), 4);
+
+    Click(Button(MainForm, "Button2"));
+    QVERIFY(QTest::qWaitForWindowActive(RegForm));
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    QCOMPARE(std::count_if(windows.begin(), windows.end(),
+                           [](const QWidget* window) {
+                               return qobject_cast<const halvorix::ui::TRegForm*>(window);
+                           }),
+             1);
+    RegForm->close();
+}
+
+void TestShell::donationWindowCloses_data() {
+    QTest::addColumn<bool>("byCloseBox");
+    QTest::newRow("closed by its button") << false;
+    QTest::newRow("closed by its close box") << true;
+}
+
+void TestShell::donationWindowCloses() {
+    QFETCH(bool, byCloseBox);
+    Click(Button(MainForm, "Button2"));
+    QVERIFY(RegForm->isVisible());
+    const QPointer<QWidget> window = RegForm;
+    if (byCloseBox) {
+        CloseBox(RegForm);
+    } else {
+        Click(Button(RegForm, "CloseButt"));
+    }
+    QVERIFY(!RegForm->isVisible());
+    QCOMPARE(window.data(), RegForm);
+    QVERIFY(MainForm->isVisible());
+}
+
+void TestShell::exitPaths_data() {
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<bool>("donationOpen");
+    for (const bool donationOpen : {false, true}) {
+        const char* const with = donationOpen ? ", donation window open" : "";
+        QTest::addRow("Exit button%s", with) << "Exit" << donationOpen;
+        QTest::addRow("File > Quit%s", with) << "Quit" << donationOpen;
+        QTest::addRow("close box%s", with) << "close box" << donationOpen;
+    }
+}
+
+// Each way of closing the main window ends the event loop, and with it the program, with exit
+// code 0.
+void TestShell::exitPaths() {
+    QFETCH(QString, way);
+    QFETCH(bool, donationOpen);
+    MainForm->show();
+    QVERIFY(QTest::qWaitForWindowExposed(MainForm));
+    if (donationOpen) {
+        Click(Button(MainForm, "Button2"));
+    }
+    WhenTheEventLoopRuns([way] {
+        if (way == QLatin1String("Exit")) {
+            Click(Button(MainForm, "Button1"));
+        } else if (way == QLatin1String("Quit")) {
+            ChooseMenuItem(MainForm, "File1", "Quit1");
+        } else {
+            CloseBox(MainForm);
+        }
+    });
+    QCOMPARE(QApplication::exec(), 0);
+    QVERIFY(!MainForm->isVisible());
+
+    RegForm->hide();
+    MainForm->show();
+}
+
+void TestShell::startUpFailureIsShownAndEndsWithZero() {
+    const MessageBoxWatcher watcher;
+    QCOMPARE(halvorix::ui::RunGuardedStartUp([] { throw halvorix::EOverflow(); }), 0);
+    QCOMPARE(watcher.boxes(), QList{FailureBox("Floating point overflow.")});
+}
+
+HALVORIX_UI_TEST_MAIN(TestShell)
+
+#include "tst_shell.moc"
