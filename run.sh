@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# Builds the Halvorix desktop program and starts it, after installing what a fresh Debian 12
+# machine lacks. Without a display (no DISPLAY set) it starts the program on a virtual X display
+# (Xvfb) and says so.
+set -euo pipefail
+cd "$(dirname "$0")"
+
+build_dir=build-app
+packages=(
+    build-essential cmake ninja-build
+    libgtest-dev libgmock-dev
+    qt6-base-dev libgl-dev
+    # DejaVu makes sure every text renders; Liberation Sans stands in for the forms' narrow
+    # "MS Sans Serif", so that captions fit their boxes and buttons.
+    fonts-dejavu-core fonts-liberation2
+)
+if [ -z "${DISPLAY:-}" ]; then
+    packages+=(xvfb)
+fi
+
+install_missing() {
+    local missing=()
+    for package in "${packages[@]}"; do
+        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
+            missing+=("$package")
+    done
+    [ ${#missing[@]} -eq 0 ] && return
+    echo "Installing: ${missing[*]}"
+    local sudo=()
+    if [ "$(id -u)" -ne 0 ]; then
+        command -v sudo >/dev/null ||
+            { echo "Run as root or install sudo to get: ${missing[*]}" >&2; exit 1; }
+        sudo=(sudo)
+    fi
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q \
+        --no-install-recommends "${missing[@]}"
+}
+
+# The first display number from 99 up that no X server holds.
+free_display() {
+    local number=99
+    while [ -e "/tmp/.X${number}-lock" ] || [ -e "/tmp/.X11-unix/X${number}" ]; do
+        number=$((number + 1))
+    done
+    echo "$number"
+}
+
+start_virtual_display() {
+    local number
+    number=$(free_display)
+    Xvfb ":${number}" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+    xvfb_pid=$!
+    trap 'kill "$xvfb_pid" 2>/dev/null || true' EXIT
+    while [ ! -e "/tmp/.X11-unix/X${number}" ]; do
+        kill -0 "$xvfb_pid" 2>/dev/null || { echo "Xvfb did not start" >&2; exit 1; }
+        sleep 0.1
+    done
+    export DISPLAY=":${number}"
+    echo "No display found: Halvorix runs on the virtual display ${DISPLAY} (Xvfb);"
+    echo "nothing shows on this screen. Stop it with Ctrl+C."
+}
+
+install_missing
+cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHALVORIX_BUILD_BENCH=OFF
+cmake --build "$build_dir" -j"$(nproc)" --target halvorix
+
+if [ -z "${DISPLAY:-}" ]; then
+    start_virtual_display
+fi
+"$build_dir/app/halvorix"

@@ -1,0 +1,97 @@
+#!/usr/bin/env bash
+# Takes pictures of the running desktop program for the README: every notebook page, one page
+# with results, the donation window and the About window. The program runs on its own virtual
+# X display (Xvfb) with no window manager, so each picture shows a window's client area with its
+# menu bar but without a title bar. Needs the Debian packages xvfb, x11-utils, xdotool and
+# imagemagick, and the program built by ./run.sh (or the build folder given as the argument).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+program="${1:-build-app}/app/halvorix"
+pictures=docs/screenshots
+
+for command in Xvfb xwininfo xdotool import; do
+    command -v "$command" >/dev/null ||
+        { echo "$command is missing: apt-get install xvfb x11-utils xdotool imagemagick" >&2; exit 1; }
+done
+[ -x "$program" ] || { echo "$program is missing: build it with ./run.sh first" >&2; exit 1; }
+
+number=99
+while [ -e "/tmp/.X${number}-lock" ] || [ -e "/tmp/.X11-unix/X${number}" ]; do
+    number=$((number + 1))
+done
+export DISPLAY=":${number}"
+Xvfb "$DISPLAY" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb_pid=$!
+program_pid=
+stop() {
+    [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null
+    kill "$xvfb_pid" 2>/dev/null || true
+}
+trap stop EXIT
+while [ ! -e "/tmp/.X11-unix/X${number}" ]; do sleep 0.1; done
+
+# The id of the window with the caption, once it is on the screen.
+window_id() {
+    local caption=$1 attempt id
+    for attempt in $(seq 50); do
+        id=$(xwininfo -name "$caption" 2>/dev/null | awk '/Window id:/ {print $4}') || true
+        if [ -n "$id" ] && xwininfo -id "$id" | grep -q 'Map State: IsViewable'; then
+            echo "$id"
+            return
+        fi
+        sleep 0.1
+    done
+    echo "no window \"$caption\" appeared" >&2
+    exit 1
+}
+
+# A click at a point of a window's client area; the main window's points are below its menu bar.
+click() {
+    xdotool mousemove --window "$1" "$2" "$3" click 1
+    sleep 0.3
+}
+
+shoot() {
+    import -window "$1" "$pictures/$2.png"
+    echo "$pictures/$2.png"
+}
+
+"$program" &
+program_pid=$!
+main=$(window_id "Halvorix Version 3.0")
+menu_bar=$(($(xwininfo -id "$main" | awk '/Height:/ {print $2}') - 381))
+mkdir -p "$pictures"
+
+# The tab row has the focus after a click on the first tab; the right arrow key then steps
+# through the pages.
+click "$main" 20 $((menu_bar + 10))
+for page in welcome triangle-trig ambiguious-case aglebra sequences targe-heart-range; do
+    shoot "$main" "page-$page"
+    xdotool key Right
+    sleep 0.3
+done
+
+# The Triangle Trig page after its three calculations. The keyboard order of the page runs
+# CalcButton, the three boxes of each group, with SSAButton between the second and third groups.
+click "$main" 20 $((menu_bar + 10))
+xdotool key Right Tab
+for text in 3 4 5 2 5 7 - 0.5 2 3; do
+    xdotool key Tab
+    if [ "$text" != - ]; then
+        xdotool key ctrl+a type --delay 20 "$text"
+    fi
+done
+# The centres of the three "Calculate" buttons; a page starts 24 pixels below the menu bar and 4
+# pixels in.
+for x in 96 280 464; do
+    click "$main" "$x" $((menu_bar + 164))
+done
+shoot "$main" "triangle-trig-results"
+
+click "$main" 236 $((menu_bar + 364))
+shoot "$(window_id "Please Register")" donation
+
+click "$main" 55 9
+click "$main" 83 28
+shoot "$(window_id "About this software...")" about
