@@ -5,6 +5,7 @@
 #include "ui/mainform.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
@@ -41,6 +42,17 @@ void TypeAll(const QStringList& namesAndTexts) {
             TypeInto(qobject_cast<QLineEdit*>(control), namesAndTexts[i + 1]);
         }
     }
+}
+
+// The labels among the named controls.
+QList<QLabel*> FindLabels(const QStringList& names) {
+    QList<QLabel*> labels;
+    for (const QString& name : names) {
+        if (auto* label = qobject_cast<QLabel*>(Control(name))) {
+            labels << label;
+        }
+    }
+    return labels;
 }
 
 QStringList EveryOther(const QStringList& items, qsizetype first) {
@@ -255,6 +267,9 @@ void TestCalculators::calculators() {
 
     QCOMPARE(watcher.boxes(), boxes);
     QCOMPARE(TextsOf(MainForm, outputs), results.isEmpty() ? before : results);
+    for (const QLabel* label : FindLabels(outputs)) {
+        QCOMPARE(label->size(), label->sizeHint());
+    }
     QCOMPARE(TextsOf(MainForm, inputNames), typed);
     QCOMPARE(MainForm->focusWidget(), calculate);
 }

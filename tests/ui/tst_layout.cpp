@@ -103,6 +103,13 @@ private slots:
     void controls();
     void fonts_data();
     void fonts();
+    void pictures_data();
+    void pictures();
+    void alignment_data();
+    void alignment();
+    void lists_data();
+    void lists();
+    void noDefaultButtons();
     void stacking_data();
     void stacking();
     void tabOrder_data();
@@ -424,6 +431,105 @@ void TestLayout::fonts() {
     QCOMPARE(control->font().underline(), underline);
     for (const auto group : {QPalette::Active, QPalette::Inactive}) {
         QCOMPARE(control->palette().color(group, control->foregroundRole()), colour);
+    }
+}
+
+void TestLayout::pictures_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QSize>("pictureSize");
+    QTest::addColumn<bool>("centred");
+    const QSize logo(96, 25);
+    for (const char* strip : {"Image2", "Image3", "Image7", "Image10", "Image4"}) {
+        QTest::addRow("logo strip %s", strip) << "MainForm" << strip << logo << true;
+    }
+    QTest::newRow("large logo") << "MainForm"
+                                << "Image1" << QSize(274, 61) << true;
+    QTest::newRow("triangle diagram") << "MainForm"
+                                      << "Image5" << QSize(180, 180) << false;
+    QTest::newRow("donation backdrop") << "RegForm"
+                                       << "Image1" << QSize(689, 300) << false;
+    QTest::newRow("donation logo strip") << "RegForm"
+                                         << "Image2" << logo << true;
+}
+
+// Centred, or drawn unscaled from the control's top-left corner.
+void TestLayout::pictures() {
+    QFETCH(QString, window);
+    QFETCH(QString, name);
+    QFETCH(QSize, pictureSize);
+    QFETCH(bool, centred);
+    const auto* picture = Find<QLabel>(Window(window), name);
+    QCOMPARE(picture->pixmap().size(), pictureSize);
+    QVERIFY(!picture->hasScaledContents());
+    QCOMPARE(picture->alignment(), centred ? Qt::Alignment(Qt::AlignCenter)
+                                           : Qt::Alignment(Qt::AlignLeft | Qt::AlignTop));
+}
+
+void TestLayout::alignment_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("centred");
+    QTest::addColumn<bool>("wrapped");
+    QTest::newRow("Welcome to the") << "MainForm"
+                                    << "Label5" << true << false;
+    QTest::newRow("Halvorix") << "MainForm"
+                              << "Label6" << true << false;
+    QTest::newRow("Think two moves ahead") << "MainForm"
+                                           << "Label7" << true << false;
+    QTest::newRow("Ambiguious Case heading") << "MainForm"
+                                             << "Label24" << true << false;
+    QTest::newRow("the bold comma of the second point") << "MainForm"
+                                                        << "Label14" << false << false;
+    QTest::newRow("About's dedication") << "AboutForm"
+                                        << "Label9" << true << true;
+    QTest::newRow("donation paragraph") << "RegForm"
+                                        << "Label1" << false << true;
+    QTest::newRow("donation currencies") << "RegForm"
+                                         << "Label5" << false << true;
+    QTest::newRow("donation fault report") << "RegForm"
+                                           << "Label6" << true << true;
+}
+
+// Labels of a fixed size show their text from the top, centred or from the left.
+void TestLayout::alignment() {
+    QFETCH(QString, window);
+    QFETCH(QString, name);
+    QFETCH(bool, centred);
+    QFETCH(bool, wrapped);
+    const auto* label = Find<QLabel>(Window(window), name);
+    QCOMPARE(label->alignment() & Qt::AlignHorizontal_Mask,
+             centred ? Qt::AlignHCenter : Qt::AlignLeft);
+    QCOMPARE(label->alignment() & Qt::AlignVertical_Mask, Qt::AlignTop);
+    QCOMPARE(label->wordWrap(), wrapped);
+}
+
+void TestLayout::lists_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("rows");
+    QTest::newRow("term kind") << "Select1" << 8;
+    QTest::newRow("step kind") << "Select2" << 2;
+}
+
+void TestLayout::lists() {
+    QFETCH(QString, name);
+    QFETCH(int, rows);
+    const auto* list = Find<QComboBox>(halvorix::ui::MainForm, name);
+    QVERIFY(list->isEditable());
+    QCOMPARE(list->maxVisibleItems(), rows);
+    QCOMPARE(list->count(), 2);
+    QCOMPARE(list->itemText(0), QStringLiteral("Arithmetic Sequence"));
+    QCOMPARE(list->itemText(1), QStringLiteral("Geometric Sequence"));
+}
+
+// No button of any window is pressed by Enter from elsewhere.
+void TestLayout::noDefaultButtons() {
+    for (const char* window : {"MainForm", "AboutForm", "RegForm"}) {
+        for (const QPushButton* button :
+             Window(QString::fromLatin1(window))->findChildren<QPushButton*>()) {
+            QVERIFY2(!button->isDefault() && !button->autoDefault(),
+                     qPrintable(button->objectName()));
+        }
     }
 }
 
