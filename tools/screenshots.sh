@@ -33,8 +33,8 @@ while [ ! -e "/tmp/.X11-unix/X${number}" ]; do sleep 0.1; done
 
 # The id of the window with the caption, once it is on the screen.
 window_id() {
-    local caption=$1 attempt id
-    for attempt in $(seq 50); do
+    local caption=$1 id
+    for _ in $(seq 50); do
         id=$(xwininfo -name "$caption" 2>/dev/null | awk '/Window id:/ {print $4}') || true
         if [ -n "$id" ] && xwininfo -id "$id" | grep -q 'Map State: IsViewable'; then
             echo "$id"
