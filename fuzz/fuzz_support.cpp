@@ -1,0 +1,123 @@
+#include "fuzz_support.h"
+
+#include "core/errors.h"
+#include "core/number_text.h"
+#include "core/numeric.h"
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <utility>
+
+namespace halvorix::fuzz {
+
+namespace {
+
+std::vector<std::string>& RecordedReports() {
+    static std::vector<std::string> reports;
+    return reports;
+}
+
+struct FixedFailure {
+    std::string_view className;
+    std::string_view message;
+};
+
+constexpr std::array kFixedFailures = {
+    FixedFailure{"EVariantError", "Invalid variant type conversion"},
+    FixedFailure{"EInvalidOp", "Invalid floating point operation"},
+    FixedFailure{"EZeroDivide", "Floating point division by zero"},
+    FixedFailure{"EOverflow", "Floating point overflow"},
+};
+
+} // namespace
+
+void Fail(const std::string& what) {
+    std::fprintf(stderr, "broken property: %s\n", what.c_str());
+    std::abort();
+}
+
+std::string Quoted(std::string_view text) {
+    std::string quoted = "\"";
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte < 0x7f && c != '"' && c != '\\') {
+            quoted += c;
+        } else {
+            std::array<char, 5> escape{};
+            std::snprintf(escape.data(), escape.size(), "\\x%02x", byte);
+            quoted += escape.data();
+        }
+    }
+    return quoted + "\"";
+}
+
+SeparatedText SplitSeparator(const std::uint8_t* data, std::size_t size) {
+    const std::string_view input(reinterpret_cast<const char*>(data), size);
+    if (input.empty()) {
+        return {'.', input};
+    }
+    return {input.front() == ',' ? ',' : '.', input.substr(1)};
+}
+
+void StartInput(char separator) {
+    static const bool hookInstalled = [] {
+        SetMathErrorHook([](const std::string& text) { RecordedReports().push_back(text); });
+        return true;
+    }();
+    (void)hookInstalled;
+    ResetFloatingPointEnvironment();
+    SetDecimalSeparator(separator);
+    RecordedReports().clear();
+}
+
+const std::vector<std::string>& Reports() {
+    return RecordedReports();
+}
+
+Outcome Capture(const std::function<Outcome()>& call) {
+    try {
+        return call();
+    } catch (const Exception& failure) {
+        ResetFloatingPointEnvironment(); // as the error box does before it shows the failure
+        return Failure(failure.className(), failure.message());
+    } catch (const std::exception& other) {
+        Fail(std::string("an exception outside the failure classes: ") + other.what());
+    }
+}
+
+Outcome Result(std::vector<std::string> texts) {
+    return {Outcome::Kind::Result, std::move(texts)};
+}
+
+Outcome Failure(std::string_view className, std::string_view message) {
+    return {Outcome::Kind::Failure, {std::string(className), std::string(message)}};
+}
+
+std::string Describe(const Outcome& outcome) {
+    static constexpr std::array kKindNames = {"result", "notice", "failure"};
+    std::string description = kKindNames[static_cast<std::size_t>(outcome.kind)];
+    for (const std::string& field : outcome.fields) {
+        description += " " + Quoted(field);
+    }
+    return description;
+}
+
+std::string NotARealMessage(std::string_view text) {
+    return "'" + std::string(text) + "' is not a valid floating point value";
+}
+
+std::string NotAnIntegerMessage(std::string_view text) {
+    return "'" + std::string(text) + "' is not a valid integer value";
+}
+
+std::string_view FixedMessage(std::string_view className) {
+    for (const FixedFailure& failure : kFixedFailures) {
+        if (failure.className == className) {
+            return failure.message;
+        }
+    }
+    return {};
+}
+
+} // namespace halvorix::fuzz

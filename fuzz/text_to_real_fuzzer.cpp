@@ -1,0 +1,122 @@
+// TextToReal on any text: it accepts exactly the texts of its form whose value is in range, with
+// the nearest extended real where that is promised and within a few units of it elsewhere, and
+// what it reads shows as a single and as a double real the way the calculators show them.
+
+#include "fuzz_support.h"
+#include "shown_text.h"
+#include "text_models.h"
+
+#include "core/errors.h"
+#include "core/number_text.h"
+#include "core/numeric.h"
+
+#include <cfloat>
+#include <cmath>
+
+namespace halvorix::fuzz {
+
+namespace {
+
+enum class Verdict { Accept, Reject, Either };
+
+// The accumulated digits and the final value overflow beyond about 1.19 × 10^4932; from a
+// scale of -5120 on the value is zero whatever the digits are.
+constexpr std::int64_t kSafeMagnitude = 4931;
+constexpr std::int64_t kOverflowMagnitude = 4934;
+constexpr std::int64_t kZeroScale = -5120;
+
+Verdict ExpectedVerdict(const std::optional<RealTextParts>& parts) {
+    if (!parts) {
+        return Verdict::Reject;
+    }
+    const auto digits = static_cast<std::int64_t>(parts->significantDigits.size());
+    if (digits == 0) {
+        return Verdict::Accept;
+    }
+    if (parts->scale <= kZeroScale) {
+        return digits < kSafeMagnitude ? Verdict::Accept : Verdict::Either;
+    }
+    const std::int64_t magnitude = digits + parts->scale; // the value is below 10^magnitude
+    if (digits >= kOverflowMagnitude || magnitude >= kOverflowMagnitude) {
+        return Verdict::Reject;
+    }
+    return digits <= kSafeMagnitude && magnitude <= kSafeMagnitude ? Verdict::Accept
+                                                                   : Verdict::Either;
+}
+
+// Up to 19 digits scaled by at most 10^27 is one correctly rounded operation; beyond that each
+// digit and each of the three scaling steps adds at most one rounding.
+void CheckValue(std::string_view text, const RealTextParts& parts, long double value) {
+    Expect(std::signbit(value) == parts.negative, Quoted(text) + " read with the wrong sign");
+    const auto digits = static_cast<std::int64_t>(parts.significantDigits.size());
+    if (digits == 0 || parts.scale <= kZeroScale) {
+        Expect(value == 0.0L, Quoted(text) + " is not read as zero");
+        return;
+    }
+    const long double nearest = NearestExtended(parts);
+    if (digits <= 19 && parts.scale >= -27 && parts.scale <= 27) {
+        Expect(value == nearest, Quoted(text) + " is not read as the nearest extended real");
+        return;
+    }
+    if (std::isinf(nearest)) {
+        return; // the edge of the range, where the reader may still find a finite value
+    }
+    const long double unitRoundoff = LDBL_EPSILON / 2;
+    const long double tolerance =
+        static_cast<long double>(2 * digits + 8) * unitRoundoff * std::fabs(nearest) +
+        2 * LDBL_TRUE_MIN;
+    Expect(std::fabs(value - nearest) <= tolerance, Quoted(text) + " is read too far off");
+}
+
+// Rounding to the stored formats overflows exactly from the first value that rounds beyond
+// the largest finite one; every stored value shows as a text that reads back as itself.
+void CheckStoredForms(long double value) {
+    constexpr long double kSingleOverflow = 0x1.ffffffp127L;
+    constexpr long double kDoubleOverflow = 0x1.fffffffffffff8p1023L;
+    const bool singleOverflows = std::fabs(value) >= kSingleOverflow;
+    try {
+        const float single = RoundToSingle(value);
+        Expect(!singleOverflows, "RoundToSingle misses an overflow");
+        const std::string text = RealToText(single);
+        CheckShownReal(text, Stored::Single);
+        Expect(RoundToSingle(TextToReal(text)) == single, Quoted(text) + " is another single");
+    } catch (const EOverflow&) {
+        Expect(singleOverflows, "RoundToSingle overflows in range");
+    }
+    const bool doubleOverflows = std::fabs(value) >= kDoubleOverflow;
+    try {
+        const double rounded = RoundToDouble(value);
+        Expect(!doubleOverflows, "RoundToDouble misses an overflow");
+        CheckShownReal(RealToText(rounded), Stored::Double);
+    } catch (const EOverflow&) {
+        Expect(doubleOverflows, "RoundToDouble overflows in range");
+    }
+}
+
+void CheckRealText(const std::uint8_t* data, std::size_t size) {
+    const SeparatedText input = SplitSeparator(data, size);
+    StartInput(input.separator);
+    const std::optional<RealTextParts> parts = ReadRealTextForm(input.text, input.separator);
+    const Verdict verdict = ExpectedVerdict(parts);
+    long double value = 0.0L;
+    try {
+        value = TextToReal(input.text).value();
+    } catch (const EConvertError& failure) {
+        Expect(verdict != Verdict::Accept, Quoted(input.text) + " is rejected");
+        Expect(failure.message() == NotARealMessage(input.text),
+               "wrong message " + Quoted(failure.message()));
+        return;
+    }
+    Expect(verdict != Verdict::Reject, Quoted(input.text) + " is accepted");
+    CheckValue(input.text, *parts, value);
+    CheckStoredForms(value);
+}
+
+} // namespace
+
+} // namespace halvorix::fuzz
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    halvorix::fuzz::CheckRealText(data, size);
+    return 0;
+}
