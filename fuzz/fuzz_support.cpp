@@ -61,14 +61,10 @@ SeparatedText SplitSeparator(const std::uint8_t* data, std::size_t size) {
 }
 
 void StartInput(char separator) {
-    static const bool hookInstalled = [] {
-        SetMathErrorHook([](const std::string& text) { RecordedReports().push_back(text); });
-        return true;
-    }();
-    (void)hookInstalled;
     ResetFloatingPointEnvironment();
     SetDecimalSeparator(separator);
     RecordedReports().clear();
+    SetMathErrorHook([](const std::string& text) { RecordedReports().push_back(text); });
 }
 
 const std::vector<std::string>& Reports() {

@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets with clang in build-fuzz/ and runs each for a bounded time.
+#
+#   fuzz/run.sh [--seconds N] [target ...]
+#
+# Targets: text_to_real text_to_integer variant_conversion real_to_text calculators (all when
+# none is named); 30 seconds each unless --seconds says otherwise. Each target starts from its
+# seed corpus in fuzz/corpus/<target>/ and keeps what it finds in build-fuzz/corpus/<target>/,
+# so later runs go on from there. A broken property or a sanitizer report stops the run with the
+# fuzzer's report; the input is kept in build-fuzz/findings/ and replays with
+# build-asan/fuzz/<target>_replay <file>.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+seconds=30
+if [ "${1:-}" = "--seconds" ]; then
+    seconds=$2
+    shift 2
+fi
+targets=("$@")
+if [ ${#targets[@]} -eq 0 ]; then
+    targets=(text_to_real text_to_integer variant_conversion real_to_text calculators)
+fi
+
+cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14 \
+    -DHALVORIX_FUZZ=ON -DHALVORIX_BUILD_UI=OFF -DHALVORIX_BUILD_BENCH=OFF
+cmake --build build-fuzz -j"$(nproc)" --target "${targets[@]/%/_fuzzer}"
+
+mkdir -p build-fuzz/findings
+for target in "${targets[@]}"; do
+    corpus=build-fuzz/corpus/$target
+    log=build-fuzz/$target.log
+    mkdir -p "$corpus"
+    if ! "build-fuzz/fuzz/${target}_fuzzer" -max_total_time="$seconds" -timeout=10 \
+        -print_final_stats=1 -artifact_prefix="build-fuzz/findings/$target-" \
+        "$corpus" "fuzz/corpus/$target" >"$log" 2>&1; then
+        tail -n 40 "$log"
+        echo "The fuzz target $target found a problem; its input is in build-fuzz/findings/." >&2
+        exit 1
+    fi
+    runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
+    echo "$target: $runs inputs in $seconds s, no finding; corpus $(ls "$corpus" | wc -l) inputs"
+done
