@@ -1,18 +1,23 @@
 #pragma once
 
-#include <stdexcept>
+#include <exception>
 #include <string>
+#include <utility>
 
 namespace halvorix {
 
 // The root of every failure a calculation can raise; the message is what the error box shows,
-// without its final period.
-class Exception : public std::runtime_error {
+// without its final period. The message is kept whole, NUL bytes of a quoted text included.
+class Exception : public std::exception {
 public:
-    explicit Exception(const std::string& message) : std::runtime_error(message) {}
-    std::string message() const { return what(); }
+    explicit Exception(std::string message) : m_message(std::move(message)) {}
+    const std::string& message() const { return m_message; }
+    const char* what() const noexcept override { return m_message.c_str(); }
     // The class name as the probe and the tests print it.
     virtual const char* className() const { return "Exception"; }
+
+private:
+    std::string m_message;
 };
 
 // A box text is not a number: TextToReal or TextToInteger rejected it.

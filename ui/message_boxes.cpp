@@ -1,5 +1,6 @@
 #include "ui/message_boxes.h"
 
+#include "core/errors.h"
 #include "core/numeric.h"
 
 #include <QCoreApplication>
@@ -19,6 +20,12 @@ void ShowMessageBox(QMessageBox::Icon icon, const QString& caption, const QStrin
     box.exec();
 }
 
+// The whole message: a failure of the core keeps every byte of the text it quotes.
+std::string MessageOf(const std::exception& failure) {
+    const auto* calculationFailure = dynamic_cast<const Exception*>(&failure);
+    return calculationFailure != nullptr ? calculationFailure->message() : failure.what();
+}
+
 } // namespace
 
 void ShowNotice(const Notice& notice) {
@@ -30,7 +37,7 @@ void ShowFailure(const std::exception& failure) {
     ResetFloatingPointEnvironment();
     // The application title is read now: before start-up sets it, it is the program's name.
     ShowMessageBox(QMessageBox::Critical, QCoreApplication::applicationName(),
-                   QString::fromStdString(failure.what()) + QLatin1Char('.'));
+                   QString::fromStdString(MessageOf(failure)) + QLatin1Char('.'));
 }
 
 void ShowMathError(const std::string& report) {
