@@ -81,7 +81,16 @@ void TypeInto(QLineEdit* box, const QString& text) {
     box->setFocus();
     QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(box, Qt::Key_Delete);
-    QTest::keyClicks(box, text);
+    for (const QChar character : text) {
+        if (character.unicode() < 0x80) {
+            QTest::keyClick(box, character.toLatin1());
+        } else {
+            // QTest's key clicks know only ASCII; a keyboard layout that has the character sends
+            // a key event carrying it.
+            QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(character),
+                                Qt::NoModifier);
+        }
+    }
 }
 
 void TypeInto(QComboBox* list, const QString& text) {

@@ -61,7 +61,8 @@ template <typename Control> Control* Find(const QWidget* window, const QString& 
     return control;
 }
 
-// Replaces a box's text by typing, as a user does: select everything, then type.
+// Replaces a box's text by typing, as a user does: select everything, then type. Characters
+// beyond ASCII are typed too.
 void TypeInto(QLineEdit* box, const QString& text);
 // Types into the edit field of a drop-down list.
 void TypeInto(QComboBox* list, const QString& text);
