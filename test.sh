@@ -12,7 +12,7 @@ cd "$(dirname "$0")"
 packages=(
     build-essential cmake ninja-build
     libgtest-dev libgmock-dev libbenchmark-dev
-    qt6-base-dev libgl-dev xvfb x11-utils fonts-dejavu-core
+    qt6-base-dev libgl-dev libx11-dev xvfb x11-utils fonts-dejavu-core fonts-liberation2
     clang-14 libclang-rt-14-dev
 )
 
