@@ -18,24 +18,8 @@ if [ -z "${DISPLAY:-}" ]; then
     packages+=(xvfb)
 fi
 
-install_missing() {
-    local missing=()
-    for package in "${packages[@]}"; do
-        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
-            missing+=("$package")
-    done
-    [ ${#missing[@]} -eq 0 ] && return
-    echo "Installing: ${missing[*]}"
-    local sudo=()
-    if [ "$(id -u)" -ne 0 ]; then
-        command -v sudo >/dev/null ||
-            { echo "Run as root or install sudo to get: ${missing[*]}" >&2; exit 1; }
-        sudo=(sudo)
-    fi
-    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q
-    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q \
-        --no-install-recommends "${missing[@]}"
-}
+# shellcheck source=tools/install_missing.sh
+source tools/install_missing.sh
 
 # The first display number from 99 up that no X server holds.
 free_display() {
@@ -61,7 +45,7 @@ start_virtual_display() {
     echo "nothing shows on this screen. Stop it with Ctrl+C."
 }
 
-install_missing
+install_missing "${packages[@]}"
 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHALVORIX_BUILD_BENCH=OFF
 cmake --build "$build_dir" -j"$(nproc)" --target halvorix
 
