@@ -17,11 +17,11 @@ TextPairOrNotice SolveQuadratic(std::string_view aText, std::string_view bText,
     const Extended b = ReadSingle(bText);
     const Extended c = ReadSingle(cText);
 
-    const Extended discriminant = RoundToSingle(b * b - (Extended(4.0f) * a) * c);
-    if (!(discriminant >= Extended(0.0f))) {
+    const float discriminant = RoundToSingle(b * b - (Extended(4.0f) * a) * c);
+    if (!(Extended(discriminant) >= Extended(0.0f))) {
         return kNoIntercepts;
     }
-    const Extended root = RoundToSingle(sqrt(RoundToDouble(discriminant)));
+    const Extended root = RoundToSingle(sqrt(discriminant));
     const Extended twoA = Extended(2.0f) * a;
     // As written, with no special path for A = 0 and no guard against cancellation.
     const float first = RoundToSingle((-b + root) / twoA);

@@ -19,10 +19,10 @@ std::string AngleFromSides(std::string_view aText, std::string_view bText, std::
 
 std::string SideFromSidesAndAngle(std::string_view angleText, std::string_view bText,
                                   std::string_view cText) {
-    const Extended angle = ReadSingle(angleText);
+    const float angle = ReadSingle(angleText);
     const Extended b = ReadSingle(bText);
     const Extended c = ReadSingle(cText);
-    const Extended cosine = cos(RoundToDouble(angle));
+    const Extended cosine = cos(angle);
     const Extended twoBc = (Extended(2.0f) * b) * c;
     const Extended sumOfSquares = b * b + c * c;
     const Extended sideSquared = sumOfSquares - cosine * twoBc;
@@ -32,10 +32,10 @@ std::string SideFromSidesAndAngle(std::string_view angleText, std::string_view b
 
 std::string AreaFromSidesAndAngle(std::string_view angleText, std::string_view bText,
                                   std::string_view cText) {
-    const Extended angle = ReadSingle(angleText);
+    const float angle = ReadSingle(angleText);
     const Extended b = ReadSingle(bText);
     const Extended c = ReadSingle(cText);
-    const Extended sine = sin(RoundToDouble(angle));
+    const Extended sine = sin(angle);
     const Extended halfBc = (Extended(0.5f) * b) * c;
     const Extended area = sine * halfBc;
     return RealToText(RoundToSingle(area));
