@@ -22,10 +22,10 @@ source tools/install_missing.sh
 install_missing "${packages[@]}"
 jobs=$(nproc)
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHALVORIX_BUILD_UI=ON -DHALVORIX_BUILD_BENCH=ON
 cmake --build build -j"$jobs"
 
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHALVORIX_SANITIZE=ON \
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHALVORIX_SANITIZE=ON -DHALVORIX_BUILD_UI=ON \
     -DHALVORIX_BUILD_BENCH=OFF -DHALVORIX_FUZZ_CORPUS="$PWD/build-fuzz/corpus"
 cmake --build build-asan -j"$jobs"
 
