@@ -13,21 +13,73 @@ namespace {
 
 char g_decimalSeparator = '.';
 
-// Powers of ten as extended reals, each rounded to nearest with ties to even; the entries up
-// to 10^27 are exact.
-constexpr std::array<long double, 32> kPowersOfTen = {
-    1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L,  1e9L,  1e10L,
-    1e11L, 1e12L, 1e13L, 1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L, 1e20L, 1e21L,
-    1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L, 1e28L, 1e29L, 1e30L, 1e31L,
+// Powers of ten as extended reals in the interchange layout, each rounded to nearest with ties to
+// even; the entries up to 10^27 are exact.
+constexpr std::array<Extended, 32> kPowersOfTen = {
+    Extended::FromBits(0x3FFF, 0x8000000000000000), // 10^0
+    Extended::FromBits(0x4002, 0xA000000000000000), // 10^1
+    Extended::FromBits(0x4005, 0xC800000000000000), // 10^2
+    Extended::FromBits(0x4008, 0xFA00000000000000), // 10^3
+    Extended::FromBits(0x400C, 0x9C40000000000000), // 10^4
+    Extended::FromBits(0x400F, 0xC350000000000000), // 10^5
+    Extended::FromBits(0x4012, 0xF424000000000000), // 10^6
+    Extended::FromBits(0x4016, 0x9896800000000000), // 10^7
+    Extended::FromBits(0x4019, 0xBEBC200000000000), // 10^8
+    Extended::FromBits(0x401C, 0xEE6B280000000000), // 10^9
+    Extended::FromBits(0x4020, 0x9502F90000000000), // 10^10
+    Extended::FromBits(0x4023, 0xBA43B74000000000), // 10^11
+    Extended::FromBits(0x4026, 0xE8D4A51000000000), // 10^12
+    Extended::FromBits(0x402A, 0x9184E72A00000000), // 10^13
+    Extended::FromBits(0x402D, 0xB5E620F480000000), // 10^14
+    Extended::FromBits(0x4030, 0xE35FA931A0000000), // 10^15
+    Extended::FromBits(0x4034, 0x8E1BC9BF04000000), // 10^16
+    Extended::FromBits(0x4037, 0xB1A2BC2EC5000000), // 10^17
+    Extended::FromBits(0x403A, 0xDE0B6B3A76400000), // 10^18
+    Extended::FromBits(0x403E, 0x8AC7230489E80000), // 10^19
+    Extended::FromBits(0x4041, 0xAD78EBC5AC620000), // 10^20
+    Extended::FromBits(0x4044, 0xD8D726B7177A8000), // 10^21
+    Extended::FromBits(0x4048, 0x878678326EAC9000), // 10^22
+    Extended::FromBits(0x404B, 0xA968163F0A57B400), // 10^23
+    Extended::FromBits(0x404E, 0xD3C21BCECCEDA100), // 10^24
+    Extended::FromBits(0x4052, 0x84595161401484A0), // 10^25
+    Extended::FromBits(0x4055, 0xA56FA5B99019A5C8), // 10^26
+    Extended::FromBits(0x4058, 0xCECB8F27F4200F3A), // 10^27
+    Extended::FromBits(0x405C, 0x813F3978F8940984), // 10^28
+    Extended::FromBits(0x405F, 0xA18F07D736B90BE5), // 10^29
+    Extended::FromBits(0x4062, 0xC9F2C9CD04674EDF), // 10^30
+    Extended::FromBits(0x4065, 0xFC6F7C4045812296), // 10^31
 };
 // 10^(32 j) for j = 1 ... 15; index 0 is unused.
-constexpr std::array<long double, 16> kPowersOfTen32 = {
-    1e0L,   1e32L,  1e64L,  1e96L,  1e128L, 1e160L, 1e192L, 1e224L,
-    1e256L, 1e288L, 1e320L, 1e352L, 1e384L, 1e416L, 1e448L, 1e480L,
+constexpr std::array<Extended, 16> kPowersOfTen32 = {
+    Extended::FromBits(0x3FFF, 0x8000000000000000), // 10^0
+    Extended::FromBits(0x4069, 0x9DC5ADA82B70B59E), // 10^32
+    Extended::FromBits(0x40D3, 0xC2781F49FFCFA6D5), // 10^64
+    Extended::FromBits(0x413D, 0xEFB3AB16C59B14A3), // 10^96
+    Extended::FromBits(0x41A8, 0x93BA47C980E98CE0), // 10^128
+    Extended::FromBits(0x4212, 0xB616A12B7FE617AA), // 10^160
+    Extended::FromBits(0x427C, 0xE070F78D3927556B), // 10^192
+    Extended::FromBits(0x42E7, 0x8A5296FFE33CC930), // 10^224
+    Extended::FromBits(0x4351, 0xAA7EEBFB9DF9DE8E), // 10^256
+    Extended::FromBits(0x43BB, 0xD226FC195C6A2F8C), // 10^288
+    Extended::FromBits(0x4426, 0x81842F29F2CCE376), // 10^320
+    Extended::FromBits(0x4490, 0x9FA42700DB900AD2), // 10^352
+    Extended::FromBits(0x44FA, 0xC4C5E310AEF8AA17), // 10^384
+    Extended::FromBits(0x4564, 0xF28A9C07E9B09C59), // 10^416
+    Extended::FromBits(0x45CF, 0x957A4AE1EBF7F3D4), // 10^448
+    Extended::FromBits(0x4639, 0xB83ED8DC0795A262), // 10^480
 };
 // 10^(512 m) for m = 1 ... 9; index 0 is unused.
-constexpr std::array<long double, 10> kPowersOfTen512 = {
-    1e0L, 1e512L, 1e1024L, 1e1536L, 1e2048L, 1e2560L, 1e3072L, 1e3584L, 1e4096L, 1e4608L,
+constexpr std::array<Extended, 10> kPowersOfTen512 = {
+    Extended::FromBits(0x3FFF, 0x8000000000000000), // 10^0
+    Extended::FromBits(0x46A3, 0xE319A0AEA60E91C7), // 10^512
+    Extended::FromBits(0x4D48, 0xC976758681750C17), // 10^1024
+    Extended::FromBits(0x53ED, 0xB2B8353B3993A7E4), // 10^1536
+    Extended::FromBits(0x5A92, 0x9E8B3B5DC53D5DE5), // 10^2048
+    Extended::FromBits(0x6137, 0x8CA554C020A1F0A6), // 10^2560
+    Extended::FromBits(0x67DB, 0xF9895D25D88B5A8B), // 10^3072
+    Extended::FromBits(0x6E80, 0xDD5DC8A2BF27F3F8), // 10^3584
+    Extended::FromBits(0x7525, 0xC46052028A20979B), // 10^4096
+    Extended::FromBits(0x7BCA, 0xAE3511626ED559F0), // 10^4608
 };
 
 constexpr int kNoScaleBeyond = 5120; // 10^5120 is beyond every table step, and beyond range
@@ -93,9 +145,9 @@ private:
 };
 
 // Adds one decimal digit the way the reader always has: v × 10, rounded, then + d, rounded.
-long double AccumulateDigit(long double v, char digit) {
-    const long double shifted = v * 10.0L;
-    return shifted + static_cast<long double>(digit - '0');
+Extended AccumulateDigit(Extended v, char digit) {
+    const Extended shifted = v * Extended(10.0);
+    return shifted + Extended(static_cast<double>(digit - '0'));
 }
 
 // Exponent digits are taken while the exponent read so far is below 500, so 4999 is the
@@ -128,22 +180,22 @@ struct Decimal {
     int exponent;
 };
 
-Decimal ToDecimal(long double magnitude) {
-    constexpr long double kSeventeenDigits = 1e17L;
-    constexpr long double kEighteenDigits = 1e18L;
+Decimal ToDecimal(Extended magnitude) {
+    constexpr std::uint64_t kSeventeenDigits = 100000000000000000;
+    constexpr std::uint64_t kEighteenDigits = 1000000000000000000;
     constexpr std::uint64_t kFifteenDigits = 1000000000000000;
 
-    int exponent = FloorDiv(std::ilogb(magnitude) * 19728, 65536) + 1;
-    long double scaled = std::nearbyint(ScaleByPowerOfTen(magnitude, 18 - exponent));
+    int exponent = FloorDiv(BinaryExponent(magnitude) * 19728, 65536) + 1;
+    std::uint64_t scaled = NearestWhole(ScaleByPowerOfTen(magnitude, 18 - exponent));
     while (scaled < kSeventeenDigits) {
         --exponent;
-        scaled = std::nearbyint(ScaleByPowerOfTen(magnitude, 18 - exponent));
+        scaled = NearestWhole(ScaleByPowerOfTen(magnitude, 18 - exponent));
     }
     if (scaled >= kEighteenDigits) {
-        scaled = std::nearbyint(scaled / 10.0L);
+        scaled = NearestWhole(WholeToExtended(scaled) / Extended(10.0));
         ++exponent;
     }
-    const auto eighteen = static_cast<std::uint64_t>(scaled);
+    const std::uint64_t eighteen = scaled;
     std::uint64_t fifteen = eighteen / 1000;
     const auto sixteenth = (eighteen / 100) % 10;
     if (sixteenth >= 5) { // half up, on the 16th digit alone
@@ -179,44 +231,15 @@ std::string Layout(const Decimal& decimal) {
     return "0" + separator + std::string(static_cast<std::size_t>(-exponent), '0') + digits;
 }
 
-} // namespace
-
-char DecimalSeparator() {
-    return g_decimalSeparator;
-}
-
-void SetDecimalSeparator(char separator) {
-    g_decimalSeparator = separator;
-}
-
-long double ScaleByPowerOfTen(long double v, int k) {
-    if (k == 0) {
-        return v;
-    }
-    const int a = std::abs(k);
-    if (k <= -kNoScaleBeyond) {
-        return 0.0L;
-    }
-    const bool multiply = k > 0;
-    const auto step = [&](long double power) { v = multiply ? v * power : v / power; };
-    step(kPowersOfTen[a % 32]);
-    if ((a / 32) % 16 != 0) {
-        step(kPowersOfTen32[(a / 32) % 16]);
-    }
-    if (a / 512 != 0) {
-        step(kPowersOfTen512[a / 512]);
-    }
-    return v;
-}
-
-Extended TextToReal(std::string_view text) {
+// TextToReal without its last check: a value beyond the extended range raises EOverflow.
+Extended ReadReal(std::string_view text) {
     Cursor cursor(text);
     cursor.skipBlanks();
     const bool negative = cursor.take('-');
     if (!negative) {
         cursor.take('+');
     }
-    long double value = 0.0L;
+    Extended value = 0.0;
     bool hasMantissa = false;
     while (IsDigit(cursor.peek())) {
         value = AccumulateDigit(value, cursor.peek());
@@ -241,13 +264,51 @@ Extended TextToReal(std::string_view text) {
         throw NotAReal(text);
     }
     value = ScaleByPowerOfTen(value, exponent - fractionDigits);
-    if (negative) {
-        value = -value;
+    return negative ? -value : value;
+}
+
+} // namespace
+
+char DecimalSeparator() {
+    return g_decimalSeparator;
+}
+
+void SetDecimalSeparator(char separator) {
+    g_decimalSeparator = separator;
+}
+
+Extended ScaleByPowerOfTen(Extended v, int k) {
+    if (k == 0) {
+        return v;
     }
-    if (std::isinf(value)) {
-        throw NotAReal(text);
+    if (k <= -kNoScaleBeyond) {
+        return 0.0;
     }
-    return value;
+    if (k >= kNoScaleBeyond) {
+        if (v.isFinite() && !v.isZero()) {
+            throw EOverflow();
+        }
+        return v;
+    }
+    const int a = std::abs(k);
+    const bool multiply = k > 0;
+    const auto step = [&](Extended power) { v = multiply ? v * power : v / power; };
+    step(kPowersOfTen[a % 32]);
+    if ((a / 32) % 16 != 0) {
+        step(kPowersOfTen32[(a / 32) % 16]);
+    }
+    if (a / 512 != 0) {
+        step(kPowersOfTen512[a / 512]);
+    }
+    return v;
+}
+
+Extended TextToReal(std::string_view text) {
+    try {
+        return ReadReal(text);
+    } catch (const EOverflow&) {
+        throw NotAReal(text); // beyond the extended range, in the digits or in the scaling
+    }
 }
 
 std::int32_t TextToInteger(std::string_view text) {
@@ -298,7 +359,7 @@ std::string RealToText(double x) {
     if (x == 0.0) {
         return "0";
     }
-    const std::string text = Layout(ToDecimal(std::fabs(static_cast<long double>(x))));
+    const std::string text = Layout(ToDecimal(std::fabs(x)));
     return x < 0.0 ? "-" + text : text;
 }
 

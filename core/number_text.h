@@ -30,8 +30,10 @@ std::string RealToText(double x);
 std::string IntegerToText(std::int32_t n);
 
 // v times 10^k (k > 0) or divided by 10^-k (k < 0), in up to three steps through correctly
-// rounded tables of powers of ten; each step rounds to an extended real.
-long double ScaleByPowerOfTen(long double v, int k);
+// rounded tables of powers of ten; each step rounds to an extended real, and a step beyond the
+// extended range raises EOverflow. The tables reach 10^5119: for k ≤ -5120 the result is zero,
+// for k ≥ 5120 a finite non-zero v raises EOverflow.
+Extended ScaleByPowerOfTen(Extended v, int k);
 
 // A real box text as every calculator stores it: TextToReal, then at once RoundToSingle.
 float ReadSingle(std::string_view text);

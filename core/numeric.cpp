@@ -1,43 +1,142 @@
 #include "numeric.h"
 
 #include "errors.h"
+#include "extended_mpfr.h"
 
 #include <cfenv>
 #include <cmath>
-#include <fpu_control.h>
-#include <limits>
 #include <utility>
 
 namespace halvorix {
 
 namespace {
 
-bool IsNan(long double x) {
-    return std::isnan(x);
+// MPFR's exponents, for 0.1 × 2^e, of the smallest subnormal and the largest finite value.
+constexpr mpfr_exp_t kLeastExponent = -16444;
+constexpr mpfr_exp_t kGreatestExponent = 16384;
+// The least unbiased exponent of a normal extended real, and the step from the exponent of a
+// significand's integer bit to that of its last bit.
+constexpr int kLeastNormalExponent = 1 - Extended::kBias;
+constexpr int kFractionBits = 63;
+
+constexpr Extended kNan = Extended::FromBits(Extended::kSpecial, Extended::kQuietNan);
+// sin and cos give up on arguments from 2^53 on: the reduction would lose every digit.
+constexpr double kTotalLossOfPrecision = 9007199254740992.0;
+
+// The unbiased exponent of the integer bit's place: normal values have it set, subnormal values
+// have the least normal exponent and a significand below 2^63.
+int UnbiasedExponent(Extended x) {
+    const int biased = x.signAndExponent() & Extended::kSpecial;
+    return biased == 0 ? kLeastNormalExponent : biased - Extended::kBias;
 }
-bool IsInf(long double x) {
-    return std::isinf(x);
+
+// The NaN an operation with a NaN operand gives, as the x87 chooses it: the operand itself, and
+// of two quiet NaN the positive one.
+Extended PassedNan(Extended x, Extended y) {
+    if (x.isNan() && y.isNan()) {
+        return x.signBit() && y.signBit() ? x : Extended::FromBits(Extended::kSpecial,
+                                                                   Extended::kQuietNan);
+    }
+    return x.isNan() ? x : y;
 }
-bool IsFinite(long double x) {
-    return std::isfinite(x);
+
+// Brings a 64-bit result of an MPFR operation, with its ternary value, into the extended range
+// and its subnormals, then reads it out.
+Extended Finished(mpfr_ptr result, int ternary) {
+    ternary = mpfr_check_range(result, ternary, MPFR_RNDN);
+    mpfr_subnormalize(result, ternary, MPFR_RNDN);
+    if (mpfr_nan_p(result)) {
+        return mpfr_signbit(result) ? -kNan : kNan;
+    }
+    const bool negative = mpfr_signbit(result) != 0;
+    const std::uint16_t sign = negative ? Extended::kSignBit : 0;
+    if (mpfr_inf_p(result)) {
+        return Extended::FromBits(sign | Extended::kSpecial, Extended::kIntegerBit);
+    }
+    if (mpfr_zero_p(result)) {
+        return Extended::FromBits(sign, 0);
+    }
+    // MPFR writes the value as 0.1… × 2^e, so the integer bit's exponent is e − 1.
+    const int exponent = std::max(static_cast<int>(mpfr_get_exp(result)) - 1, kLeastNormalExponent);
+    mpfr_abs(result, result, MPFR_RNDN);
+    mpfr_mul_2si(result, result, kFractionBits - exponent, MPFR_RNDN);
+    const auto significand = static_cast<std::uint64_t>(mpfr_get_uj(result, MPFR_RNDN));
+    const int biased = (significand & Extended::kIntegerBit) != 0 ? exponent + Extended::kBias : 0;
+    return Extended::FromBits(static_cast<std::uint16_t>(sign | biased), significand);
+}
+
+// An MPFR operation of two operands, rounded to an extended real; NaN operands pass through.
+using BinaryOperation = int (*)(mpfr_ptr, mpfr_srcptr, mpfr_srcptr, mpfr_rnd_t);
+
+Extended Computed(BinaryOperation operation, Extended x, Extended y) {
+    if (x.isNan() || y.isNan()) {
+        return PassedNan(x, y);
+    }
+    const ExtendedExponentRange range;
+    MPFR_DECL_INIT(left, kExtendedPrecision);
+    MPFR_DECL_INIT(right, kExtendedPrecision);
+    MPFR_DECL_INIT(result, kExtendedPrecision);
+    SetFromExtended(left, x);
+    SetFromExtended(right, y);
+    return Finished(result, operation(result, left, right, MPFR_RNDN));
+}
+
+// A math function of one double argument, correctly rounded to an extended real.
+using UnaryFunction = int (*)(mpfr_ptr, mpfr_srcptr, mpfr_rnd_t);
+
+Extended Computed(UnaryFunction function, double x) {
+    const ExtendedExponentRange range;
+    MPFR_DECL_INIT(argument, kExtendedPrecision);
+    MPFR_DECL_INIT(result, kExtendedPrecision);
+    SetFromExtended(argument, x);
+    return Finished(result, function(result, argument, MPFR_RNDN));
 }
 
 // The faults an arithmetic result can show: a NaN made from operands that were no NaN is an
 // invalid operation, an infinity made from finite operands an overflow.
-Extended Checked(long double result, long double x, long double y) {
-    if (IsNan(result) && !IsNan(x) && !IsNan(y)) {
+Extended Checked(Extended result, Extended x, Extended y) {
+    if (result.isNan() && !x.isNan() && !y.isNan()) {
         throw EInvalidOp();
     }
-    if (IsInf(result) && IsFinite(x) && IsFinite(y)) {
+    if (result.isInfinite() && x.isFinite() && y.isFinite()) {
         throw EOverflow();
     }
-    return Extended(result);
+    return result;
 }
 
-void CheckComparable(Extended x, Extended y) {
-    if (IsNan(x.value()) || IsNan(y.value())) {
+// The order of two extended reals that are no NaN: -1, 0 or 1. Within one sign the layout
+// orders magnitudes: first the biased exponent, then the significand.
+int Compare(Extended x, Extended y) {
+    if (x.isNan() || y.isNan()) {
         throw EInvalidOp();
     }
+    if (x.isZero() && y.isZero()) {
+        return 0;
+    }
+    if (x.signBit() != y.signBit()) {
+        return x.signBit() ? -1 : 1;
+    }
+    const auto magnitude = [](Extended z) {
+        return std::pair(z.signAndExponent() & Extended::kSpecial, z.significand());
+    };
+    const int order = magnitude(x) < magnitude(y) ? -1 : (magnitude(x) == magnitude(y) ? 0 : 1);
+    return x.signBit() ? -order : order;
+}
+
+// Narrows through MPFR's correctly rounded conversion; an infinity made from a finite value is
+// an overflow.
+template <typename Real> Real Narrowed(Extended x, Real (*convert)(mpfr_srcptr, mpfr_rnd_t)) {
+    if (x.isNan()) {
+        return x.signBit() ? -std::numeric_limits<Real>::quiet_NaN()
+                           : std::numeric_limits<Real>::quiet_NaN();
+    }
+    MPFR_DECL_INIT(value, kExtendedPrecision);
+    SetFromExtended(value, x);
+    const Real rounded = convert(value, MPFR_RNDN);
+    if (std::isinf(rounded) && x.isFinite()) {
+        throw EOverflow();
+    }
+    return rounded;
 }
 
 MathErrorHook& InstalledHook() {
@@ -49,87 +148,136 @@ void Report(const char* function, const char* kind) {
     ShowMathError(std::string(function) + ": " + kind + " error");
 }
 
-constexpr long double kNan = std::numeric_limits<long double>::quiet_NaN();
-// sin and cos give up on arguments from 2^53 on: the reduction would lose every digit.
-constexpr double kTotalLossOfPrecision = 9007199254740992.0;
-
 } // namespace
 
+ExtendedExponentRange::ExtendedExponentRange()
+    : m_savedMinimum(mpfr_get_emin()), m_savedMaximum(mpfr_get_emax()) {
+    mpfr_set_emin(kLeastExponent);
+    mpfr_set_emax(kGreatestExponent);
+}
+
+ExtendedExponentRange::~ExtendedExponentRange() {
+    mpfr_set_emin(m_savedMinimum);
+    mpfr_set_emax(m_savedMaximum);
+}
+
+void SetFromExtended(mpfr_ptr target, Extended x) {
+    if (x.isNan()) {
+        mpfr_set_nan(target);
+        mpfr_setsign(target, target, x.signBit(), MPFR_RNDN);
+    } else if (x.isInfinite()) {
+        mpfr_set_inf(target, x.signBit() ? -1 : 1);
+    } else {
+        mpfr_set_uj_2exp(target, x.significand(), UnbiasedExponent(x) - kFractionBits, MPFR_RNDN);
+        mpfr_setsign(target, target, x.signBit(), MPFR_RNDN);
+    }
+}
+
+Extended RoundToExtended(mpfr_srcptr value) {
+    const ExtendedExponentRange range;
+    MPFR_DECL_INIT(result, kExtendedPrecision);
+    return Finished(result, mpfr_set(result, value, MPFR_RNDN));
+}
+
 Extended operator+(Extended x, Extended y) {
-    return Checked(x.value() + y.value(), x.value(), y.value());
+    return Checked(Computed(mpfr_add, x, y), x, y);
 }
 
 Extended operator-(Extended x, Extended y) {
-    return Checked(x.value() - y.value(), x.value(), y.value());
+    return Checked(Computed(mpfr_sub, x, y), x, y);
 }
 
 Extended operator*(Extended x, Extended y) {
-    return Checked(x.value() * y.value(), x.value(), y.value());
+    return Checked(Computed(mpfr_mul, x, y), x, y);
 }
 
 Extended operator/(Extended x, Extended y) {
-    const long double dividend = x.value();
-    const long double divisor = y.value();
-    if (divisor == 0.0L && !IsNan(dividend)) {
-        if (dividend == 0.0L) {
+    if (y.isZero() && !x.isNan()) {
+        if (x.isZero()) {
             throw EInvalidOp();
         }
-        if (IsFinite(dividend)) {
+        if (x.isFinite()) {
             throw EZeroDivide();
         }
     }
-    return Checked(dividend / divisor, dividend, divisor);
+    return Checked(Computed(mpfr_div, x, y), x, y);
 }
 
 bool operator<(Extended x, Extended y) {
-    CheckComparable(x, y);
-    return x.value() < y.value();
+    return Compare(x, y) < 0;
 }
 
 bool operator<=(Extended x, Extended y) {
-    CheckComparable(x, y);
-    return x.value() <= y.value();
+    return Compare(x, y) <= 0;
 }
 
 bool operator>(Extended x, Extended y) {
-    CheckComparable(x, y);
-    return x.value() > y.value();
+    return Compare(x, y) > 0;
 }
 
 bool operator>=(Extended x, Extended y) {
-    CheckComparable(x, y);
-    return x.value() >= y.value();
+    return Compare(x, y) >= 0;
 }
 
 bool operator==(Extended x, Extended y) {
-    CheckComparable(x, y);
-    return x.value() == y.value();
+    return Compare(x, y) == 0;
 }
 
 float RoundToSingle(Extended x) {
-    const float rounded = static_cast<float>(x.value());
-    if (IsInf(rounded) && IsFinite(x.value())) {
-        throw EOverflow();
-    }
-    return rounded;
+    return Narrowed<float>(x, mpfr_get_flt);
 }
 
 double RoundToDouble(Extended x) {
-    const double rounded = static_cast<double>(x.value());
-    if (IsInf(rounded) && IsFinite(x.value())) {
-        throw EOverflow();
-    }
-    return rounded;
+    return Narrowed<double>(x, mpfr_get_d);
 }
 
 std::int32_t TruncToInteger(Extended x) {
-    constexpr long double kTwoTo63 = 9223372036854775808.0L;
-    const long double truncated = std::trunc(x.value());
-    if (!(truncated >= -kTwoTo63 && truncated < kTwoTo63)) {
-        throw EInvalidOp(); // NaN, an infinity, or beyond 64 bits
+    if (!x.isFinite()) {
+        throw EInvalidOp();
     }
-    const auto wide = static_cast<std::int64_t>(truncated);
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<std::uint64_t>(wide)));
+    const int exponent = UnbiasedExponent(x);
+    if (exponent < 0) {
+        return 0;
+    }
+    // From 2^63 on only -2^63 itself is within 64 bits, and its low 32 bits are zero.
+    if (exponent >= 63) {
+        if (x.signBit() && exponent == 63 && x.significand() == Extended::kIntegerBit) {
+            return 0;
+        }
+        throw EInvalidOp();
+    }
+    const std::uint64_t magnitude = x.significand() >> (kFractionBits - exponent);
+    const std::uint64_t wrapped = x.signBit() ? 0 - magnitude : magnitude;
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(wrapped));
+}
+
+int BinaryExponent(Extended x) {
+    return UnbiasedExponent(x) - std::countl_zero(x.significand());
+}
+
+std::uint64_t NearestWhole(Extended x) {
+    const int exponent = UnbiasedExponent(x);
+    if (exponent < -1 || x.isZero()) {
+        return 0; // below one half
+    }
+    if (exponent >= kFractionBits) {
+        return x.significand();
+    }
+    const int fractionBits = kFractionBits - exponent;
+    const std::uint64_t whole = fractionBits == 64 ? 0 : x.significand() >> fractionBits;
+    const std::uint64_t half = std::uint64_t{1} << (fractionBits - 1);
+    const std::uint64_t fraction = x.significand() & (half | (half - 1));
+    const bool roundUp = fraction > half || (fraction == half && (whole & 1) != 0);
+    return roundUp ? whole + 1 : whole;
+}
+
+Extended WholeToExtended(std::uint64_t n) {
+    if (n == 0) {
+        return Extended::FromBits(0, 0);
+    }
+    const int shift = std::countl_zero(n);
+    return Extended::FromBits(static_cast<std::uint16_t>(Extended::kBias + kFractionBits - shift),
+                              n << shift);
 }
 
 Extended sqrt(double x) {
@@ -137,7 +285,10 @@ Extended sqrt(double x) {
         Report("sqrt", "DOMAIN");
         return kNan;
     }
-    return std::sqrt(static_cast<long double>(x)); // keeps +0, -0 and a positive NaN
+    if (std::isnan(x) || x == 0.0) {
+        return x; // +0, -0 and a positive NaN pass as they are
+    }
+    return Computed(mpfr_sqrt, x);
 }
 
 Extended acos(double x) {
@@ -145,35 +296,35 @@ Extended acos(double x) {
         Report("acos", "DOMAIN");
         return kNan;
     }
-    return std::acos(static_cast<long double>(x));
+    return Computed(mpfr_acos, x);
 }
 
 Extended sin(double x) {
     if (!(std::fabs(x) < kTotalLossOfPrecision)) {
         return kNan; // silent total loss of precision
     }
-    return std::sin(static_cast<long double>(x));
+    return Computed(mpfr_sin, x);
 }
 
 Extended cos(double x) {
     if (!(std::fabs(x) < kTotalLossOfPrecision)) {
         return kNan;
     }
-    return std::cos(static_cast<long double>(x));
+    return Computed(mpfr_cos, x);
 }
 
 Extended pow(double x, double y) {
     if (y != 2.0) {
-        return std::pow(static_cast<long double>(x), static_cast<long double>(y));
+        return Computed(mpfr_pow, x, y);
     }
     if (!std::isfinite(x)) {
         Report("pow", "OVERFLOW");
         return x;
     }
     if (std::fpclassify(x) != FP_NORMAL) {
-        return 0.0L; // zero of either sign, or a subnormal double
+        return 0.0; // zero of either sign, or a subnormal double
     }
-    const long double wide = x;
+    const Extended wide = x;
     return wide * wide;
 }
 
@@ -190,14 +341,6 @@ void ShowMathError(const std::string& text) {
 void ResetFloatingPointEnvironment() {
     std::feclearexcept(FE_ALL_EXCEPT);
     std::fesetround(FE_TONEAREST);
-#if defined(__x86_64__) || defined(__i386__)
-    fpu_control_t control = 0;
-    _FPU_GETCW(control);
-    // Clear the rounding bits (to nearest), then set the extended precision and every mask.
-    control = (control & ~_FPU_RC_ZERO) | _FPU_EXTENDED | _FPU_MASK_IM | _FPU_MASK_DM |
-              _FPU_MASK_ZM | _FPU_MASK_OM | _FPU_MASK_UM | _FPU_MASK_PM;
-    _FPU_SETCW(control);
-#endif
 }
 
 } // namespace halvorix

@@ -1,40 +1,100 @@
 #pragma once
 
-#include <cfloat>
+#include <bit>
 #include <cstdint>
 #include <functional>
 #include <string>
 
 namespace halvorix {
 
-static_assert(LDBL_MANT_DIG == 64, "the calculations need the 80-bit extended real of x86");
-
-// An extended real whose arithmetic raises the floating-point faults at the operation that
-// causes them: invalid operation (EInvalidOp), division by zero (EZeroDivide) and overflow
-// (EOverflow). Underflow and inexact results pass silently, and a NaN operand gives a NaN
-// without a fault. Widening from single, double or integer values is exact and implicit.
+// An extended real: sign, 15-bit exponent with bias 16383 and a 64-bit significand with an
+// explicit integer bit, kept in integers so that every machine and compiler holds the same bits.
+// Its arithmetic is rounded to nearest with ties to even after every operation, with gradual
+// underflow, and raises the floating-point faults at the operation that causes them: invalid
+// operation (EInvalidOp), division by zero (EZeroDivide) and overflow (EOverflow). Underflow and
+// inexact results pass silently, and a NaN operand gives a NaN without a fault. Widening from
+// single and double values is exact and implicit.
 class Extended {
 public:
     constexpr Extended() = default;
-    constexpr Extended(long double value) : m_value(value) {}
+    constexpr Extended(float value) : Extended(Widened<std::uint32_t, 24, 127>(value)) {}
+    constexpr Extended(double value) : Extended(Widened<std::uint64_t, 53, 1023>(value)) {}
 
-    constexpr long double value() const { return m_value; }
+    // The 80-bit interchange layout: the sign in bit 15 of signAndExponent, the biased exponent
+    // below it (0 for zeros and subnormals, 32767 for infinities and NaN), then the significand.
+    static constexpr Extended FromBits(std::uint16_t signAndExponent, std::uint64_t significand) {
+        return Extended(signAndExponent, significand);
+    }
+    constexpr std::uint16_t signAndExponent() const { return m_signAndExponent; }
+    constexpr std::uint64_t significand() const { return m_significand; }
+
+    constexpr bool signBit() const { return (m_signAndExponent & kSignBit) != 0; }
+    constexpr bool isNan() const { return biasedExponent() == kSpecial && !isInfinite(); }
+    constexpr bool isInfinite() const {
+        return biasedExponent() == kSpecial && m_significand == kIntegerBit;
+    }
+    constexpr bool isFinite() const { return biasedExponent() != kSpecial; }
+    constexpr bool isZero() const { return biasedExponent() == 0 && m_significand == 0; }
 
     friend Extended operator+(Extended x, Extended y);
     friend Extended operator-(Extended x, Extended y);
     friend Extended operator*(Extended x, Extended y);
     friend Extended operator/(Extended x, Extended y);
-    constexpr Extended operator-() const { return Extended(-m_value); }
+    // Flips the sign, of zeros, infinities and NaN too.
+    constexpr Extended operator-() const {
+        return Extended(static_cast<std::uint16_t>(m_signAndExponent ^ kSignBit), m_significand);
+    }
 
-    // Comparisons with a NaN operand raise EInvalidOp.
+    // Comparisons with a NaN operand raise EInvalidOp; +0 and -0 are equal.
     friend bool operator<(Extended x, Extended y);
     friend bool operator<=(Extended x, Extended y);
     friend bool operator>(Extended x, Extended y);
     friend bool operator>=(Extended x, Extended y);
     friend bool operator==(Extended x, Extended y);
 
+    static constexpr int kBias = 16383;
+    static constexpr std::uint16_t kSpecial = 0x7FFF; // the biased exponent of infinities, NaN
+    static constexpr std::uint16_t kSignBit = 0x8000;
+    static constexpr std::uint64_t kIntegerBit = std::uint64_t{1} << 63;
+    // The one NaN the arithmetic makes; a widened NaN keeps only its sign.
+    static constexpr std::uint64_t kQuietNan = kIntegerBit | (std::uint64_t{1} << 62);
+
 private:
-    long double m_value = 0.0L;
+    constexpr Extended(std::uint16_t signAndExponent, std::uint64_t significand)
+        : m_signAndExponent(signAndExponent), m_significand(significand) {}
+
+    constexpr int biasedExponent() const { return m_signAndExponent & kSpecial; }
+
+    // Widens a binary format of `precision` significant bits and exponent bias `bias`.
+    template <typename Bits, int precision, int bias, typename Real>
+    static constexpr Extended Widened(Real value) {
+        constexpr int kFractionBits = precision - 1;
+        constexpr Bits kFractionMask = (Bits{1} << kFractionBits) - 1;
+        constexpr int kSpecialExponent = 2 * bias + 1;
+        const auto bits = std::bit_cast<Bits>(value);
+        const auto sign = static_cast<std::uint16_t>(bits >> (sizeof(Bits) * 8 - 1) != 0 ? kSignBit
+                                                                                        : 0);
+        const int exponent = static_cast<int>(bits >> kFractionBits) & kSpecialExponent;
+        const std::uint64_t fraction = bits & kFractionMask;
+        if (exponent == kSpecialExponent) {
+            return Extended(static_cast<std::uint16_t>(sign | kSpecial),
+                            fraction == 0 ? kIntegerBit : kQuietNan);
+        }
+        if (exponent == 0 && fraction == 0) {
+            return Extended(sign, 0);
+        }
+        // A subnormal of the narrow format is a normal extended real: shift its leading one up.
+        const int shift =
+            exponent != 0 ? 63 - kFractionBits : std::countl_zero(fraction);
+        const std::uint64_t significand =
+            exponent != 0 ? kIntegerBit | (fraction << shift) : fraction << shift;
+        const int unbiased =
+            exponent != 0 ? exponent - bias : 1 - bias - (shift - (63 - kFractionBits));
+        return Extended(static_cast<std::uint16_t>(sign | (unbiased + kBias)), significand);
+    }
+
+    std::uint16_t m_signAndExponent = 0;
+    std::uint64_t m_significand = 0;
 };
 
 // Narrowing to the stored formats, to nearest with ties to even. A finite value whose rounded
@@ -47,14 +107,24 @@ double RoundToDouble(Extended x);
 // NaN, infinities and values outside the 64-bit range raise EInvalidOp.
 std::int32_t TruncToInteger(Extended x);
 
-// The math functions. Outside their domain they report through ShowMathError (DOMAIN and
-// OVERFLOW kinds) or stay silent (TLOSS), then return their default result.
+// The base-2 exponent e of a finite non-zero x: 2^e ≤ |x| < 2^(e+1).
+int BinaryExponent(Extended x);
+
+// The whole number nearest to x, ties to even, for 0 ≤ x < 2^64.
+std::uint64_t NearestWhole(Extended x);
+
+// The whole number n as an extended real, exactly.
+Extended WholeToExtended(std::uint64_t n);
+
+// The math functions, each correctly rounded to an extended real. Outside their domain they
+// report through ShowMathError (DOMAIN and OVERFLOW kinds) or stay silent (TLOSS), then return
+// their default result.
 Extended sqrt(double x);
 Extended acos(double x);
 Extended sin(double x);
 Extended cos(double x);
-// Only the square (y == 2) has the rules the calculators rely on; other exponents go to the
-// host library unchecked.
+// Only the square (y == 2) has the rules the calculators rely on; other exponents give the
+// correctly rounded power without any report.
 Extended pow(double x, double y);
 
 // The report hook of the math functions: the user interface installs the math error box, the
@@ -63,9 +133,9 @@ using MathErrorHook = std::function<void(const std::string& text)>;
 void SetMathErrorHook(MathErrorHook hook);
 void ShowMathError(const std::string& text);
 
-// Sets the floating-point unit to extended precision, rounding to nearest, every exception
-// masked (faults are detected by Extended's own checks) and no pending status. Called at
-// start-up and again after every fault, before the fault is shown.
+// Sets the host's floating-point environment to rounding to nearest with no pending status, for
+// the single and double arithmetic outside Extended. Called at start-up and again after every
+// fault, before the fault is shown.
 void ResetFloatingPointEnvironment();
 
 } // namespace halvorix
