@@ -6,6 +6,7 @@
 #include "core/quadratic.h"
 #include "core/sequence.h"
 #include "core/triangle.h"
+#include "tests/support/outcome.h"
 
 #include <gtest/gtest.h>
 
@@ -16,19 +17,15 @@
 namespace halvorix {
 namespace {
 
-std::string Failure(const std::function<void()>& calculation) {
-    try {
-        calculation();
-    } catch (const Exception& failure) {
-        return std::string(failure.className()) + ": " + failure.message();
-    }
-    return "no failure";
-}
+using support::Failure;
+using support::kNoFailure;
+using support::kOverflow;
+using support::kVariantError;
 
 struct OrderCase {
     const char* name;
     std::function<void()> calculation;
-    const char* failure;
+    std::string failure;
 };
 
 class ConversionOrder : public ::testing::TestWithParam<OrderCase> {};
@@ -38,8 +35,6 @@ class ConversionOrder : public ::testing::TestWithParam<OrderCase> {};
 TEST_P(ConversionOrder, FirstFailingTextDecides) {
     EXPECT_EQ(Failure(GetParam().calculation), GetParam().failure);
 }
-
-const char* const kOverflow = "EOverflow: Floating point overflow";
 
 INSTANTIATE_TEST_SUITE_P(
     Calculators, ConversionOrder,
@@ -68,10 +63,10 @@ INSTANTIATE_TEST_SUITE_P(
                   [] { NthTerm("1", "2", "1e39", "no kind"); }, kOverflow},
         OrderCase{"sequence_step_first_term",
                   [] { SequenceStep("Arithmetic Sequence", "Number #1", "1e39"); },
-                  "EVariantError: Invalid variant type conversion"},
+                  kVariantError},
         OrderCase{"sequence_step_kind_before_terms",
                   [] { SequenceStep("arithmetic sequence", "Number #1", "Number #2"); },
-                  "no failure"},
+                  kNoFailure},
         OrderCase{"heart_rate_before_age", [] { TargetHeartRange("RHR", "1e39"); },
                   "EConvertError: 'RHR' is not a valid floating point value"}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -2,6 +2,7 @@
 
 #include "core/errors.h"
 #include "core/number_text.h"
+#include "tests/support/outcome.h"
 
 #include <gtest/gtest.h>
 
@@ -12,14 +13,7 @@
 namespace halvorix {
 namespace {
 
-std::string FailureMessage(const std::function<void()>& conversion) {
-    try {
-        conversion();
-    } catch (const Exception& failure) {
-        return failure.message();
-    }
-    return "no failure";
-}
+using support::Failure;
 
 struct QuotedTextCase {
     const char* name;
@@ -36,14 +30,14 @@ class MessageQuotesWholeText : public ::testing::TestWithParam<QuotedTextCase> {
 // byte inside it must not cut the message short.
 TEST_P(MessageQuotesWholeText, RealReader) {
     const std::string& text = GetParam().text;
-    EXPECT_EQ(FailureMessage([&] { (void)TextToReal(text); }),
-              "'" + text + "' is not a valid floating point value");
+    EXPECT_EQ(Failure([&] { (void)TextToReal(text); }),
+              "EConvertError: '" + text + "' is not a valid floating point value");
 }
 
 TEST_P(MessageQuotesWholeText, IntegerReader) {
     const std::string& text = GetParam().text;
-    EXPECT_EQ(FailureMessage([&] { (void)TextToInteger(text); }),
-              "'" + text + "' is not a valid integer value");
+    EXPECT_EQ(Failure([&] { (void)TextToInteger(text); }),
+              "EConvertError: '" + text + "' is not a valid integer value");
 }
 
 using namespace std::string_literals;

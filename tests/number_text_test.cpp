@@ -1,20 +1,25 @@
 #include "core/errors.h"
 #include "core/number_text.h"
+#include "tests/support/outcome.h"
+#include "tests/support/reference.h"
 
 #include <gtest/gtest.h>
 
 #include <cfloat>
 #include <cmath>
-#include <cstdlib>
 #include <random>
 #include <string>
 
 namespace halvorix {
 namespace {
 
-// The powers of ten behind the reader and the writer must be correctly rounded: glibc's strtold
-// rounds correctly, so it is the reference. Scaling 1 by 10^k uses exactly one table entry for
-// k = 0 … 31, k = 32 j and k = 512 m.
+using support::Failure;
+using support::Identical;
+using support::NearestExtended;
+
+// The powers of ten behind the reader and the writer must be correctly rounded; MPFR's reading
+// of "1eK" is the reference. Scaling 1 by 10^k uses exactly one table entry for k = 0 … 31,
+// k = 32 j and k = 512 m.
 TEST(ScaleByPowerOfTen, TablesAreCorrectlyRounded) {
     std::vector<int> exponents;
     for (int i = 0; i < 32; ++i) {
@@ -28,20 +33,25 @@ TEST(ScaleByPowerOfTen, TablesAreCorrectlyRounded) {
     }
     for (const int k : exponents) {
         const std::string text = "1e" + std::to_string(k);
-        EXPECT_EQ(ScaleByPowerOfTen(1.0L, k), std::strtold(text.c_str(), nullptr)) << text;
+        EXPECT_TRUE(Identical(ScaleByPowerOfTen(1.0, k), NearestExtended(text))) << text;
     }
 }
 
-TEST(ScaleByPowerOfTen, DividesForNegativeExponentsAndGivesUpAt5120) {
-    EXPECT_EQ(ScaleByPowerOfTen(123.0L, -2), 1.23L);
-    EXPECT_EQ(ScaleByPowerOfTen(5.0L, 0), 5.0L);
-    EXPECT_EQ(ScaleByPowerOfTen(1.0L, -5119), 0.0L); // below the subnormals
-    EXPECT_EQ(ScaleByPowerOfTen(1e4000L, -5120), 0.0L);
-    EXPECT_EQ(ScaleByPowerOfTen(1.0L, -4950), std::strtold("1e-4950", nullptr));
+TEST(ScaleByPowerOfTen, DividesForNegativeExponentsAndStopsAtTheTablesEnds) {
+    EXPECT_TRUE(Identical(ScaleByPowerOfTen(123.0, -2), NearestExtended("1.23")));
+    EXPECT_TRUE(Identical(ScaleByPowerOfTen(5.0, 0), 5.0));
+    EXPECT_TRUE(Identical(ScaleByPowerOfTen(1.0, -5119), 0.0)); // below the subnormals
+    EXPECT_TRUE(Identical(ScaleByPowerOfTen(TextToReal("1e4000"), -5120), 0.0));
+    EXPECT_TRUE(Identical(ScaleByPowerOfTen(1.0, -4950), NearestExtended("1e-4950")));
+    // Beyond the last table entry a product can only overflow, a zero stays zero.
+    EXPECT_EQ(Failure([] { (void)ScaleByPowerOfTen(TextToReal("1e-4900"), 5120); }),
+              support::kOverflow);
+    EXPECT_EQ(Failure([] { (void)ScaleByPowerOfTen(1.0, 4999); }), support::kOverflow);
+    EXPECT_TRUE(Identical(ScaleByPowerOfTen(-0.0, 6000), -0.0));
 }
 
 // For up to 19 significant digits and a decimal exponent within ±27 the reader gives the extended
-// real nearest to the text; strtold is the reference.
+// real nearest to the text; MPFR's reading is the reference.
 TEST(TextToReal, IsNearestForNineteenDigitsWithinTwentySevenPowers) {
     std::mt19937_64 random(20261215);
     std::uniform_int_distribution<int> digitCount(1, 19);
@@ -54,26 +64,36 @@ TEST(TextToReal, IsNearestForNineteenDigitsWithinTwentySevenPowers) {
             digits += static_cast<char>('0' + digit(random));
         }
         const std::string text = digits + "e" + std::to_string(exponent(random));
-        ASSERT_EQ(TextToReal(text).value(), std::strtold(text.c_str(), nullptr)) << text;
+        ASSERT_TRUE(Identical(TextToReal(text), NearestExtended(text))) << text;
     }
 }
 
 TEST(TextToReal, MessageQuotesTheWholeText) {
-    for (const char* text : {"", " ", "+", "e5", "1.2.3", "3 4", "\t3", "0x10", "12abc", "1e4999",
-                             "1e5000", "1,5", " 1e10000 "}) {
-        try {
-            (void)TextToReal(text);
-            ADD_FAILURE() << "accepted '" << text << "'";
-        } catch (const EConvertError& failure) {
-            EXPECT_EQ(failure.message(),
-                      "'" + std::string(text) + "' is not a valid floating point value");
-        }
+    for (const std::string text : {"", " ", "+", "e5", "1.2.3", "3 4", "\t3", "0x10", "12abc",
+                                   "1e4999", "1e5000", "1e-5000", "0e5000", "1,5", " 1e10000 "}) {
+        EXPECT_EQ(Failure([&] { (void)TextToReal(text); }),
+                  "EConvertError: '" + text + "' is not a valid floating point value");
     }
 }
 
+// Digits beyond the extended range on the way make the text invalid, even when the exponent
+// would bring the value back.
+TEST(TextToReal, OverflowOfTheDigitsRejectsTheText) {
+    const std::string text = "1" + std::string(4940, '0') + "e-4000";
+    EXPECT_EQ(Failure([&] { (void)TextToReal(text); }),
+              "EConvertError: '" + text + "' is not a valid floating point value");
+}
+
+// A single is rounded once from the extended real: through a double, 16777217.000000001 would
+// first land on the tie 16777217 and then go to the even 16777216.
+TEST(ReadSingle, RoundsOnceFromTheExtendedReal) {
+    EXPECT_EQ(ReadSingle("16777217.000000001"), 16777218.0f);
+    EXPECT_EQ(ReadSingle("16777217"), 16777216.0f);
+}
+
 TEST(TextToReal, NegativeZeroKeepsItsSign) {
-    EXPECT_TRUE(std::signbit(TextToReal("-0").value()));
-    EXPECT_TRUE(std::signbit(TextToReal("-.").value()));
+    EXPECT_TRUE(TextToReal("-0").signBit());
+    EXPECT_TRUE(TextToReal("-.").signBit());
     EXPECT_EQ(RealToText(-0.0), "0");
 }
 
@@ -106,7 +126,7 @@ protected:
 };
 
 TEST_F(CommaSeparator, ReadsAndWritesCommas) {
-    EXPECT_EQ(TextToReal("1,5").value(), 1.5L);
+    EXPECT_TRUE(Identical(TextToReal("1,5"), 1.5));
     EXPECT_THROW((void)TextToReal("1.5"), EConvertError);
     EXPECT_EQ(RealToText(0.25), "0,25");
     EXPECT_EQ(RealToText(1.5e-5), "1,5E-5");
@@ -125,15 +145,11 @@ TEST(TextToInteger, ReadsDecimalAndHexadecimal) {
 }
 
 TEST(TextToInteger, MessageQuotesTheWholeText) {
-    for (const char* text : {"", " ", "12 ", "2147483648", "-2147483649", "-$10", "$", "0x",
-                             "$100000000", "3.0", "1e3", "-", "+x1", "99999999999999999999"}) {
-        try {
-            (void)TextToInteger(text);
-            ADD_FAILURE() << "accepted '" << text << "'";
-        } catch (const EConvertError& failure) {
-            EXPECT_EQ(failure.message(),
-                      "'" + std::string(text) + "' is not a valid integer value");
-        }
+    for (const std::string text : {"", " ", "12 ", "2147483648", "-2147483649", "-$10", "$", "0x",
+                                   "$100000000", "3.0", "1e3", "-", "+x1",
+                                   "99999999999999999999"}) {
+        EXPECT_EQ(Failure([&] { (void)TextToInteger(text); }),
+                  "EConvertError: '" + text + "' is not a valid integer value");
     }
 }
 

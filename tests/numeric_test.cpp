@@ -1,10 +1,13 @@
 #include "core/errors.h"
 #include "core/number_text.h"
 #include "core/numeric.h"
+#include "tests/support/outcome.h"
+#include "tests/support/reference.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <limits>
 #include <string>
@@ -13,68 +16,128 @@
 namespace halvorix {
 namespace {
 
-constexpr long double kInf = std::numeric_limits<long double>::infinity();
-constexpr long double kNan = std::numeric_limits<long double>::quiet_NaN();
-constexpr long double kLargest = std::numeric_limits<long double>::max();
+using support::Failure;
+using support::Identical;
+using support::kInvalidOp;
+using support::kNoFailure;
+using support::kOverflow;
+using support::kZeroDivide;
 
-// Which failure class an operation raised, or "none".
-std::string Raised(const std::function<void()>& operation) {
-    try {
-        operation();
-    } catch (const Exception& failure) {
-        return failure.className();
-    }
-    return "none";
-}
+constexpr Extended kInf = std::numeric_limits<double>::infinity();
+constexpr Extended kNan = std::numeric_limits<double>::quiet_NaN();
+constexpr Extended kLargest = Extended::FromBits(0x7FFE, 0xFFFFFFFFFFFFFFFF);
+constexpr Extended kZero = 0.0;
+constexpr Extended kOne = 1.0;
 
 struct FaultCase {
     const char* name;
     std::function<void()> operation;
-    const char* raised;
+    std::string failure;
 };
 
 class FaultModel : public ::testing::TestWithParam<FaultCase> {};
 
 TEST_P(FaultModel, RaisesAtTheOperation) {
-    EXPECT_EQ(Raised(GetParam().operation), GetParam().raised);
+    EXPECT_EQ(Failure(GetParam().operation), GetParam().failure);
 }
-
-const Extended kZero = 0.0L;
-const Extended kOne = 1.0L;
 
 INSTANTIATE_TEST_SUITE_P(
     Arithmetic, FaultModel,
     ::testing::Values(
-        FaultCase{"finite_over_zero", [] { (void)(kOne / kZero); }, "EZeroDivide"},
-        FaultCase{"negative_over_negative_zero", [] { (void)(-kOne / -kZero); }, "EZeroDivide"},
-        FaultCase{"zero_over_zero", [] { (void)(kZero / kZero); }, "EInvalidOp"},
-        FaultCase{"infinity_minus_infinity", [] { (void)(Extended(kInf) - kInf); }, "EInvalidOp"},
-        FaultCase{"infinity_plus_minus_infinity", [] { (void)(Extended(kInf) + -kInf); },
-                  "EInvalidOp"},
-        FaultCase{"zero_times_infinity", [] { (void)(kZero * kInf); }, "EInvalidOp"},
-        FaultCase{"infinity_over_infinity", [] { (void)(Extended(kInf) / kInf); }, "EInvalidOp"},
-        FaultCase{"product_beyond_range", [] { (void)(Extended(kLargest) * 2.0L); }, "EOverflow"},
-        FaultCase{"sum_beyond_range", [] { (void)(Extended(kLargest) + kLargest); }, "EOverflow"},
-        FaultCase{"quotient_beyond_range", [] { (void)(Extended(kLargest) / 0.5L); }, "EOverflow"},
-        FaultCase{"nan_operand_passes", [] { (void)(Extended(kNan) * kZero); }, "none"},
-        FaultCase{"nan_over_zero_passes", [] { (void)(Extended(kNan) / kZero); }, "none"},
-        FaultCase{"infinity_over_zero_passes", [] { (void)(Extended(kInf) / kZero); }, "none"},
-        FaultCase{"underflow_is_silent", [] { (void)(Extended(1e-4000L) * 1e-4000L); }, "none"},
-        FaultCase{"comparison_with_nan", [] { (void)(Extended(kNan) < kOne); }, "EInvalidOp"},
-        FaultCase{"equality_with_nan", [] { (void)(kOne == Extended(kNan)); }, "EInvalidOp"},
-        FaultCase{"greater_equal_with_nan", [] { (void)(Extended(kNan) >= kNan); }, "EInvalidOp"},
-        FaultCase{"single_beyond_range", [] { (void)RoundToSingle(3.5e38L); }, "EOverflow"},
-        FaultCase{"single_rounds_down_to_largest", [] { (void)RoundToSingle(3.4028235e38L); },
-                  "none"},
-        FaultCase{"single_keeps_infinity", [] { (void)RoundToSingle(kInf); }, "none"},
-        FaultCase{"double_beyond_range", [] { (void)RoundToDouble(1e309L); }, "EOverflow"},
-        FaultCase{"double_keeps_nan", [] { (void)RoundToDouble(kNan); }, "none"},
-        FaultCase{"trunc_of_nan", [] { (void)TruncToInteger(kNan); }, "EInvalidOp"},
-        FaultCase{"trunc_of_infinity", [] { (void)TruncToInteger(-kInf); }, "EInvalidOp"},
-        FaultCase{"trunc_beyond_64_bits", [] { (void)TruncToInteger(1e19L); }, "EInvalidOp"},
-        FaultCase{"trunc_of_two_to_63", [] { (void)TruncToInteger(9223372036854775808.0L); },
-                  "EInvalidOp"}),
+        FaultCase{"finite_over_zero", [] { (void)(kOne / kZero); }, kZeroDivide},
+        FaultCase{"negative_over_negative_zero", [] { (void)(-kOne / -kZero); }, kZeroDivide},
+        FaultCase{"zero_over_zero", [] { (void)(kZero / kZero); }, kInvalidOp},
+        FaultCase{"infinity_minus_infinity", [] { (void)(kInf - kInf); }, kInvalidOp},
+        FaultCase{"infinity_plus_minus_infinity", [] { (void)(kInf + -kInf); },
+                  kInvalidOp},
+        FaultCase{"zero_times_infinity", [] { (void)(kZero * kInf); }, kInvalidOp},
+        FaultCase{"infinity_over_infinity", [] { (void)(kInf / kInf); }, kInvalidOp},
+        FaultCase{"product_beyond_range", [] { (void)(kLargest * 2.0); }, kOverflow},
+        FaultCase{"sum_beyond_range", [] { (void)(kLargest + kLargest); }, kOverflow},
+        FaultCase{"quotient_beyond_range", [] { (void)(kLargest / 0.5); }, kOverflow},
+        FaultCase{"nan_operand_passes", [] { (void)(kNan * kZero); }, kNoFailure},
+        FaultCase{"nan_over_zero_passes", [] { (void)(kNan / kZero); }, kNoFailure},
+        FaultCase{"infinity_over_zero_passes", [] { (void)(kInf / kZero); }, kNoFailure},
+        FaultCase{"underflow_is_silent", [] { (void)(TextToReal("1e-4000") * TextToReal("1e-4000")); }, kNoFailure},
+        FaultCase{"comparison_with_nan", [] { (void)(kNan < kOne); }, kInvalidOp},
+        FaultCase{"equality_with_nan", [] { (void)(kOne == kNan); }, kInvalidOp},
+        FaultCase{"greater_equal_with_nan", [] { (void)(kNan >= kNan); }, kInvalidOp},
+        FaultCase{"single_beyond_range", [] { (void)RoundToSingle(3.5e38); }, kOverflow},
+        FaultCase{"single_rounds_down_to_largest", [] { (void)RoundToSingle(3.4028235e38); },
+                  kNoFailure},
+        FaultCase{"single_keeps_infinity", [] { (void)RoundToSingle(kInf); }, kNoFailure},
+        FaultCase{"double_beyond_range", [] { (void)RoundToDouble(TextToReal("1e309")); }, kOverflow},
+        FaultCase{"double_keeps_nan", [] { (void)RoundToDouble(kNan); }, kNoFailure},
+        FaultCase{"trunc_of_nan", [] { (void)TruncToInteger(kNan); }, kInvalidOp},
+        FaultCase{"trunc_of_infinity", [] { (void)TruncToInteger(-kInf); }, kInvalidOp},
+        FaultCase{"trunc_beyond_64_bits", [] { (void)TruncToInteger(1e19); }, kInvalidOp},
+        FaultCase{"trunc_of_two_to_63", [] { (void)TruncToInteger(9223372036854775808.0); },
+                  kInvalidOp}),
     [](const auto& info) { return std::string(info.param.name); });
+
+struct BitsCase {
+    const char* name;
+    Extended value;
+    std::uint16_t signAndExponent;
+    std::uint64_t significand;
+};
+
+class ExtendedBits : public ::testing::TestWithParam<BitsCase> {};
+
+TEST_P(ExtendedBits, AreTheInterchangeLayout) {
+    EXPECT_TRUE(Identical(GetParam().value,
+                          Extended::FromBits(GetParam().signAndExponent, GetParam().significand)))
+        << support::BitsText(GetParam().value);
+}
+
+// Widening is exact, a subnormal single or double becomes a normal extended real, and a NaN
+// keeps only its sign. The math functions are correctly rounded, so π and √2 are the nearest
+// extended reals, and a NaN operand passes with its sign: 1 − NaN is not negated.
+INSTANTIATE_TEST_SUITE_P(
+    Values, ExtendedBits,
+    ::testing::Values(
+        BitsCase{"one", 1.0, 0x3FFF, 0x8000000000000000},
+        BitsCase{"minus_ten_single", -10.0f, 0xC002, 0xA000000000000000},
+        BitsCase{"tenth_double", 0.1, 0x3FFB, 0xCCCCCCCCCCCCD000},
+        BitsCase{"tenth_single", 0.1f, 0x3FFB, 0xCCCCCD0000000000},
+        BitsCase{"least_double_subnormal", 5e-324, 0x3BCD, 0x8000000000000000},
+        BitsCase{"double_subnormal", 0x1.8p-1070, 0x3BD1, 0xC000000000000000},
+        BitsCase{"least_single_subnormal", 0x1p-149f, 0x3F6A, 0x8000000000000000},
+        BitsCase{"largest_double", 1.7976931348623157e308, 0x43FE, 0xFFFFFFFFFFFFF800},
+        BitsCase{"negative_zero", -0.0, 0x8000, 0},
+        BitsCase{"negative_infinity", -std::numeric_limits<double>::infinity(), 0xFFFF,
+                 Extended::kIntegerBit},
+        BitsCase{"negative_nan", -std::numeric_limits<double>::quiet_NaN(), 0xFFFF,
+                 Extended::kQuietNan},
+        BitsCase{"nan_of_float", std::numeric_limits<float>::quiet_NaN(), 0x7FFF,
+                 Extended::kQuietNan},
+        BitsCase{"pi", acos(-1.0), 0x4000, 0xC90FDAA22168C235},
+        BitsCase{"root_two", sqrt(2.0), 0x3FFF, 0xB504F333F9DE6484},
+        BitsCase{"third", kOne / 3.0, 0x3FFD, 0xAAAAAAAAAAAAAAAB},
+        BitsCase{"extended_subnormal", Extended::FromBits(0x017F, Extended::kIntegerBit) * 0x1p-440,
+                 0x0000, 0x0000000000000020},
+        BitsCase{"subnormal_tie_to_even", Extended::FromBits(0x0000, 3) / 2.0, 0x0000, 2},
+        BitsCase{"least_subnormal_halved_is_zero",
+                 Extended::FromBits(0x0000, 1) / 2.0, 0x0000, 0},
+        BitsCase{"one_minus_nan", kOne - kNan, 0x7FFF, Extended::kQuietNan},
+        BitsCase{"negative_nan_times_one", -kNan * kOne, 0xFFFF, Extended::kQuietNan},
+        BitsCase{"two_nan_give_the_positive", -kNan + kNan, 0x7FFF, Extended::kQuietNan},
+        BitsCase{"whole_number", WholeToExtended(10000000000000000001u), 0x403E,
+                 0x8AC7230489E80001}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(NumberParts, BinaryExponentAndNearestWhole) {
+    EXPECT_EQ(BinaryExponent(1.0), 0);
+    EXPECT_EQ(BinaryExponent(-0.75), -1);
+    EXPECT_EQ(BinaryExponent(5e-324), -1074);
+    EXPECT_EQ(BinaryExponent(Extended::FromBits(0x0000, 1)), -16445);
+    EXPECT_EQ(NearestWhole(2.5), 2u);  // ties to even
+    EXPECT_EQ(NearestWhole(3.5), 4u);
+    EXPECT_EQ(NearestWhole(0.5), 0u);
+    EXPECT_EQ(NearestWhole(0.5000001), 1u);
+    EXPECT_EQ(NearestWhole(0.25), 0u);
+    EXPECT_EQ(NearestWhole(WholeToExtended(18446744073709551615u)), 18446744073709551615u);
+}
 
 TEST(FailureMessages, AreTheErrorBoxTexts) {
     EXPECT_EQ(EInvalidOp().message(), "Invalid floating point operation");
@@ -88,26 +151,35 @@ TEST(FailureMessages, AreTheErrorBoxTexts) {
 }
 
 TEST(TruncToInteger, KeepsTheLowThirtyTwoBits) {
-    EXPECT_EQ(TruncToInteger(2.9L), 2);
-    EXPECT_EQ(TruncToInteger(-2.9L), -2);
-    EXPECT_EQ(TruncToInteger(2147483648.0L), -2147483647 - 1);
-    EXPECT_EQ(TruncToInteger(4294967297.0L), 1);
-    EXPECT_EQ(TruncToInteger(-9223372036854775808.0L), 0);
+    EXPECT_EQ(TruncToInteger(2.9), 2);
+    EXPECT_EQ(TruncToInteger(-2.9), -2);
+    EXPECT_EQ(TruncToInteger(0.75), 0);
+    EXPECT_EQ(TruncToInteger(2147483648.0), -2147483647 - 1);
+    EXPECT_EQ(TruncToInteger(4294967297.0), 1);
+    EXPECT_EQ(TruncToInteger(-4294967297.0), -1);
+    EXPECT_EQ(TruncToInteger(-9223372036854775808.0), 0);
+    EXPECT_EQ(TruncToInteger(9223372036854774784.0), -1024); // the last double below 2^63
 }
 
 TEST(Narrowing, RoundsToNearestEven) {
     // 1 + 2^-24 lies halfway between two single reals: the even one, 1, wins.
-    EXPECT_EQ(RoundToSingle(1.0L + 0x1p-24L), 1.0f);
-    EXPECT_EQ(RoundToSingle(1.0L + 0x3p-24L), 1.0f + 0x1p-22f);
-    EXPECT_EQ(RoundToDouble(1.0L + 0x1p-53L), 1.0);
-    EXPECT_EQ(RoundToSingle(1e-46L), 0.0f); // below the subnormals: zero, silently
+    EXPECT_EQ(RoundToSingle(1.0 + 0x1p-24), 1.0f);
+    EXPECT_EQ(RoundToSingle(1.0 + 0x3p-24), 1.0f + 0x1p-22f);
+    EXPECT_EQ(RoundToDouble(kOne + 0x1p-53), 1.0);
+    EXPECT_EQ(RoundToDouble(kOne + 0x3p-53), 1.0 + 0x1p-51);
+    EXPECT_EQ(RoundToSingle(1e-46), 0.0f); // below the subnormals: zero, silently
+    // One rounding straight to the subnormals: 2^-150 (1 + 2^-50) is just above the tie between
+    // 0 and the least single 2^-149, so it goes up.
+    EXPECT_EQ(RoundToSingle(Extended(0x1p-150) * (1.0 + 0x1p-50)), 0x1p-149f);
+    EXPECT_EQ(RoundToDouble(Extended(0x1p-1074) * (0.5 + 0x1p-51)), 0x1p-1074);
+    EXPECT_EQ(RoundToDouble(Extended(0x1p-1074) * 0.5), 0.0);
 }
 
 TEST(Arithmetic, ShowsTheDigitsOfEachStoredFormat) {
-    const Extended third = Extended(1.0L) / 3.0L;
+    const Extended third = kOne / 3.0;
     EXPECT_EQ(RealToText(RoundToSingle(third)), "0.333333343267441");
     EXPECT_EQ(RealToText(RoundToDouble(third)), "0.333333333333333");
-    EXPECT_EQ(RealToText(RoundToDouble(Extended(2.0L) / 3.0L)), "0.666666666666667");
+    EXPECT_EQ(RealToText(RoundToDouble(Extended(2.0) / 3.0)), "0.666666666666667");
     const Extended sum = Extended(ReadSingle("0.1")) + ReadSingle("0.2");
     EXPECT_EQ(RealToText(RoundToDouble(sum)), "0.300000004470348");
     EXPECT_EQ(RealToText(RoundToSingle(sum)), "0.300000011920929");
@@ -130,43 +202,43 @@ TEST_F(MathFunctions, GiveTheDigitsOfEachFormat) {
     EXPECT_EQ(RealToText(RoundToSingle(acos(-1.0))), "3.14159274101257");
     EXPECT_EQ(RealToText(RoundToDouble(acos(0.5))), "1.0471975511966");
     EXPECT_EQ(RealToText(RoundToSingle(acos(0.5))), "1.04719758033752");
-    EXPECT_EQ(acos(1.0).value(), 0.0L);
+    EXPECT_TRUE(Identical(acos(1.0), 0.0));
     EXPECT_EQ(RealToText(RoundToDouble(pow(-3.0, 2.0))), "9");
     EXPECT_TRUE(reports.empty());
 }
 
 TEST_F(MathFunctions, ReportDomainErrorsAndGoOnWithNan) {
-    EXPECT_TRUE(std::isnan(acos(1.5).value()));
-    EXPECT_TRUE(std::isnan(sqrt(-1.0).value()));
-    EXPECT_TRUE(std::isnan(sqrt(-std::numeric_limits<double>::quiet_NaN()).value()));
-    EXPECT_TRUE(std::isnan(acos(std::numeric_limits<double>::infinity()).value()));
+    EXPECT_TRUE(acos(1.5).isNan());
+    EXPECT_TRUE(sqrt(-1.0).isNan());
+    EXPECT_TRUE(sqrt(-std::numeric_limits<double>::quiet_NaN()).isNan());
+    EXPECT_TRUE(acos(std::numeric_limits<double>::infinity()).isNan());
     EXPECT_EQ(reports, (std::vector<std::string>{"acos: DOMAIN error", "sqrt: DOMAIN error",
                                                  "sqrt: DOMAIN error", "acos: DOMAIN error"}));
     EXPECT_EQ(RealToText(RoundToDouble(acos(1.5))), "NAN");
 }
 
 TEST_F(MathFunctions, LoseSineAndCosineSilentlyFromTwoToThe53) {
-    EXPECT_TRUE(std::isnan(sin(1e16).value()));
-    EXPECT_TRUE(std::isnan(cos(9007199254740992.0).value()));
-    EXPECT_FALSE(std::signbit(sin(1e16).value())); // sqrt takes it without a report
-    EXPECT_TRUE(std::isnan(sqrt(RoundToDouble(cos(1e16))).value()));
-    EXPECT_FALSE(std::isnan(sin(9007199254740991.0).value()));
+    EXPECT_TRUE(sin(1e16).isNan());
+    EXPECT_TRUE(cos(9007199254740992.0).isNan());
+    EXPECT_FALSE(sin(1e16).signBit()); // sqrt takes it without a report
+    EXPECT_TRUE(sqrt(RoundToDouble(cos(1e16))).isNan());
+    EXPECT_FALSE(sin(9007199254740991.0).isNan());
     EXPECT_TRUE(reports.empty());
 }
 
 TEST_F(MathFunctions, KeepSignedZerosAndSquareSubnormalsToZero) {
-    EXPECT_TRUE(std::signbit(sqrt(-0.0).value()));
-    EXPECT_EQ(sqrt(-0.0).value(), 0.0L);
-    EXPECT_EQ(pow(5e-324, 2.0).value(), 0.0L);
-    EXPECT_FALSE(std::signbit(pow(-0.0, 2.0).value()));
+    EXPECT_TRUE(sqrt(-0.0).signBit());
+    EXPECT_TRUE(sqrt(-0.0).isZero());
+    EXPECT_TRUE(Identical(pow(5e-324, 2.0), 0.0));
+    EXPECT_FALSE(pow(-0.0, 2.0).signBit());
     EXPECT_TRUE(reports.empty());
-    EXPECT_TRUE(std::isinf(pow(-std::numeric_limits<double>::infinity(), 2.0).value()));
+    EXPECT_TRUE(pow(-std::numeric_limits<double>::infinity(), 2.0).isInfinite());
     EXPECT_EQ(reports, std::vector<std::string>{"pow: OVERFLOW error"});
 }
 
 TEST(MathErrorHook, WithoutAHookAReportGoesNowhere) {
     SetMathErrorHook(nullptr);
-    EXPECT_TRUE(std::isnan(acos(2.0).value()));
+    EXPECT_TRUE(acos(2.0).isNan());
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "core/numeric.h"
 #include "core/sequence.h"
 #include "core/variant_conversion.h"
+#include "tests/support/outcome.h"
 
 #include <gtest/gtest.h>
 
@@ -10,35 +11,35 @@
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
+#include <iostream>
 #include <random>
 #include <string>
 
 namespace halvorix {
 namespace {
 
+using support::kOverflow;
+using support::Outcome;
+
 // The geometric term one multiplication at a time, as the definition reads: truncate the first
-// term, then for i = 1, 2, … while i < position multiply and truncate; any term outside the
-// 32-bit range is an overflow.
+// term, then for i = 1, 2, … while i < position multiply (exactly, in extended real) and
+// truncate; any term outside the 32-bit range is an overflow.
 std::int32_t StepByStepGeometricTerm(float firstTerm, float position, float ratio) {
-    const auto inRange = [](long double term) {
-        if (!(term >= -2147483648.0L && term <= 2147483647.0L)) {
+    const auto truncatedInRange = [](Extended term) {
+        if (!(term > Extended(-2147483649.0) && term < Extended(2147483648.0))) {
             throw EOverflow();
         }
-        return static_cast<std::int32_t>(term);
+        return TruncToInteger(term);
     };
-    std::int32_t term = inRange(std::trunc(static_cast<long double>(firstTerm)));
-    for (std::int64_t i = 1; static_cast<long double>(i) < position; ++i) {
-        term = inRange(std::trunc(static_cast<long double>(term) * ratio));
+    std::int32_t term = truncatedInRange(firstTerm);
+    for (std::int64_t i = 1; static_cast<double>(i) < position; ++i) {
+        term = truncatedInRange(Extended(static_cast<double>(term)) * ratio);
     }
     return term;
 }
 
-std::string Outcome(const std::function<std::int32_t()>& term) {
-    try {
-        return std::to_string(term());
-    } catch (const Exception& failure) {
-        return failure.className();
-    }
+std::string TermText(const std::function<std::int32_t()>& term) {
+    return Outcome([&] { return std::to_string(term()); });
 }
 
 // Ratios near ±1 keep the term alive for thousands of steps and exercise the runs of equal
@@ -79,10 +80,19 @@ float RandomFirstTerm(std::mt19937_64& random) {
     }
 }
 
-// A fresh seed each run, or the one in HALVORIX_SEED to replay a failure.
+// The same seed on every run, so that a failure repeats; HALVORIX_SEED sets another one, and
+// HALVORIX_SEED=random draws a fresh one.
 std::uint64_t Seed() {
-    const char* replay = std::getenv("HALVORIX_SEED");
-    return replay != nullptr ? std::strtoull(replay, nullptr, 10) : std::random_device{}();
+    constexpr std::uint64_t kFixedSeed = 20261216;
+    const char* const chosen = std::getenv("HALVORIX_SEED");
+    if (chosen == nullptr) {
+        return kFixedSeed;
+    }
+    const std::uint64_t seed = std::string(chosen) == "random"
+                                   ? std::random_device{}()
+                                   : std::strtoull(chosen, nullptr, 10);
+    std::cout << "seed " << seed << "\n";
+    return seed;
 }
 
 TEST(GeometricTerm, AgreesWithTheStepByStepLoop) {
@@ -93,8 +103,8 @@ TEST(GeometricTerm, AgreesWithTheStepByStepLoop) {
         const float first = RandomFirstTerm(random);
         const float ratio = RandomRatio(random);
         const float at = i % 3 == 0 ? std::round(position(random)) : position(random);
-        ASSERT_EQ(Outcome([&] { return GeometricTerm(first, at, ratio); }),
-                  Outcome([&] { return StepByStepGeometricTerm(first, at, ratio); }))
+        ASSERT_EQ(TermText([&] { return GeometricTerm(first, at, ratio); }),
+                  TermText([&] { return StepByStepGeometricTerm(first, at, ratio); }))
             << "first " << first << " position " << at << " ratio " << ratio << " (seed " << seed
             << ")";
     }
@@ -105,7 +115,7 @@ struct FarTerm {
     float first;
     float position;
     float ratio;
-    const char* outcome;
+    std::string outcome;
 };
 
 class GeometricTermFarOut : public ::testing::TestWithParam<FarTerm> {};
@@ -113,7 +123,7 @@ class GeometricTermFarOut : public ::testing::TestWithParam<FarTerm> {};
 // Positions far beyond the 32-bit counter still end, with the term the loop would reach.
 TEST_P(GeometricTermFarOut, Ends) {
     const FarTerm& c = GetParam();
-    EXPECT_EQ(Outcome([&] { return GeometricTerm(c.first, c.position, c.ratio); }), c.outcome);
+    EXPECT_EQ(TermText([&] { return GeometricTerm(c.first, c.position, c.ratio); }), c.outcome);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -123,33 +133,34 @@ INSTANTIATE_TEST_SUITE_P(
                       FarTerm{"ratio_minus_one_at_two_to_31", 5, 2147483648.0f, -1, "-5"},
                       FarTerm{"ratio_one", -7, 3e38f, 1, "-7"},
                       FarTerm{"decay_to_zero", 2147483520.0f, 1e9f, 0.99999994f, "0"},
-                      FarTerm{"first_term_two_to_31", 2147483648.0f, 1, 2, "EOverflow"},
-                      FarTerm{"growth_overflows", 1073741824.0f, 3e38f, 1.0000001f, "EOverflow"},
-                      FarTerm{"most_negative_flipped", -2147483648.0f, 3, -1, "EOverflow"},
+                      FarTerm{"first_term_two_to_31", 2147483648.0f, 1, 2, kOverflow},
+                      FarTerm{"growth_overflows", 1073741824.0f, 3e38f, 1.0000001f, kOverflow},
+                      FarTerm{"most_negative_flipped", -2147483648.0f, 3, -1, kOverflow},
                       FarTerm{"most_negative_kept", -2147483648.0f, 3e38f, 1, "-2147483648"},
                       FarTerm{"zero_ratio", 9, 3e38f, 0, "0"},
                       FarTerm{"doubling_to_the_edge", 1, 31, 2, "1073741824"},
-                      FarTerm{"doubling_past_the_edge", 1, 32, 2, "EOverflow"},
-                      FarTerm{"first_term_beyond_range", 4e9f, 1, 2, "EOverflow"},
-                      FarTerm{"huge_ratio", 1, 2, 5e9f, "EOverflow"}),
+                      FarTerm{"doubling_past_the_edge", 1, 32, 2, kOverflow},
+                      FarTerm{"first_term_beyond_range", 4e9f, 1, 2, kOverflow},
+                      FarTerm{"huge_ratio", 1, 2, 5e9f, kOverflow},
+                      // 2147483008 grows by 255 a step: the run of equal steps ends at the edge.
+                      FarTerm{"equal_steps_past_the_edge", 2147483000.0f, 4, 1.00000012f,
+                              kOverflow},
+                      FarTerm{"equal_steps_to_the_edge", 2147483000.0f, 3, 1.00000012f,
+                              "2147483518"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct VariantText {
     const char* text;
-    const char* value; // RealToText of the double, or the failure class
+    std::string value; // RealToText of the double, or the failure
 };
 
 class VariantConversion : public ::testing::TestWithParam<VariantText> {};
 
 // The sequence step reads its terms with its own parser: these are the forms it takes.
 TEST_P(VariantConversion, AcceptsPlainNumbersOnly) {
-    std::string outcome;
-    try {
-        outcome = RealToText(VariantTextToDouble(GetParam().text));
-    } catch (const EVariantError& failure) {
-        outcome = failure.className();
-    }
-    EXPECT_EQ(outcome, GetParam().value) << "'" << GetParam().text << "'";
+    EXPECT_EQ(Outcome([this] { return RealToText(VariantTextToDouble(GetParam().text)); }),
+              GetParam().value)
+        << "'" << GetParam().text << "'";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -158,13 +169,13 @@ INSTANTIATE_TEST_SUITE_P(
                       VariantText{".5", "0.5"}, VariantText{"5.", "5"}, VariantText{"  7  ", "7"},
                       VariantText{"1e3", "1000"}, VariantText{"2.5E-3", "0.0025"},
                       VariantText{"1e-400", "0"}, VariantText{"0.1", "0.1"},
-                      VariantText{"", "EVariantError"}, VariantText{" ", "EVariantError"},
-                      VariantText{".", "EVariantError"}, VariantText{"-", "EVariantError"},
-                      VariantText{"abc", "EVariantError"}, VariantText{"1,5", "EVariantError"},
-                      VariantText{"1e", "EVariantError"}, VariantText{"0x10", "EVariantError"},
-                      VariantText{"1 2", "EVariantError"}, VariantText{"\t1", "EVariantError"},
-                      VariantText{"1e400", "EVariantError"}, VariantText{"inf", "EVariantError"},
-                      VariantText{"nan", "EVariantError"}));
+                      VariantText{"", support::kVariantError}, VariantText{" ", support::kVariantError},
+                      VariantText{".", support::kVariantError}, VariantText{"-", support::kVariantError},
+                      VariantText{"abc", support::kVariantError}, VariantText{"1,5", support::kVariantError},
+                      VariantText{"1e", support::kVariantError}, VariantText{"0x10", support::kVariantError},
+                      VariantText{"1 2", support::kVariantError}, VariantText{"\t1", support::kVariantError},
+                      VariantText{"1e400", support::kVariantError}, VariantText{"inf", support::kVariantError},
+                      VariantText{"nan", support::kVariantError}));
 
 TEST(VariantConversion, FollowsTheDecimalSeparator) {
     SetDecimalSeparator(',');
