@@ -9,9 +9,9 @@
 
 namespace halvorix::differential {
 
-// The random inputs of one differential check: how many (the first argument, one million when
-// absent) and the seed, taken from HALVORIX_SEED when set and drawn afresh otherwise. The seed is
-// printed first, so that any run can be repeated exactly.
+// The random inputs of one differential check: how many (HALVORIX_DIFFERENTIAL_COUNT when set,
+// else the first argument, else one million) and the seed, taken from HALVORIX_SEED when set and
+// drawn afresh otherwise. The seed is printed first, so that any run can be repeated exactly.
 struct Run {
     std::size_t count;
     std::uint64_t seed;
@@ -20,7 +20,10 @@ struct Run {
 
 inline Run StartRun(int argc, char** argv, std::string_view check) {
     constexpr std::size_t kDefaultCount = 1000000;
-    const std::size_t count = argc > 1 ? std::stoul(argv[1]) : kDefaultCount;
+    const char* const requestedCount = std::getenv("HALVORIX_DIFFERENTIAL_COUNT");
+    const std::size_t count = requestedCount != nullptr ? std::stoul(requestedCount)
+                              : argc > 1                ? std::stoul(argv[1])
+                                                        : kDefaultCount;
     const char* const fixedSeed = std::getenv("HALVORIX_SEED");
     const std::uint64_t seed =
         fixedSeed != nullptr ? std::stoull(fixedSeed)

@@ -1,4 +1,4 @@
-// TextToReal against glibc's correctly rounded strtold. For a text of at most 19 significant
+// TextToReal against MPFR's correctly rounded reading. For a text of at most 19 significant
 // digits whose exponent less its count of fraction digits lies in -27 … 27, TextToReal promises
 // the extended real nearest to the text: the two must agree to the last bit, sign of zero
 // included. The texts vary in every part of their form: blanks, sign, leading zeros, the place
@@ -6,12 +6,11 @@
 
 #include "differential_run.h"
 
-#include "core/errors.h"
 #include "core/number_text.h"
+#include "tests/support/outcome.h"
+#include "tests/support/reference.h"
 
-#include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 
 namespace halvorix::differential {
@@ -22,7 +21,7 @@ constexpr std::size_t kShownDifferences = 10;
 
 struct Sample {
     std::string text;      // as a box holds it, with the separator
-    std::string reference; // the same number for strtold: no blanks, "." as separator
+    std::string reference; // the same number for MPFR: no blanks, "." as separator
     char separator;
 };
 
@@ -65,27 +64,20 @@ Sample RandomSample(std::mt19937_64& random) {
 }
 
 // Returns the exit status: 0 when the check holds.
-int CompareWithStrtold(Run& run) {
+int CompareWithMpfr(Run& run) {
     std::size_t differing = 0;
     for (std::size_t i = 0; i < run.count; ++i) {
         const Sample sample = RandomSample(run.random);
         SetDecimalSeparator(sample.separator);
-        const long double reference = std::strtold(sample.reference.c_str(), nullptr);
-        std::string failure;
-        long double value = 0.0L;
-        try {
-            value = TextToReal(sample.text).value();
-        } catch (const Exception& raised) {
-            failure = raised.message();
-        }
-        const bool same =
-            failure.empty() && value == reference && std::signbit(value) == std::signbit(reference);
-        if (!same && ++differing <= kShownDifferences) {
-            std::printf("  '%s': %.25Lg%s, strtold %.25Lg\n", sample.text.c_str(), value,
-                        failure.empty() ? "" : (" raised " + failure).c_str(), reference);
+        const std::string reference = support::BitsText(support::NearestExtended(sample.reference));
+        const std::string read = support::Outcome(
+            [&] { return support::BitsText(TextToReal(sample.text)); });
+        if (read != reference && ++differing <= kShownDifferences) {
+            std::printf("  '%s': %s, MPFR %s\n", sample.text.c_str(), read.c_str(),
+                        reference.c_str());
         }
     }
-    std::printf("TextToReal against strtold: %zu texts, %zu differ\n", run.count, differing);
+    std::printf("TextToReal against MPFR: %zu texts, %zu differ\n", run.count, differing);
     return differing == 0 ? 0 : 1;
 }
 
@@ -95,6 +87,6 @@ int CompareWithStrtold(Run& run) {
 
 int main(int argc, char** argv) {
     halvorix::differential::Run run =
-        halvorix::differential::StartRun(argc, argv, "TextToReal against strtold");
-    return halvorix::differential::CompareWithStrtold(run);
+        halvorix::differential::StartRun(argc, argv, "TextToReal against MPFR");
+    return halvorix::differential::CompareWithMpfr(run);
 }
