@@ -5,6 +5,7 @@
 #include "core/distance_factor.h"
 #include "core/heart_range.h"
 #include "core/number_text.h"
+#include "core/numeric.h"
 #include "core/quadratic.h"
 #include "core/sequence.h"
 #include "core/triangle.h"
@@ -99,7 +100,7 @@ BENCHMARK(BM_HeartRange);
 void BM_LongNumberText(benchmark::State& state) {
     const std::string text = "1234567890123456789012345678901234567890.123456789e-4900";
     for (auto _ : state) {
-        benchmark::DoNotOptimize(RealToText(static_cast<double>(TextToReal(text).value())));
+        benchmark::DoNotOptimize(RealToText(RoundToDouble(TextToReal(text))));
     }
 }
 BENCHMARK(BM_LongNumberText);

@@ -74,8 +74,8 @@ template <typename... Alternatives> Outcome Shown(const std::variant<Alternative
 }
 
 // The value of a shown real, which has passed CheckShownReal.
-long double ShownValue(const std::string& text) {
-    return TextToReal(text).value();
+Extended ShownValue(const std::string& text) {
+    return TextToReal(text);
 }
 
 float StoredInput(const std::string& text) {
@@ -87,7 +87,7 @@ bool IsResult(const Outcome& outcome) {
 }
 
 // The largest angle acos gives, π, as a single real.
-constexpr long double kPiAsSingle = 3.1415927410125732421875L;
+constexpr Extended kPiAsSingle = 3.1415927410125732421875;
 // sin and cos give a silent NaN from this magnitude on.
 constexpr float kTotalLossOfPrecision = 9007199254740992.0f;
 
@@ -99,8 +99,8 @@ void CheckAngle(const Texts&, const Outcome& outcome) {
     CheckShownReal(angle, Stored::Single, {.nan = true});
     Expect((angle == "NAN") == !Reports().empty(), "NAN and the acos report go together");
     if (angle != "NAN") {
-        const long double value = ShownValue(angle);
-        Expect(value >= 0.0L && value <= kPiAsSingle, "an angle beyond 0 … π: " + angle);
+        const Extended value = ShownValue(angle);
+        Expect(value >= 0.0 && value <= kPiAsSingle, "an angle beyond 0 … π: " + angle);
     }
 }
 
@@ -111,7 +111,7 @@ void CheckSide(const Texts&, const Outcome& outcome) {
     const std::string& side = outcome.fields[0];
     CheckShownReal(side, Stored::Single, {.nan = true});
     Expect(Reports().empty() || side == "NAN", "a sqrt report without NAN");
-    Expect(side == "NAN" || ShownValue(side) >= 0.0L, "a negative side: " + side);
+    Expect(side == "NAN" || ShownValue(side) >= 0.0, "a negative side: " + side);
 }
 
 void CheckArea(const Texts& texts, const Outcome& outcome) {
@@ -125,13 +125,13 @@ void CheckArea(const Texts& texts, const Outcome& outcome) {
 }
 
 // A candidate text, or -1 for "Negative Number".
-long double CandidateValue(const std::string& text) {
+Extended CandidateValue(const std::string& text) {
     if (text == "Negative Number") {
-        return -1.0L;
+        return -1.0;
     }
     CheckShownReal(text, Stored::Double);
-    const long double value = ShownValue(text);
-    Expect(value > 0.0L, "a candidate that is not positive: " + text);
+    const Extended value = ShownValue(text);
+    Expect(value > 0.0, "a candidate that is not positive: " + text);
     return value;
 }
 
@@ -151,7 +151,7 @@ void CheckRoots(const Texts&, const Outcome& outcome) {
 
 void CheckDistance(const Texts&, const Outcome& outcome) {
     CheckShownReal(outcome.fields[0], Stored::Double);
-    Expect(ShownValue(outcome.fields[0]) >= 0.0L, "a negative distance");
+    Expect(ShownValue(outcome.fields[0]) >= 0.0, "a negative distance");
 }
 
 bool Coprime(std::uint64_t a, std::uint64_t b) {
@@ -175,19 +175,19 @@ void CheckFactor(const Texts& texts, const Outcome& outcome) {
     Expect(Coprime(m / factor, n / factor), "not the greatest common factor");
 }
 
-// The geometric term the plain way, one truncated product per whole number below the position;
-// nothing once a term leaves the 32-bit range. Only for positions the loop can afford.
+// The geometric term the plain way, one truncated product (exact in extended real) per whole
+// number below the position; nothing once a term leaves the 32-bit range. Only for positions the
+// loop can afford.
 constexpr float kPlainLoopPositions = 100000.0f;
 
 std::optional<std::int32_t> PlainGeometricTerm(float first, float position, float ratio) {
-    const auto fits = [](long double term) {
-        return term >= -2147483648.0L && term <= 2147483647.0L;
-    };
-    long double term = std::trunc(static_cast<long double>(first));
-    for (int i = 1; fits(term) && static_cast<float>(i) < position; ++i) {
-        term = std::trunc(term * static_cast<long double>(ratio));
+    // trunc(x) is within the 32-bit range exactly when -2^31 - 1 < x < 2^31.
+    const auto fits = [](Extended x) { return x > -2147483649.0 && x < 2147483648.0; };
+    Extended product = first;
+    for (int i = 1; fits(product) && static_cast<float>(i) < position; ++i) {
+        product = Extended(static_cast<double>(TruncToInteger(product))) * ratio;
     }
-    return fits(term) ? std::optional<std::int32_t>(static_cast<std::int32_t>(term)) : std::nullopt;
+    return fits(product) ? std::optional<std::int32_t>(TruncToInteger(product)) : std::nullopt;
 }
 
 void CheckTerm(const Texts& texts, const Outcome& outcome) {

@@ -21,7 +21,7 @@ namespace {
 
 // Half a unit of the 15th digit is at most 5 × 10^-15 of the value; the 18-digit step before the
 // rounding adds far less than the slack here.
-constexpr long double kLargestRelativeError = 5.01e-15L;
+constexpr Extended kLargestRelativeError = 5.01e-15;
 
 std::string SpecialText(double value) {
     if (std::isnan(value)) {
@@ -41,8 +41,9 @@ void CheckShown(double value, Stored stored) {
         return;
     }
     CheckShownReal(text, stored);
-    const long double error = std::fabs(TextToReal(text).value() - value);
-    Expect(error <= kLargestRelativeError * std::fabs(value), Quoted(text) + " is too far off");
+    const Extended error = TextToReal(text) - value;
+    const Extended allowed = kLargestRelativeError * std::fabs(value);
+    Expect(error <= allowed && -error <= allowed, Quoted(text) + " is too far off");
 }
 
 template <typename Real> Real TakeReal(const std::uint8_t*& data, std::size_t& size) {

@@ -1,5 +1,7 @@
 #include "text_models.h"
 
+#include "tests/support/reference.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -119,8 +121,8 @@ std::optional<RealTextParts> ReadVariantTextForm(std::string_view text, char sep
     return ReadRealForm(text, separator, kVariantDialect);
 }
 
-long double NearestExtended(const RealTextParts& parts) {
-    return std::strtold(CNotation(parts).c_str(), nullptr);
+Extended NearestExtended(const RealTextParts& parts) {
+    return support::NearestExtended(CNotation(parts));
 }
 
 double NearestDouble(const RealTextParts& parts) {

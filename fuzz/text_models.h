@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/numeric.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -25,8 +27,9 @@ std::optional<RealTextParts> ReadRealTextForm(std::string_view text, char separa
 // exponent letter only with digits after it, of any length.
 std::optional<RealTextParts> ReadVariantTextForm(std::string_view text, char separator);
 
-// The value of the parts, correctly rounded by the C library.
-long double NearestExtended(const RealTextParts& parts);
+// The value of the parts, correctly rounded: to an extended real by MPFR, to a double real by
+// the C library.
+Extended NearestExtended(const RealTextParts& parts);
 double NearestDouble(const RealTextParts& parts);
 
 // The value of a text TextToInteger must accept, or nothing for a text it must reject.

@@ -9,9 +9,7 @@
 #include "core/errors.h"
 #include "core/number_text.h"
 #include "core/numeric.h"
-
-#include <cfloat>
-#include <cmath>
+#include "tests/support/reference.h"
 
 namespace halvorix::fuzz {
 
@@ -44,36 +42,43 @@ Verdict ExpectedVerdict(const std::optional<RealTextParts>& parts) {
                                                                    : Verdict::Either;
 }
 
+Extended Magnitude(Extended x) {
+    return x.signBit() ? -x : x;
+}
+
 // Up to 19 digits scaled by at most 10^27 is one correctly rounded operation; beyond that each
 // digit and each of the three scaling steps adds at most one rounding.
-void CheckValue(std::string_view text, const RealTextParts& parts, long double value) {
-    Expect(std::signbit(value) == parts.negative, Quoted(text) + " read with the wrong sign");
+void CheckValue(std::string_view text, const RealTextParts& parts, Extended value) {
+    Expect(value.signBit() == parts.negative, Quoted(text) + " read with the wrong sign");
     const auto digits = static_cast<std::int64_t>(parts.significantDigits.size());
     if (digits == 0 || parts.scale <= kZeroScale) {
-        Expect(value == 0.0L, Quoted(text) + " is not read as zero");
+        Expect(value.isZero(), Quoted(text) + " is not read as zero");
         return;
     }
-    const long double nearest = NearestExtended(parts);
+    const Extended nearest = NearestExtended(parts);
     if (digits <= 19 && parts.scale >= -27 && parts.scale <= 27) {
-        Expect(value == nearest, Quoted(text) + " is not read as the nearest extended real");
+        Expect(support::Identical(value, nearest),
+               Quoted(text) + " is not read as the nearest extended real");
         return;
     }
-    if (std::isinf(nearest)) {
+    if (nearest.isInfinite()) {
         return; // the edge of the range, where the reader may still find a finite value
     }
-    const long double unitRoundoff = LDBL_EPSILON / 2;
-    const long double tolerance =
-        static_cast<long double>(2 * digits + 8) * unitRoundoff * std::fabs(nearest) +
-        2 * LDBL_TRUE_MIN;
-    Expect(std::fabs(value - nearest) <= tolerance, Quoted(text) + " is read too far off");
+    constexpr Extended kUnitRoundoff = 0x1p-64;
+    constexpr Extended kLeastSubnormal = Extended::FromBits(0, 1);
+    const Extended tolerance =
+        Extended(static_cast<double>(2 * digits + 8)) * kUnitRoundoff * Magnitude(nearest) +
+        kLeastSubnormal * 2.0;
+    Expect(Magnitude(value - nearest) <= tolerance, Quoted(text) + " is read too far off");
 }
 
 // Rounding to the stored formats overflows exactly from the first value that rounds beyond
-// the largest finite one; every stored value shows as a text that reads back as itself.
-void CheckStoredForms(long double value) {
-    constexpr long double kSingleOverflow = 0x1.ffffffp127L;
-    constexpr long double kDoubleOverflow = 0x1.fffffffffffff8p1023L;
-    const bool singleOverflows = std::fabs(value) >= kSingleOverflow;
+// the largest finite one, the halfway point above it; every stored value shows as a text that
+// reads back as itself.
+void CheckStoredForms(Extended value) {
+    constexpr Extended kSingleOverflow = 0x1.ffffffp127;
+    constexpr Extended kDoubleOverflow = Extended::FromBits(0x43FE, 0xFFFFFFFFFFFFFC00);
+    const bool singleOverflows = Magnitude(value) >= kSingleOverflow;
     try {
         const float single = RoundToSingle(value);
         Expect(!singleOverflows, "RoundToSingle misses an overflow");
@@ -83,7 +88,7 @@ void CheckStoredForms(long double value) {
     } catch (const EOverflow&) {
         Expect(singleOverflows, "RoundToSingle overflows in range");
     }
-    const bool doubleOverflows = std::fabs(value) >= kDoubleOverflow;
+    const bool doubleOverflows = Magnitude(value) >= kDoubleOverflow;
     try {
         const double rounded = RoundToDouble(value);
         Expect(!doubleOverflows, "RoundToDouble misses an overflow");
@@ -98,9 +103,9 @@ void CheckRealText(const std::uint8_t* data, std::size_t size) {
     StartInput(input.separator);
     const std::optional<RealTextParts> parts = ReadRealTextForm(input.text, input.separator);
     const Verdict verdict = ExpectedVerdict(parts);
-    long double value = 0.0L;
+    Extended value;
     try {
-        value = TextToReal(input.text).value();
+        value = TextToReal(input.text);
     } catch (const EConvertError& failure) {
         Expect(verdict != Verdict::Accept, Quoted(input.text) + " is rejected");
         Expect(failure.message() == NotARealMessage(input.text),
