@@ -1,16 +1,16 @@
 #!/usr/bin/env bash
 # Builds Halvorix and runs every test, after installing what a fresh Debian 12 machine lacks.
-# Three builds: the ordinary one (build/), everything but the benchmarks again under
-# AddressSanitizer and UndefinedBehaviorSanitizer (build-asan/), and the libFuzzer targets with
-# clang (build-fuzz/).
+# Four builds: the ordinary one (build/), everything but the benchmarks again under
+# AddressSanitizer and UndefinedBehaviorSanitizer (build-asan/), the libFuzzer targets with
+# clang (build-fuzz/), and everything but the benchmarks cross-built for aarch64 (build-aarch64/).
 # The benchmarks run briefly, each fuzz target for HALVORIX_FUZZ_SECONDS (30 by default), then
-# the sanitized tests (which replay what the fuzzers found) and the ordinary tests; CTest's
-# summary closes the run.
+# the aarch64 build runs its tests under qemu, then come the sanitized tests (which replay what
+# the fuzzers found) and the ordinary tests; CTest's summary closes the run.
 set -euo pipefail
 cd "$(dirname "$0")"
 
 packages=(
-    build-essential cmake ninja-build
+    build-essential cmake ninja-build libmpfr-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     qt6-base-dev libgl-dev libx11-dev xvfb x11-utils fonts-dejavu-core fonts-liberation2
     clang-14 libclang-rt-14-dev
@@ -34,6 +34,22 @@ echo "== Benchmarks (brief run) =="
 
 echo "== Fuzzing =="
 fuzz/run.sh --seconds "${HALVORIX_FUZZ_SECONDS:-30}"
+
+echo "== aarch64 cross build, its tests under qemu =="
+# Debian's cross compiler, qemu to run the programs, and the arm64 libraries through multiarch.
+# Every test runs, the monkey test with fewer actions: emulated, it is some ten times slower.
+cross_packages=(
+    g++-aarch64-linux-gnu qemu-user
+    libmpfr-dev:arm64 libgtest-dev:arm64 qt6-base-dev:arm64 libgl-dev:arm64
+)
+if ! dpkg --print-foreign-architectures | grep -qx arm64; then
+    $([ "$(id -u)" -ne 0 ] && echo sudo) dpkg --add-architecture arm64
+fi
+install_missing "${cross_packages[@]}"
+cmake -S . -B build-aarch64 -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHALVORIX_BUILD_UI=ON -DHALVORIX_BUILD_BENCH=OFF
+cmake --build build-aarch64 -j"$jobs"
+HALVORIX_MONKEY_ACTIONS=2000 ctest --test-dir build-aarch64 --output-on-failure -j"$jobs"
 
 echo "== Tests under AddressSanitizer and UndefinedBehaviorSanitizer =="
 ctest --test-dir build-asan --output-on-failure -j"$jobs"
