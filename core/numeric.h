@@ -17,8 +17,8 @@ namespace halvorix {
 class Extended {
 public:
     constexpr Extended() = default;
-    constexpr Extended(float value) : Extended(Widened<std::uint32_t, 24, 127>(value)) {}
-    constexpr Extended(double value) : Extended(Widened<std::uint64_t, 53, 1023>(value)) {}
+    constexpr Extended(float value);
+    constexpr Extended(double value);
 
     // The 80-bit interchange layout: the sign in bit 15 of signAndExponent, the biased exponent
     // below it (0 for zeros and subnormals, 32767 for infinities and NaN), then the significand.
@@ -96,6 +96,9 @@ private:
     std::uint16_t m_signAndExponent = 0;
     std::uint64_t m_significand = 0;
 };
+
+constexpr Extended::Extended(float value) : Extended(Widened<std::uint32_t, 24, 127>(value)) {}
+constexpr Extended::Extended(double value) : Extended(Widened<std::uint64_t, 53, 1023>(value)) {}
 
 // Narrowing to the stored formats, to nearest with ties to even. A finite value whose rounded
 // magnitude exceeds the target's largest finite value raises EOverflow; NaN and infinities

@@ -158,7 +158,7 @@ class VariantConversion : public ::testing::TestWithParam<VariantText> {};
 
 // The sequence step reads its terms with its own parser: these are the forms it takes.
 TEST_P(VariantConversion, AcceptsPlainNumbersOnly) {
-    EXPECT_EQ(Outcome([this] { return RealToText(VariantTextToDouble(GetParam().text)); }),
+    EXPECT_EQ(Outcome([] { return RealToText(VariantTextToDouble(GetParam().text)); }),
               GetParam().value)
         << "'" << GetParam().text << "'";
 }

@@ -117,8 +117,13 @@ float X87Single(long double x) {
 double X87Double(long double x) {
     return static_cast<double>(x);
 }
+// The x87's conversion to 64 bits with truncation; out of range it raises its invalid flag
+// (through llrint, since a cast out of range would be undefined behaviour).
 long long X87Truncated(long double x) {
-    return static_cast<long long>(x);
+    std::fesetround(FE_TOWARDZERO);
+    const long long truncated = std::llrint(x);
+    std::fesetround(FE_TONEAREST);
+    return truncated;
 }
 long double X87SquareRoot(long double x) {
     return std::sqrt(x);
