@@ -3,8 +3,11 @@
 #include "errors.h"
 #include "extended_mpfr.h"
 
+#include <algorithm>
+#include <bit>
 #include <cfenv>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 namespace halvorix {
@@ -34,8 +37,9 @@ int UnbiasedExponent(Extended x) {
 // of two quiet NaN the positive one.
 Extended PassedNan(Extended x, Extended y) {
     if (x.isNan() && y.isNan()) {
-        return x.signBit() && y.signBit() ? x : Extended::FromBits(Extended::kSpecial,
-                                                                   Extended::kQuietNan);
+        return x.signBit() && y.signBit()
+                   ? x
+                   : Extended::FromBits(Extended::kSpecial, Extended::kQuietNan);
     }
     return x.isNan() ? x : y;
 }

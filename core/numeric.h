@@ -72,8 +72,8 @@ private:
         constexpr Bits kFractionMask = (Bits{1} << kFractionBits) - 1;
         constexpr int kSpecialExponent = 2 * bias + 1;
         const auto bits = std::bit_cast<Bits>(value);
-        const auto sign = static_cast<std::uint16_t>(bits >> (sizeof(Bits) * 8 - 1) != 0 ? kSignBit
-                                                                                        : 0);
+        const auto sign =
+            static_cast<std::uint16_t>(bits >> (sizeof(Bits) * 8 - 1) != 0 ? kSignBit : 0);
         const int exponent = static_cast<int>(bits >> kFractionBits) & kSpecialExponent;
         const std::uint64_t fraction = bits & kFractionMask;
         if (exponent == kSpecialExponent) {
@@ -84,8 +84,7 @@ private:
             return Extended(sign, 0);
         }
         // A subnormal of the narrow format is a normal extended real: shift its leading one up.
-        const int shift =
-            exponent != 0 ? 63 - kFractionBits : std::countl_zero(fraction);
+        const int shift = exponent != 0 ? 63 - kFractionBits : std::countl_zero(fraction);
         const std::uint64_t significand =
             exponent != 0 ? kIntegerBit | (fraction << shift) : fraction << shift;
         const int unbiased =

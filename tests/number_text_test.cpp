@@ -145,9 +145,9 @@ TEST(TextToInteger, ReadsDecimalAndHexadecimal) {
 }
 
 TEST(TextToInteger, MessageQuotesTheWholeText) {
-    for (const std::string text : {"", " ", "12 ", "2147483648", "-2147483649", "-$10", "$", "0x",
-                                   "$100000000", "3.0", "1e3", "-", "+x1",
-                                   "99999999999999999999"}) {
+    for (const std::string text :
+         {"", " ", "12 ", "2147483648", "-2147483649", "-$10", "$", "0x", "$100000000", "3.0",
+          "1e3", "-", "+x1", "99999999999999999999"}) {
         EXPECT_EQ(Failure([&] { (void)TextToInteger(text); }),
                   "EConvertError: '" + text + "' is not a valid integer value");
     }

@@ -48,8 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"negative_over_negative_zero", [] { (void)(-kOne / -kZero); }, kZeroDivide},
         FaultCase{"zero_over_zero", [] { (void)(kZero / kZero); }, kInvalidOp},
         FaultCase{"infinity_minus_infinity", [] { (void)(kInf - kInf); }, kInvalidOp},
-        FaultCase{"infinity_plus_minus_infinity", [] { (void)(kInf + -kInf); },
-                  kInvalidOp},
+        FaultCase{"infinity_plus_minus_infinity", [] { (void)(kInf + -kInf); }, kInvalidOp},
         FaultCase{"zero_times_infinity", [] { (void)(kZero * kInf); }, kInvalidOp},
         FaultCase{"infinity_over_infinity", [] { (void)(kInf / kInf); }, kInvalidOp},
         FaultCase{"product_beyond_range", [] { (void)(kLargest * 2.0); }, kOverflow},
@@ -58,7 +57,8 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"nan_operand_passes", [] { (void)(kNan * kZero); }, kNoFailure},
         FaultCase{"nan_over_zero_passes", [] { (void)(kNan / kZero); }, kNoFailure},
         FaultCase{"infinity_over_zero_passes", [] { (void)(kInf / kZero); }, kNoFailure},
-        FaultCase{"underflow_is_silent", [] { (void)(TextToReal("1e-4000") * TextToReal("1e-4000")); }, kNoFailure},
+        FaultCase{"underflow_is_silent",
+                  [] { (void)(TextToReal("1e-4000") * TextToReal("1e-4000")); }, kNoFailure},
         FaultCase{"comparison_with_nan", [] { (void)(kNan < kOne); }, kInvalidOp},
         FaultCase{"equality_with_nan", [] { (void)(kOne == kNan); }, kInvalidOp},
         FaultCase{"greater_equal_with_nan", [] { (void)(kNan >= kNan); }, kInvalidOp},
@@ -66,7 +66,8 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"single_rounds_down_to_largest", [] { (void)RoundToSingle(3.4028235e38); },
                   kNoFailure},
         FaultCase{"single_keeps_infinity", [] { (void)RoundToSingle(kInf); }, kNoFailure},
-        FaultCase{"double_beyond_range", [] { (void)RoundToDouble(TextToReal("1e309")); }, kOverflow},
+        FaultCase{"double_beyond_range", [] { (void)RoundToDouble(TextToReal("1e309")); },
+                  kOverflow},
         FaultCase{"double_keeps_nan", [] { (void)RoundToDouble(kNan); }, kNoFailure},
         FaultCase{"trunc_of_nan", [] { (void)TruncToInteger(kNan); }, kInvalidOp},
         FaultCase{"trunc_of_infinity", [] { (void)TruncToInteger(-kInf); }, kInvalidOp},
@@ -117,10 +118,9 @@ INSTANTIATE_TEST_SUITE_P(
         BitsCase{"extended_subnormal", Extended::FromBits(0x017F, Extended::kIntegerBit) * 0x1p-440,
                  0x0000, 0x0000000000000020},
         BitsCase{"subnormal_tie_to_even", Extended::FromBits(0x0000, 3) / 2.0, 0x0000, 2},
-        BitsCase{"least_subnormal_halved_is_zero",
-                 Extended::FromBits(0x0000, 1) / 2.0, 0x0000, 0},
+        BitsCase{"least_subnormal_halved_is_zero", Extended::FromBits(0x0000, 1) / 2.0, 0x0000, 0},
         BitsCase{"one_minus_nan", kOne - kNan, 0x7FFF, Extended::kQuietNan},
-        BitsCase{"negative_nan_times_one", -kNan * kOne, 0xFFFF, Extended::kQuietNan},
+        BitsCase{"negative_nan_times_one", -kNan* kOne, 0xFFFF, Extended::kQuietNan},
         BitsCase{"two_nan_give_the_positive", -kNan + kNan, 0x7FFF, Extended::kQuietNan},
         BitsCase{"whole_number", WholeToExtended(10000000000000000001u), 0x403E,
                  0x8AC7230489E80001}),
@@ -131,7 +131,7 @@ TEST(NumberParts, BinaryExponentAndNearestWhole) {
     EXPECT_EQ(BinaryExponent(-0.75), -1);
     EXPECT_EQ(BinaryExponent(5e-324), -1074);
     EXPECT_EQ(BinaryExponent(Extended::FromBits(0x0000, 1)), -16445);
-    EXPECT_EQ(NearestWhole(2.5), 2u);  // ties to even
+    EXPECT_EQ(NearestWhole(2.5), 2u); // ties to even
     EXPECT_EQ(NearestWhole(3.5), 4u);
     EXPECT_EQ(NearestWhole(0.5), 0u);
     EXPECT_EQ(NearestWhole(0.5000001), 1u);

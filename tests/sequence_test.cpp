@@ -19,6 +19,7 @@ namespace halvorix {
 namespace {
 
 using support::kOverflow;
+using support::kVariantError;
 using support::Outcome;
 
 // The geometric term one multiplication at a time, as the definition reads: truncate the first
@@ -88,9 +89,8 @@ std::uint64_t Seed() {
     if (chosen == nullptr) {
         return kFixedSeed;
     }
-    const std::uint64_t seed = std::string(chosen) == "random"
-                                   ? std::random_device{}()
-                                   : std::strtoull(chosen, nullptr, 10);
+    const std::uint64_t seed = std::string(chosen) == "random" ? std::random_device{}()
+                                                               : std::strtoull(chosen, nullptr, 10);
     std::cout << "seed " << seed << "\n";
     return seed;
 }
@@ -128,25 +128,24 @@ TEST_P(GeometricTermFarOut, Ends) {
 
 INSTANTIATE_TEST_SUITE_P(
     Positions, GeometricTermFarOut,
-    ::testing::Values(FarTerm{"ratio_minus_one_far_out", 5, 3e38f, -1, "-5"},
-                      FarTerm{"ratio_minus_one_odd_count", 5, 4.0f, -1, "-5"},
-                      FarTerm{"ratio_minus_one_at_two_to_31", 5, 2147483648.0f, -1, "-5"},
-                      FarTerm{"ratio_one", -7, 3e38f, 1, "-7"},
-                      FarTerm{"decay_to_zero", 2147483520.0f, 1e9f, 0.99999994f, "0"},
-                      FarTerm{"first_term_two_to_31", 2147483648.0f, 1, 2, kOverflow},
-                      FarTerm{"growth_overflows", 1073741824.0f, 3e38f, 1.0000001f, kOverflow},
-                      FarTerm{"most_negative_flipped", -2147483648.0f, 3, -1, kOverflow},
-                      FarTerm{"most_negative_kept", -2147483648.0f, 3e38f, 1, "-2147483648"},
-                      FarTerm{"zero_ratio", 9, 3e38f, 0, "0"},
-                      FarTerm{"doubling_to_the_edge", 1, 31, 2, "1073741824"},
-                      FarTerm{"doubling_past_the_edge", 1, 32, 2, kOverflow},
-                      FarTerm{"first_term_beyond_range", 4e9f, 1, 2, kOverflow},
-                      FarTerm{"huge_ratio", 1, 2, 5e9f, kOverflow},
-                      // 2147483008 grows by 255 a step: the run of equal steps ends at the edge.
-                      FarTerm{"equal_steps_past_the_edge", 2147483000.0f, 4, 1.00000012f,
-                              kOverflow},
-                      FarTerm{"equal_steps_to_the_edge", 2147483000.0f, 3, 1.00000012f,
-                              "2147483518"}),
+    ::testing::Values(
+        FarTerm{"ratio_minus_one_far_out", 5, 3e38f, -1, "-5"},
+        FarTerm{"ratio_minus_one_odd_count", 5, 4.0f, -1, "-5"},
+        FarTerm{"ratio_minus_one_at_two_to_31", 5, 2147483648.0f, -1, "-5"},
+        FarTerm{"ratio_one", -7, 3e38f, 1, "-7"},
+        FarTerm{"decay_to_zero", 2147483520.0f, 1e9f, 0.99999994f, "0"},
+        FarTerm{"first_term_two_to_31", 2147483648.0f, 1, 2, kOverflow},
+        FarTerm{"growth_overflows", 1073741824.0f, 3e38f, 1.0000001f, kOverflow},
+        FarTerm{"most_negative_flipped", -2147483648.0f, 3, -1, kOverflow},
+        FarTerm{"most_negative_kept", -2147483648.0f, 3e38f, 1, "-2147483648"},
+        FarTerm{"zero_ratio", 9, 3e38f, 0, "0"},
+        FarTerm{"doubling_to_the_edge", 1, 31, 2, "1073741824"},
+        FarTerm{"doubling_past_the_edge", 1, 32, 2, kOverflow},
+        FarTerm{"first_term_beyond_range", 4e9f, 1, 2, kOverflow},
+        FarTerm{"huge_ratio", 1, 2, 5e9f, kOverflow},
+        // 2147483008 grows by 255 a step: the run of equal steps ends at the edge.
+        FarTerm{"equal_steps_past_the_edge", 2147483000.0f, 4, 1.00000012f, kOverflow},
+        FarTerm{"equal_steps_to_the_edge", 2147483000.0f, 3, 1.00000012f, "2147483518"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct VariantText {
@@ -169,13 +168,13 @@ INSTANTIATE_TEST_SUITE_P(
                       VariantText{".5", "0.5"}, VariantText{"5.", "5"}, VariantText{"  7  ", "7"},
                       VariantText{"1e3", "1000"}, VariantText{"2.5E-3", "0.0025"},
                       VariantText{"1e-400", "0"}, VariantText{"0.1", "0.1"},
-                      VariantText{"", support::kVariantError}, VariantText{" ", support::kVariantError},
-                      VariantText{".", support::kVariantError}, VariantText{"-", support::kVariantError},
-                      VariantText{"abc", support::kVariantError}, VariantText{"1,5", support::kVariantError},
-                      VariantText{"1e", support::kVariantError}, VariantText{"0x10", support::kVariantError},
-                      VariantText{"1 2", support::kVariantError}, VariantText{"\t1", support::kVariantError},
-                      VariantText{"1e400", support::kVariantError}, VariantText{"inf", support::kVariantError},
-                      VariantText{"nan", support::kVariantError}));
+                      VariantText{"", kVariantError}, VariantText{" ", kVariantError},
+                      VariantText{".", kVariantError}, VariantText{"-", kVariantError},
+                      VariantText{"abc", kVariantError}, VariantText{"1,5", kVariantError},
+                      VariantText{"1e", kVariantError}, VariantText{"0x10", kVariantError},
+                      VariantText{"1 2", kVariantError}, VariantText{"\t1", kVariantError},
+                      VariantText{"1e400", kVariantError}, VariantText{"inf", kVariantError},
+                      VariantText{"nan", kVariantError}));
 
 TEST(VariantConversion, FollowsTheDecimalSeparator) {
     SetDecimalSeparator(',');

@@ -70,8 +70,8 @@ int CompareWithMpfr(Run& run) {
         const Sample sample = RandomSample(run.random);
         SetDecimalSeparator(sample.separator);
         const std::string reference = support::BitsText(support::NearestExtended(sample.reference));
-        const std::string read = support::Outcome(
-            [&] { return support::BitsText(TextToReal(sample.text)); });
+        const std::string read =
+            support::Outcome([&] { return support::BitsText(TextToReal(sample.text)); });
         if (read != reference && ++differing <= kShownDifferences) {
             std::printf("  '%s': %s, MPFR %s\n", sample.text.c_str(), read.c_str(),
                         reference.c_str());
