@@ -11,7 +11,7 @@ build_dir=build-app
 source tools/install_missing.sh
 
 need "compiler and build tools" build-essential cmake ninja-build
-need "Qt 6 Widgets, and SVG for the icons" qt6-base-dev libqt6svg6-dev libgl-dev
+need "Qt 6 Widgets, and SVG for the icons" qt6-base-dev qt6-svg-dev libgl-dev
 # DejaVu makes sure every text renders; Liberation Sans stands in for the forms' narrow
 # "MS Sans Serif", so that captions fit their boxes and buttons.
 need "the forms' fonts" fonts-dejavu-core fonts-liberation2

@@ -13,7 +13,7 @@ cd "$(dirname "$0")"
 source tools/install_missing.sh
 
 need "compiler and build tools" build-essential cmake ninja-build
-need "Qt 6 Widgets, and SVG for the icons" qt6-base-dev libqt6svg6-dev libgl-dev
+need "Qt 6 Widgets, and SVG for the icons" qt6-base-dev qt6-svg-dev libgl-dev
 need "tests" libgtest-dev libgmock-dev
 need "benchmarks" libbenchmark-dev libx11-dev
 need "virtual display, the forms' fonts" xvfb x11-utils fonts-dejavu-core fonts-liberation2
