@@ -6,20 +6,19 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 build_dir=build-app
-packages=(
-    build-essential cmake ninja-build
-    libgtest-dev libgmock-dev
-    qt6-base-dev libgl-dev
-    # DejaVu makes sure every text renders; Liberation Sans stands in for the forms' narrow
-    # "MS Sans Serif", so that captions fit their boxes and buttons.
-    fonts-dejavu-core fonts-liberation2
-)
-if [ -z "${DISPLAY:-}" ]; then
-    packages+=(xvfb)
-fi
 
 # shellcheck source=tools/install_missing.sh
 source tools/install_missing.sh
+
+need "compiler and build tools" build-essential cmake ninja-build
+need "exact arithmetic" libmpfr-dev
+need "Qt 6 Widgets, and SVG for the icons" qt6-base-dev qt6-svg-dev libgl-dev
+# DejaVu makes sure every text renders; Liberation Sans stands in for the forms' narrow
+# "MS Sans Serif", so that captions fit their boxes and buttons.
+need "the forms' fonts" fonts-dejavu-core fonts-liberation2
+if [ -z "${DISPLAY:-}" ]; then
+    need "virtual display" xvfb
+fi
 
 # The first display number from 99 up that no X server holds.
 free_display() {
@@ -45,9 +44,10 @@ start_virtual_display() {
     echo "nothing shows on this screen. Stop it with Ctrl+C."
 }
 
-install_missing "${packages[@]}"
-cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHALVORIX_BUILD_BENCH=OFF
-cmake --build "$build_dir" -j"$(nproc)" --target halvorix
+install_needed
+cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF \
+    -DHALVORIX_BUILD_BENCH=OFF
+cmake --build "$build_dir" -j"$(nproc)"
 
 if [ -z "${DISPLAY:-}" ]; then
     start_virtual_display

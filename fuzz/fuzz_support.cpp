@@ -30,6 +30,14 @@ constexpr std::array kFixedFailures = {
     FixedFailure{"EOverflow", "Floating point overflow"},
 };
 
+// Built by appending: g++ 12 at -O3 warns, wrongly, of overlapping copies (-Wrestrict) in
+// "'" + std::string(text) + "...".
+std::string NotANumberMessage(std::string_view text, std::string_view kind) {
+    std::string message = "'";
+    message.append(text).append("' is not a valid ").append(kind).append(" value");
+    return message;
+}
+
 } // namespace
 
 void Fail(const std::string& what) {
@@ -94,17 +102,18 @@ std::string Describe(const Outcome& outcome) {
     static constexpr std::array kKindNames = {"result", "notice", "failure"};
     std::string description = kKindNames[static_cast<std::size_t>(outcome.kind)];
     for (const std::string& field : outcome.fields) {
-        description += " " + Quoted(field);
+        description += ' ';
+        description += Quoted(field);
     }
     return description;
 }
 
 std::string NotARealMessage(std::string_view text) {
-    return "'" + std::string(text) + "' is not a valid floating point value";
+    return NotANumberMessage(text, "floating point");
 }
 
 std::string NotAnIntegerMessage(std::string_view text) {
-    return "'" + std::string(text) + "' is not a valid integer value";
+    return NotANumberMessage(text, "integer");
 }
 
 std::string_view FixedMessage(std::string_view className) {

@@ -4,7 +4,8 @@
 #   fuzz/run.sh [--seconds N] [target ...]
 #
 # Targets: text_to_real text_to_integer variant_conversion real_to_text calculators (all when
-# none is named); 30 seconds each unless --seconds says otherwise. Each target starts from its
+# none is named); 30 seconds each unless --seconds says otherwise. The compiler is the newest
+# clang++ from version 14 up on the PATH (clang++ or clang++-N), or the one HALVORIX_CLANG names. Each target starts from its
 # seed corpus in fuzz/corpus/<target>/ and keeps what it finds in build-fuzz/corpus/<target>/,
 # so later runs go on from there. A broken property or a sanitizer report stops the run with the
 # fuzzer's report; the input is kept in build-fuzz/findings/ and replays with
@@ -22,8 +23,28 @@ if [ ${#targets[@]} -eq 0 ]; then
     targets=(text_to_real text_to_integer variant_conversion real_to_text calculators)
 fi
 
-cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14 \
-    -DHALVORIX_FUZZ=ON -DHALVORIX_BUILD_UI=OFF -DHALVORIX_BUILD_BENCH=OFF
+# The newest clang++ of version 14 or later among clang++ and clang++-N on the PATH.
+newest_clang() {
+    local best="" best_major=13 candidate major
+    for candidate in $(compgen -c | grep -E '^clang\+\+(-[0-9]+)?$' | sort -u); do
+        major=$("$candidate" -dumpversion 2>/dev/null | cut -d. -f1)
+        if [[ "$major" =~ ^[0-9]+$ ]] && [ "$major" -gt "$best_major" ]; then
+            best=$candidate
+            best_major=$major
+        fi
+    done
+    echo "$best"
+}
+
+clang=${HALVORIX_CLANG:-$(newest_clang)}
+if [ -z "$clang" ]; then
+    echo "The fuzz build needs clang++ 14 or later with libFuzzer; none was found on the PATH." >&2
+    exit 1
+fi
+echo "Fuzz build with $clang ($("$clang" -dumpversion))"
+
+cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER="$clang" \
+    -DHALVORIX_FUZZ=ON -DBUILD_TESTING=OFF -DHALVORIX_BUILD_UI=OFF -DHALVORIX_BUILD_BENCH=OFF
 cmake --build build-fuzz -j"$(nproc)" --target "${targets[@]/%/_fuzzer}"
 
 mkdir -p build-fuzz/findings

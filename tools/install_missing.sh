@@ -1,8 +1,41 @@
-# Sourced by run.sh and test.sh: install_missing PACKAGE... installs those of the Debian packages
-# that are not installed yet, with apt-get as root or through sudo.
-install_missing() {
+# shellcheck shell=bash
+# Sourced by run.sh and test.sh. Each lists what it needs by purpose, as Debian packages, and then
+# calls install_needed:
+#
+#   need "purpose" package...
+#   install_needed
+#
+# Where apt-get and dpkg are present, install_needed installs the packages that are not
+# installed yet, with apt-get as root or through sudo. Where they are not, or with
+# HALVORIX_NO_INSTALL=1, it installs nothing: it prints what is needed, by purpose, checks what
+# it can itself (a C++20 compiler, CMake 3.25 or later, Qt 6 Widgets) and goes on, or stops when
+# one of those is missing.
+
+needed_purposes=()
+needed_packages=()
+
+need() {
+    local purpose=$1
+    shift
+    needed_purposes+=("$(printf '  %-38s %s' "$purpose:" "$*")")
+    needed_packages+=("$@")
+}
+
+install_needed() {
+    if [ "${HALVORIX_NO_INSTALL:-0}" = 1 ]; then
+        echo "HALVORIX_NO_INSTALL=1: nothing is installed."
+        check_by_hand
+    elif ! command -v apt-get >/dev/null || ! command -v dpkg-query >/dev/null; then
+        echo "No apt-get and dpkg here: nothing is installed."
+        check_by_hand
+    else
+        install_with_apt
+    fi
+}
+
+install_with_apt() {
     local missing=()
-    for package in "$@"; do
+    for package in "${needed_packages[@]}"; do
         dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
             missing+=("$package")
     done
@@ -15,6 +48,47 @@ install_missing() {
         sudo=(sudo)
     fi
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q
-    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q \
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 install -y -q \
         --no-install-recommends "${missing[@]}"
+}
+
+check_by_hand() {
+    echo "Needed, by purpose (as Debian 12 names the packages; other distributions name theirs alike):"
+    printf '%s\n' "${needed_purposes[@]}"
+    local problems=()
+    check_compiler || problems+=("no C++ compiler that builds C++20 (GCC 12 or Clang 14 and later)")
+    check_cmake || problems+=("no CMake 3.25 or later")
+    check_qt_widgets || problems+=("no Qt 6 Widgets development files that CMake finds")
+    if [ ${#problems[@]} -gt 0 ]; then
+        printf 'Missing: %s\n' "${problems[@]}" >&2
+        echo "Install what is missing and run again." >&2
+        exit 1
+    fi
+    echo "Found a C++20 compiler, CMake and Qt 6 Widgets; going on with what is installed."
+}
+
+check_compiler() {
+    local compiler=${CXX:-c++}
+    command -v "$compiler" >/dev/null &&
+        printf '%s\n' '#include <concepts>' 'int main() { return std::integral<int> ? 0 : 1; }' |
+        "$compiler" -std=c++20 -x c++ - -o /dev/null 2>/dev/null
+}
+
+check_cmake() {
+    command -v cmake >/dev/null || return 1
+    local version
+    version=$(cmake --version | sed -n 's/^cmake version \([0-9]*\.[0-9]*\).*/\1/p')
+    [ "$(printf '%s\n' 3.25 "$version" | sort -V | head -n 1)" = 3.25 ]
+}
+
+# Asks CMake to find Qt 6 Widgets the way the build does, in a throw-away project.
+check_qt_widgets() {
+    local project
+    project=$(mktemp -d)
+    printf '%s\n' 'cmake_minimum_required(VERSION 3.25)' 'project(qt_check LANGUAGES CXX)' \
+        'find_package(Qt6 REQUIRED COMPONENTS Widgets)' >"$project/CMakeLists.txt"
+    local status=0
+    cmake -S "$project" -B "$project/build" >/dev/null 2>&1 || status=1
+    rm -rf "$project"
+    return "$status"
 }

@@ -6,6 +6,11 @@
 // "notice<TAB>text<TAB>caption", "raise<TAB>class<TAB>message", or "error<TAB>why" for an
 // unknown operation or a wrong count of texts. Blank lines and lines starting with # are skipped.
 // Option: --separator C sets the decimal separator.
+//
+// With --check FILE it checks a golden case file instead: the probe's input with each expected
+// answer line beside it, written as ">" and a TAB before the line. A "# separator: C" line sets
+// the decimal separator for the cases after it. Every case whose answer differs is printed with
+// both answers, then "N passed, M failed"; the exit code is 0 only when none failed.
 
 #include "core/ambiguous_case.h"
 #include "core/distance_factor.h"
@@ -18,10 +23,13 @@
 #include "core/triangle.h"
 
 #include <cstring>
+#include <fstream>
 #include <functional>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -111,12 +119,15 @@ Texts SplitFields(std::string_view line) {
     return fields;
 }
 
-void Print(const Outcome& fields) {
+std::string Line(const Outcome& fields) {
     std::string line;
-    for (const std::string& field : fields) {
-        line += (line.empty() ? "" : "\t") + Escape(field);
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (i > 0) {
+            line += '\t';
+        }
+        line += Escape(fields[i]);
     }
-    std::cout << line << std::endl; // flushed: a driver may wait for each answer
+    return line;
 }
 
 Outcome Run(const Texts& fields) {
@@ -140,27 +151,146 @@ Outcome Run(const Texts& fields) {
     return {"error", "unknown operation " + fields[0]};
 }
 
+using Answer = std::vector<std::string>; // its lines, without the line ends
+
+// The math-error reports of the case being run, in the order the calculation made them.
+Answer& Reports() {
+    static Answer reports;
+    return reports;
+}
+
+Answer AnswerCase(std::string_view line) {
+    Reports().clear();
+    const std::string outcome = Line(Run(SplitFields(line)));
+    Answer answer = Reports();
+    answer.push_back(outcome);
+    return answer;
+}
+
+bool IsSkipped(std::string_view line) {
+    return line.empty() || line[0] == '#';
+}
+
+int AnswerStandardInput() {
+    std::string line;
+    while (std::getline(std::cin, line)) {
+        if (IsSkipped(line)) {
+            continue;
+        }
+        for (const std::string& answerLine : AnswerCase(line)) {
+            std::cout << answerLine << '\n';
+        }
+        std::cout.flush(); // a driver may wait for each answer
+    }
+    return 0;
+}
+
+// One case of a golden case file: its input line, where it stands, and the answer it expects.
+struct GoldenCase {
+    std::string input;
+    int lineNumber;
+    Answer expected;
+};
+
+constexpr std::string_view kExpectedMark = ">\t";
+constexpr std::string_view kSeparatorDirective = "# separator: ";
+
+void PrintMismatch(const std::string& fileName, const GoldenCase& golden, const Answer& actual) {
+    std::cout << fileName << ':' << golden.lineNumber << ": " << golden.input << '\n';
+    for (const std::string& line : golden.expected) {
+        std::cout << "  expected: " << line << '\n';
+    }
+    for (const std::string& line : actual) {
+        std::cout << "  actual:   " << line << '\n';
+    }
+}
+
+class CaseFileCheck {
+public:
+    explicit CaseFileCheck(std::string fileName) : m_fileName(std::move(fileName)) {}
+
+    // Takes the file's next line: an expected answer line joins the case above it, a directive
+    // takes effect, and any other line to run ends the case above it.
+    void Take(const std::string& line, int lineNumber) {
+        if (line.starts_with(kExpectedMark)) {
+            if (m_case) {
+                m_case->expected.push_back(line.substr(kExpectedMark.size()));
+            } else {
+                std::cout << m_fileName << ':' << lineNumber << ": an answer without a case\n";
+                ++m_failed;
+            }
+            return;
+        }
+        Finish();
+        if (line.starts_with(kSeparatorDirective) &&
+            line.size() == kSeparatorDirective.size() + 1) {
+            halvorix::SetDecimalSeparator(line.back());
+        }
+        if (!IsSkipped(line)) {
+            m_case = GoldenCase{line, lineNumber, {}};
+        }
+    }
+
+    // Runs the last case, prints the count and says whether every case passed.
+    bool Close() {
+        Finish();
+        std::cout << m_passed << " passed, " << m_failed << " failed\n";
+        return m_failed == 0;
+    }
+
+private:
+    void Finish() {
+        if (!m_case) {
+            return;
+        }
+        const Answer actual = AnswerCase(m_case->input);
+        if (actual == m_case->expected) {
+            ++m_passed;
+        } else {
+            PrintMismatch(m_fileName, *m_case, actual);
+            ++m_failed;
+        }
+        m_case.reset();
+    }
+
+    std::string m_fileName;
+    std::optional<GoldenCase> m_case;
+    int m_passed = 0;
+    int m_failed = 0;
+};
+
+int CheckCaseFile(const std::string& fileName) {
+    std::ifstream file(fileName);
+    if (!file) {
+        std::cerr << "halvorix-probe: cannot read " << fileName << '\n';
+        return 2;
+    }
+    CaseFileCheck check(fileName);
+    std::string line;
+    for (int lineNumber = 1; std::getline(file, line); ++lineNumber) {
+        check.Take(line, lineNumber);
+    }
+    return check.Close() ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    std::string caseFile;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--separator") == 0 && i + 1 < argc &&
             std::strlen(argv[i + 1]) == 1) {
             halvorix::SetDecimalSeparator(argv[++i][0]);
+        } else if (std::strcmp(argv[i], "--check") == 0 && i + 1 < argc) {
+            caseFile = argv[++i];
         } else {
-            std::cerr << "usage: halvorix-probe [--separator C] < cases\n";
+            std::cerr << "usage: halvorix-probe [--separator C] [--check FILE] < cases\n";
             return 2;
         }
     }
     halvorix::ResetFloatingPointEnvironment();
-    halvorix::SetMathErrorHook([](const std::string& text) { Print({"report", text}); });
-
-    std::string line;
-    while (std::getline(std::cin, line)) {
-        if (line.empty() || line[0] == '#') {
-            continue;
-        }
-        Print(Run(SplitFields(line)));
-    }
-    return 0;
+    halvorix::SetMathErrorHook([](const std::string& text) {
+        Reports().push_back(Line({"report", text}));
+    });
+    return caseFile.empty() ? AnswerStandardInput() : CheckCaseFile(caseFile);
 }

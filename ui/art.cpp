@@ -169,16 +169,21 @@ void DrawLettering(QPainter& painter, const Lettering& lettering) {
     painter.fillPath(letters, lettering.fill);
 }
 
-QImage DrawLetterhead(const Letterhead& letterhead) {
-    QImage canvas = Canvas(letterhead.size, letterhead.ground);
-    QPainter painter(&canvas);
-    painter.setRenderHint(QPainter::Antialiasing, letterhead.smooth);
+// The field and the letters, in the letterhead's own pixels; the ground is the canvas's.
+void PaintLetterhead(QPainter& painter, const Letterhead& letterhead) {
     if (const std::optional<Disc>& field = letterhead.field) {
         painter.setPen(field->rim);
         painter.setBrush(field->fill);
         painter.drawEllipse(field->bounds);
     }
     DrawLettering(painter, letterhead.lettering);
+}
+
+QImage DrawLetterhead(const Letterhead& letterhead) {
+    QImage canvas = Canvas(letterhead.size, letterhead.ground);
+    QPainter painter(&canvas);
+    painter.setRenderHint(QPainter::Antialiasing, letterhead.smooth);
+    PaintLetterhead(painter, letterhead);
     return canvas;
 }
 
@@ -215,6 +220,15 @@ QColor PageBlue() {
 QIcon ApplicationIcon() {
     return QIcon(Cached(QStringLiteral("halvorix/application-icon"),
                         [] { return DrawLetterhead(ApplicationLetter); }));
+}
+
+void PaintApplicationIcon(QPainter& painter, const QRectF& bounds) {
+    const QSizeF designed(ApplicationLetter.size);
+    painter.save();
+    painter.translate(bounds.topLeft());
+    painter.scale(bounds.width() / designed.width(), bounds.height() / designed.height());
+    PaintLetterhead(painter, ApplicationLetter);
+    painter.restore();
 }
 
 QIcon TitleBarIcon() {

@@ -2,7 +2,9 @@
 
 #include <QColor>
 #include <QIcon>
+#include <QPainter>
 #include <QPixmap>
+#include <QRectF>
 
 // The program's pictures, drawn in code so that the program needs no image files.
 namespace halvorix::art {
@@ -13,6 +15,11 @@ QColor PageBlue();
 // 32 x 32: a red B, initial of Brenvale, on a round blue field; stands for the program in the
 // task bar.
 QIcon ApplicationIcon();
+
+// The drawing of ApplicationIcon(), scaled into any square, with the painter's own render hints
+// (the 32 x 32 icon is drawn unsmoothed, within its palette). The icons installed for the
+// desktop's menus and docks are drawn by this at every size they need.
+void PaintApplicationIcon(QPainter& painter, const QRectF& bounds);
 
 // 16 x 16: a red B with a dark-red edge on a transparent ground; the title bar of the main window
 // and of the donation window.

@@ -81,8 +81,12 @@ std::string LaidOut(const std::string& digits, int exponent, char separator) {
         const std::string rest = digits.size() > 1 ? separator + digits.substr(1) : "";
         return digits.substr(0, 1) + rest + "E" + std::to_string(exponent - 1);
     }
+    // Texts here are appended piece by piece: g++ 12 at -O3 takes "0" + std::string(...) for
+    // overlapping copies and warns, wrongly, with -Wrestrict.
     if (exponent <= 0) {
-        return "0" + std::string(1, separator) + std::string(-exponent, '0') + digits;
+        std::string text{'0', separator};
+        text.append(static_cast<std::size_t>(-exponent), '0');
+        return text + digits;
     }
     const auto wholeDigits = static_cast<std::size_t>(exponent);
     std::string whole = digits.substr(0, wholeDigits);
@@ -102,7 +106,9 @@ std::string ReferenceText(double value, char separator) {
         digits = rounded.substr(0, 15);
     }
     digits.erase(digits.find_last_not_of('0') + 1);
-    return (value < 0 ? "-" : "") + LaidOut(digits, exponent, separator);
+    std::string text = value < 0 ? "-" : "";
+    text += LaidOut(digits, exponent, separator);
+    return text;
 }
 
 // Digits 16 to 18 of the exact value and the next seven as a fraction: 499.9999999 is a near tie.

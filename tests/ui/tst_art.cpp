@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QPainter>
 #include <QRect>
 #include <QTest>
 
@@ -55,6 +56,17 @@ QPixmap ApplicationIconPicture() {
     return art::ApplicationIcon().pixmap(QSize(32, 32));
 }
 
+// The application icon as the installed icons are drawn: smoothed, at any size.
+QPixmap PaintedApplicationIcon(int size) {
+    QImage canvas(size, size, QImage::Format_ARGB32_Premultiplied);
+    canvas.fill(Qt::transparent);
+    QPainter painter(&canvas);
+    painter.setRenderHint(QPainter::Antialiasing);
+    art::PaintApplicationIcon(painter, QRectF(0, 0, size, size));
+    painter.end();
+    return QPixmap::fromImage(canvas);
+}
+
 QPixmap TitleBarIconPicture() {
     return art::TitleBarIcon().pixmap(QSize(16, 16));
 }
@@ -80,6 +92,16 @@ private slots:
         QFETCH(QIcon, icon);
         QFETCH(QSize, size);
         QCOMPARE(icon.availableSizes(), QList<QSize>{size});
+    }
+
+    // The program's own icon and the installed ones come from one drawing.
+    void paintedIconMatchesApplicationIcon() {
+        QImage canvas(32, 32, QImage::Format_ARGB32_Premultiplied);
+        canvas.fill(Qt::transparent);
+        QPainter painter(&canvas);
+        art::PaintApplicationIcon(painter, QRectF(0, 0, 32, 32));
+        painter.end();
+        QCOMPARE(canvas.convertToFormat(QImage::Format_ARGB32), Pixels(ApplicationIconPicture()));
     }
 
     void pictureSizes_data() {
@@ -167,6 +189,12 @@ private slots:
             << ApplicationIconPicture() << QRect(8, 6, 16, 20) << Tint::Red << 150;
         QTest::newRow("application icon field is blue")
             << ApplicationIconPicture() << QRect(0, 0, 32, 32) << Tint::Blue << 300;
+        QTest::newRow("application icon at 16 pixels: letter is red")
+            << PaintedApplicationIcon(16) << QRect(4, 3, 8, 10) << Tint::Red << 30;
+        QTest::newRow("application icon at 256 pixels: letter is red")
+            << PaintedApplicationIcon(256) << QRect(64, 48, 128, 160) << Tint::Red << 9600;
+        QTest::newRow("application icon at 256 pixels: field is blue")
+            << PaintedApplicationIcon(256) << QRect(0, 0, 256, 256) << Tint::Blue << 19200;
         QTest::newRow("title-bar icon letter is red")
             << TitleBarIconPicture() << QRect(0, 0, 16, 16) << Tint::Red << 50;
         QTest::newRow("title-bar icon edge is dark red")
