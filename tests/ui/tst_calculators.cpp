@@ -65,32 +65,17 @@ QStringList EveryOther(const QStringList& items, qsizetype first) {
 
 } // namespace
 
-class TestCalculators : public QObject {
+class TestCalculators : public ProgramWindowsTest {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void cleanupTestCase();
     void calculators_data();
     void calculators();
     void stepFeedsTheTermCalculator();
     void kindPickedFromTheList();
     void twoFailingClicksShowTwoBoxes();
     void decimalSeparatorFollowsTheLocale();
-
-private:
-    std::unique_ptr<halvorix::ui::ProgramWindows> m_windows;
 };
-
-void TestCalculators::initTestCase() {
-    m_windows = std::make_unique<halvorix::ui::ProgramWindows>();
-    MainForm->show();
-    QVERIFY(QTest::qWaitForWindowExposed(MainForm));
-}
-
-void TestCalculators::cleanupTestCase() {
-    m_windows.reset();
-}
 
 // Rows run in order: a failing row follows a successful one of the same calculator, so "results
 // unchanged" means the earlier results stay.

@@ -53,12 +53,10 @@ void WhenTheEventLoopRuns(const std::function<void()>& action) {
 
 } // namespace
 
-class TestShell : public QObject {
+class TestShell : public ProgramWindowsTest {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void cleanupTestCase();
     void startState();
     void tabsShowTheirPages_data();
     void tabsShowTheirPages();
@@ -72,20 +70,7 @@ private slots:
     void exitPaths_data();
     void exitPaths();
     void startUpFailureIsShownAndEndsWithZero();
-
-private:
-    std::unique_ptr<halvorix::ui::ProgramWindows> m_windows;
 };
-
-void TestShell::initTestCase() {
-    m_windows = std::make_unique<halvorix::ui::ProgramWindows>();
-    MainForm->show();
-    QVERIFY(QTest::qWaitForWindowExposed(MainForm));
-}
-
-void TestShell::cleanupTestCase() {
-    m_windows.reset();
-}
 
 void TestShell::startState() {
     QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("Brenvale Halvorix V. 3.0"));
