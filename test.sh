@@ -13,6 +13,7 @@ packages=(
     build-essential cmake ninja-build
     libgtest-dev libgmock-dev libbenchmark-dev
     qt6-base-dev libgl-dev libx11-dev xvfb x11-utils fonts-dejavu-core fonts-liberation2
+    xauth dbus-daemon at-spi2-core
     clang-14 libclang-rt-14-dev
 )
 

@@ -117,7 +117,7 @@ ProgramWindowsTest::~ProgramWindowsTest() = default;
 void ProgramWindowsTest::initTestCase() {
     m_windows = std::make_unique<ui::ProgramWindows>();
     ui::MainForm->show();
-    QVERIFY(QTest::qWaitForWindowActive(ui::MainForm));
+    QVERIFY(QTest::qWaitForWindowExposed(ui::MainForm));
     m_boxGuard.start();
 }
 

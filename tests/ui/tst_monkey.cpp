@@ -316,7 +316,8 @@ bool IsKnownFailure(const QString& text, const QStringList& readTexts) {
         return true;
     }
     for (const QString& read : readTexts) {
-        const QString quoted = QLatin1Char('\'') + read + QLatin1Char('\'');
+        // The box text stands between directional isolates inside its quotes.
+        const QString quoted = QStringLiteral("'\u2068") + read + QStringLiteral("\u2069'");
         if (text == quoted + QStringLiteral(" is not a valid floating point value.") ||
             text == quoted + QStringLiteral(" is not a valid integer value.")) {
             return true;
