@@ -88,19 +88,25 @@ bool IsEnterKey(const QEvent* event) {
            modifiers == Qt::NoModifier && !key->isAutoRepeat();
 }
 
-// What a window's controls do beyond their Qt defaults: a picture is drawn when its control is
-// first shown, and again at a new device pixel ratio when the window moves to another screen;
-// Enter presses the focused button (the windows have no default button that Enter would press).
+// What a window's controls do beyond their Qt defaults: a label sized to its text measures it when
+// it is shown, and a picture is drawn then, and again at a new device pixel ratio when the window
+// moves to another screen, so that nothing hidden costs time at start; Enter presses the focused
+// button (the windows have no default button that Enter would press).
 class DesignedBehaviour : public QObject {
 public:
     using QObject::QObject;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (auto* picture = qobject_cast<QLabel*>(watched);
-            picture != nullptr &&
-            (event->type() == QEvent::Show || event->type() == QEvent::ScreenChangeInternal)) {
-            ShowNamedPicture(picture);
+        if (auto* label = qobject_cast<QLabel*>(watched); label != nullptr) {
+            if (event->type() == QEvent::Show && label->property(kAutoSizeProperty).toBool()) {
+                label->adjustSize();
+            }
+            const bool newRatio =
+                event->type() == QEvent::Show || event->type() == QEvent::ScreenChangeInternal;
+            if (newRatio && label->property(kPictureProperty).isValid()) {
+                ShowNamedPicture(label);
+            }
         }
         if (auto* button = qobject_cast<QPushButton*>(watched);
             button != nullptr && IsEnterKey(event)) {
@@ -126,11 +132,9 @@ void FinishDesignedForm(QWidget* window) {
         button->installEventFilter(behaviour);
     }
     for (QLabel* label : window->findChildren<QLabel*>()) {
-        if (label->property(kPictureProperty).isValid()) {
+        if (label->property(kPictureProperty).isValid() ||
+            label->property(kAutoSizeProperty).toBool()) {
             label->installEventFilter(behaviour);
-        }
-        if (label->property(kAutoSizeProperty).toBool()) {
-            label->adjustSize();
         }
     }
     window->move(window->property(kPositionProperty).toPoint());

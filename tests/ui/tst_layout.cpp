@@ -76,6 +76,35 @@ void Font(const char* window, const char* name, const char* family, int pixels, 
         << pixels << bold << underline << colour;
 }
 
+// Shows a control for as long as it lives, the way a user comes to see it: its page becomes
+// current, its window is shown (the About window modelessly, which is enough to lay it out). A
+// window that was hidden is hidden again. Labels measure their texts, and pictures are drawn,
+// when they are shown.
+class ShownOnScreen {
+public:
+    explicit ShownOnScreen(QWidget* control) : m_window(control->window()) {
+        auto* notebook = Find<QTabWidget>(halvorix::ui::MainForm, "TabbedNotebook1");
+        for (int page = 0; page < notebook->count(); ++page) {
+            if (notebook->widget(page)->isAncestorOf(control)) {
+                ClickTab(notebook, page);
+            }
+        }
+        m_wasHidden = m_window->isHidden();
+        m_window->show();
+    }
+    ~ShownOnScreen() {
+        if (m_wasHidden) {
+            m_window->hide();
+        }
+    }
+    ShownOnScreen(const ShownOnScreen&) = delete;
+    ShownOnScreen& operator=(const ShownOnScreen&) = delete;
+
+private:
+    QWidget* m_window;
+    bool m_wasHidden = false;
+};
+
 // The names of the controls that take keyboard focus, in the order Tab visits them, starting
 // from the control after the one that has the focus.
 QStringList TabOrder(QWidget* start, int steps) {
@@ -357,7 +386,8 @@ void TestLayout::controls() {
     QFETCH(QString, parent);
     QFETCH(QRect, geometry);
     QFETCH(QString, text);
-    const QWidget* control = Find<QWidget>(Window(window), name);
+    QWidget* control = Find<QWidget>(Window(window), name);
+    const ShownOnScreen shown(control);
     QVERIFY(control->inherits(qPrintable(kind)));
     QCOMPARE(control->parentWidget()->objectName(), parent);
     if (geometry.width() == kToText) {
@@ -456,18 +486,8 @@ void TestLayout::pictures() {
     QFETCH(QSize, pictureSize);
     QFETCH(bool, centred);
     auto* picture = Find<QLabel>(Window(window), name);
-    // Each picture is drawn when its control is first shown.
-    auto* notebook = Find<QTabWidget>(halvorix::ui::MainForm, "TabbedNotebook1");
-    for (int page = 0; page < notebook->count(); ++page) {
-        if (notebook->widget(page)->isAncestorOf(picture)) {
-            ClickTab(notebook, page);
-        }
-    }
-    picture->window()->show();
+    const ShownOnScreen shown(picture);
     QCOMPARE(picture->pixmap().size(), pictureSize);
-    if (picture->window() == halvorix::ui::RegForm) {
-        halvorix::ui::RegForm->hide();
-    }
     QVERIFY(!picture->hasScaledContents());
     QCOMPARE(picture->alignment(), centred ? Qt::Alignment(Qt::AlignCenter)
                                            : Qt::Alignment(Qt::AlignLeft | Qt::AlignTop));
