@@ -19,8 +19,6 @@
 #include <QTabBar>
 #include <QTabWidget>
 
-#include <memory>
-
 using namespace halvorix::uitest;
 
 namespace {

@@ -18,7 +18,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <memory>
 
 using halvorix::ui::AboutForm;
 using halvorix::ui::MainForm;
