@@ -20,6 +20,7 @@ need "Qt 6 Widgets, and SVG for the icons" qt6-base-dev qt6-svg-dev libgl-dev
 need "tests" libgtest-dev libgmock-dev
 need "benchmarks" libbenchmark-dev libx11-dev
 need "virtual display, the forms' fonts" xvfb x11-utils fonts-dejavu-core fonts-liberation2
+need "accessibility bus of the UI tests" xauth dbus-daemon at-spi2-core
 need "fuzz build (clang 14 or later)" clang libclang-rt-dev
 need "package checks" dpkg-dev lintian desktop-file-utils appstream
 install_needed

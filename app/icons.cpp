@@ -21,18 +21,11 @@ namespace {
 // The size the scalable icon states for itself; a desktop scales it to any other.
 constexpr int kScalableSize = 256;
 
-// Smoothed: the palette look of the 32 x 32 task-bar icon would show as jagged steps at 48
-// pixels and more.
-void Paint(QPainter& painter, int size) {
-    painter.setRenderHint(QPainter::Antialiasing);
-    halvorix::art::PaintApplicationIcon(painter, QRectF(0, 0, size, size));
-}
-
 bool WritePicture(const QDir& folder, int size) {
     QImage canvas(size, size, QImage::Format_ARGB32_Premultiplied);
     canvas.fill(Qt::transparent);
     QPainter painter(&canvas);
-    Paint(painter, size);
+    halvorix::art::PaintApplicationIcon(painter, size);
     painter.end();
     const QString apps = QStringLiteral("%1x%1/apps").arg(size);
     return folder.mkpath(apps) && canvas.save(folder.filePath(apps + "/halvorix.png"), "PNG");
@@ -52,7 +45,7 @@ bool WriteScalable(const QDir& folder) {
     if (!painter.begin(&svg)) {
         return false;
     }
-    Paint(painter, kScalableSize);
+    halvorix::art::PaintApplicationIcon(painter, kScalableSize);
     return painter.end();
 }
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Takes pictures of the running desktop program for the README: every notebook page, one page
-# with results, the donation window and the About window. The program runs on its own virtual
+# with results, the donation window and the About window, and one page at 200 % scale. The program runs on its own virtual
 # X display (Xvfb) with no window manager, so each picture shows a window's client area with its
 # menu bar but without a title bar. Needs the Debian packages xvfb, x11-utils, xdotool and
 # imagemagick, and the program built by ./run.sh (or the build folder given as the argument).
@@ -21,7 +21,7 @@ while [ -e "/tmp/.X${number}-lock" ] || [ -e "/tmp/.X11-unix/X${number}" ]; do
     number=$((number + 1))
 done
 export DISPLAY=":${number}"
-Xvfb "$DISPLAY" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+Xvfb "$DISPLAY" -screen 0 1600x1200x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb_pid=$!
 program_pid=
 stop() {
@@ -95,3 +95,15 @@ shoot "$(window_id "Please Register")" donation
 click "$main" 55 9
 click "$main" 83 28
 shoot "$(window_id "About this software...")" about
+
+# The Ambiguious Case page at 200 % scale: its logo and diagram are drawn at that scale.
+kill "$program_pid"
+wait "$program_pid" 2>/dev/null || true
+QT_SCALE_FACTOR=2 "$program" &
+program_pid=$!
+main=$(window_id "Halvorix Version 3.0")
+menu_bar=$(($(xwininfo -id "$main" | awk '/Height:/ {print $2}') - 2 * 381))
+click "$main" 40 $((menu_bar + 20))
+xdotool key Right Right
+sleep 0.3
+shoot "$main" "page-ambiguious-case-200"

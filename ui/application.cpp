@@ -2,9 +2,10 @@
 
 #include "core/errors.h"
 #include "core/numeric.h"
+#include "ui/accessibility.h"
 #include "ui/art.h"
+#include "ui/designed_style.h"
 #include "ui/message_boxes.h"
-#include "ui/notebook_style.h"
 #include "ui/regional_settings.h"
 
 #include <QApplication>
@@ -41,9 +42,10 @@ void PrepareApplication() {
     QApplication::setApplicationName(QString::fromLatin1(kApplicationTitle));
     QGuiApplication::setDesktopFileName(QStringLiteral("halvorix"));
     QApplication::setWindowIcon(art::ApplicationIcon());
-    // The application owns its style; the notebook style wraps the desktop's current one.
-    QApplication::setStyle(new NotebookStyle(QApplication::style()->name()));
+    // The application owns its style; the designed style wraps the desktop's current one.
+    QApplication::setStyle(new DesignedStyle(QApplication::style()->name()));
     UseFontSubstitutes();
+    InstallAccessibleInterfaces();
     ResetFloatingPointEnvironment();
     UseDecimalSeparatorOf(QLocale());
     SetMathErrorHook(&ShowMathError);

@@ -1,6 +1,7 @@
 #include "art.h"
 
 #include <QFont>
+#include <QIconEngine>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <optional>
 
 namespace halvorix::art {
@@ -50,7 +52,7 @@ struct Letterhead {
     QColor ground;
     std::optional<Disc> field = std::nullopt;
     Lettering lettering;
-    bool smooth; // antialiased; the icons stay within their palette instead
+    bool smooth; // antialiased; the icons stay within their palette at their designed size
 };
 
 const Letterhead ApplicationLetter{.size = {32, 32},
@@ -136,8 +138,13 @@ const Diagram TriangleSketch{
 
 const QSize DonationBackdropSize(689, 300);
 
-QImage Canvas(QSize size, const QColor& ground) {
-    QImage canvas(size, QImage::Format_ARGB32_Premultiplied);
+// A picture of the designed size at the device pixel ratio: it has that many more pixels, and a
+// painter on it still works in the designed coordinates.
+QImage Canvas(QSize size, const QColor& ground, qreal devicePixelRatio) {
+    const QSize pixels(int(std::ceil(size.width() * devicePixelRatio)),
+                       int(std::ceil(size.height() * devicePixelRatio)));
+    QImage canvas(pixels, QImage::Format_ARGB32_Premultiplied);
+    canvas.setDevicePixelRatio(devicePixelRatio);
     canvas.fill(ground);
     return canvas;
 }
@@ -169,26 +176,39 @@ void DrawLettering(QPainter& painter, const Lettering& lettering) {
     painter.fillPath(letters, lettering.fill);
 }
 
-// The field and the letters, in the letterhead's own pixels; the ground is the canvas's.
-void PaintLetterhead(QPainter& painter, const Letterhead& letterhead) {
+// Paints a letterhead's field and letters in its designed coordinates, from the painter's origin;
+// the ground is the canvas's.
+void PaintLetterhead(QPainter& painter, const Letterhead& letterhead, bool smooth) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, smooth);
     if (const std::optional<Disc>& field = letterhead.field) {
         painter.setPen(field->rim);
         painter.setBrush(field->fill);
         painter.drawEllipse(field->bounds);
     }
     DrawLettering(painter, letterhead.lettering);
+    painter.restore();
 }
 
-QImage DrawLetterhead(const Letterhead& letterhead) {
-    QImage canvas = Canvas(letterhead.size, letterhead.ground);
+// Paints a letterhead scaled into a square or rectangle of the given size; smooth unless it is
+// drawn at exactly its designed size.
+void PaintScaledLetterhead(QPainter& painter, const Letterhead& letterhead, QSize size) {
+    painter.save();
+    painter.scale(qreal(size.width()) / letterhead.size.width(),
+                  qreal(size.height()) / letterhead.size.height());
+    PaintLetterhead(painter, letterhead, letterhead.smooth || size != letterhead.size);
+    painter.restore();
+}
+
+QImage DrawLetterhead(const Letterhead& letterhead, qreal devicePixelRatio) {
+    QImage canvas = Canvas(letterhead.size, letterhead.ground, devicePixelRatio);
     QPainter painter(&canvas);
-    painter.setRenderHint(QPainter::Antialiasing, letterhead.smooth);
-    PaintLetterhead(painter, letterhead);
+    PaintLetterhead(painter, letterhead, letterhead.smooth || devicePixelRatio != 1);
     return canvas;
 }
 
-QImage DrawDiagram(const Diagram& diagram) {
-    QImage canvas = Canvas(diagram.size, diagram.ground);
+QImage DrawDiagram(const Diagram& diagram, qreal devicePixelRatio) {
+    QImage canvas = Canvas(diagram.size, diagram.ground, devicePixelRatio);
     QPainter painter(&canvas);
     painter.setPen(QPen(diagram.ink, 1));
     painter.drawPolygon(diagram.corners.data(), int(diagram.corners.size()));
@@ -201,15 +221,50 @@ QImage DrawDiagram(const Diagram& diagram) {
     return canvas;
 }
 
-// Each picture is drawn on first use and then kept in the application's pixmap cache.
-template <typename Draw> QPixmap Cached(const QString& key, Draw draw) {
+// Each picture is drawn on first use at each device pixel ratio and then kept in the
+// application's pixmap cache.
+template <typename Draw> QPixmap Cached(const char* name, qreal devicePixelRatio, Draw draw) {
+    const QString key =
+        QStringLiteral("halvorix/%1@%2").arg(QLatin1String(name)).arg(devicePixelRatio);
     QPixmap pixmap;
     if (!QPixmapCache::find(key, &pixmap)) {
-        pixmap = QPixmap::fromImage(draw());
+        pixmap = QPixmap::fromImage(draw(devicePixelRatio));
         QPixmapCache::insert(key, pixmap);
     }
     return pixmap;
 }
+
+// An icon drawn from its letterhead at every size the desktop asks for, so that it is sharp at any
+// scale; it reports the letterhead's designed size as its own.
+class LetterheadIconEngine : public QIconEngine {
+public:
+    explicit LetterheadIconEngine(const Letterhead& letterhead) : m_letterhead(letterhead) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override {
+        painter->save();
+        painter->translate(rect.topLeft());
+        PaintScaledLetterhead(*painter, m_letterhead, rect.size());
+        painter->restore();
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        QImage canvas(size, QImage::Format_ARGB32_Premultiplied);
+        canvas.fill(Qt::transparent);
+        QPainter painter(&canvas);
+        paint(&painter, QRect(QPoint(0, 0), size), mode, state);
+        painter.end();
+        return QPixmap::fromImage(canvas);
+    }
+
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override { return size; }
+
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override { return {m_letterhead.size}; }
+
+    QIconEngine* clone() const override { return new LetterheadIconEngine(m_letterhead); }
+
+private:
+    const Letterhead& m_letterhead;
+};
 
 } // namespace
 
@@ -217,43 +272,36 @@ QColor PageBlue() {
     return QColor(48, 101, 207);
 }
 
-QIcon ApplicationIcon() {
-    return QIcon(Cached(QStringLiteral("halvorix/application-icon"),
-                        [] { return DrawLetterhead(ApplicationLetter); }));
+void PaintApplicationIcon(QPainter& painter, int side) {
+    PaintScaledLetterhead(painter, ApplicationLetter, QSize(side, side));
 }
 
-void PaintApplicationIcon(QPainter& painter, const QRectF& bounds) {
-    const QSizeF designed(ApplicationLetter.size);
-    painter.save();
-    painter.translate(bounds.topLeft());
-    painter.scale(bounds.width() / designed.width(), bounds.height() / designed.height());
-    PaintLetterhead(painter, ApplicationLetter);
-    painter.restore();
+QIcon ApplicationIcon() {
+    return QIcon(new LetterheadIconEngine(ApplicationLetter));
 }
 
 QIcon TitleBarIcon() {
-    return QIcon(Cached(QStringLiteral("halvorix/title-bar-icon"),
-                        [] { return DrawLetterhead(TitleBarLetter); }));
+    return QIcon(new LetterheadIconEngine(TitleBarLetter));
 }
 
-QPixmap SmallLogo() {
-    return Cached(QStringLiteral("halvorix/small-logo"),
-                  [] { return DrawLetterhead(SmallLetterhead); });
+QPixmap SmallLogo(qreal devicePixelRatio) {
+    return Cached("small-logo", devicePixelRatio,
+                  [](qreal ratio) { return DrawLetterhead(SmallLetterhead, ratio); });
 }
 
-QPixmap LargeLogo() {
-    return Cached(QStringLiteral("halvorix/large-logo"),
-                  [] { return DrawLetterhead(LargeLetterhead); });
+QPixmap LargeLogo(qreal devicePixelRatio) {
+    return Cached("large-logo", devicePixelRatio,
+                  [](qreal ratio) { return DrawLetterhead(LargeLetterhead, ratio); });
 }
 
-QPixmap TriangleDiagram() {
-    return Cached(QStringLiteral("halvorix/triangle-diagram"),
-                  [] { return DrawDiagram(TriangleSketch); });
+QPixmap TriangleDiagram(qreal devicePixelRatio) {
+    return Cached("triangle-diagram", devicePixelRatio,
+                  [](qreal ratio) { return DrawDiagram(TriangleSketch, ratio); });
 }
 
-QPixmap DonationBackdrop() {
-    return Cached(QStringLiteral("halvorix/donation-backdrop"),
-                  [] { return Canvas(DonationBackdropSize, PageBlue()); });
+QPixmap DonationBackdrop(qreal devicePixelRatio) {
+    return Cached("donation-backdrop", devicePixelRatio,
+                  [](qreal ratio) { return Canvas(DonationBackdropSize, PageBlue(), ratio); });
 }
 
 } // namespace halvorix::art

@@ -6,35 +6,40 @@
 #include <QPixmap>
 #include <QRectF>
 
-// The program's pictures, drawn in code so that the program needs no image files.
+class QPainter;
+
+// The program's pictures, drawn in code so that the program needs no image files. Each is drawn
+// at the device pixel ratio it is asked for (1, 1.25, 1.5, 2, ...): its size in device-independent
+// pixels stays as designed, and on a scaled screen it is as sharp as at 100 %.
 namespace halvorix::art {
 
 // The blue of every page backdrop and of the donation window.
 QColor PageBlue();
 
-// 32 x 32: a red B, initial of Brenvale, on a round blue field; stands for the program in the
-// task bar.
+// Paints the application icon, a red B, initial of Brenvale, on a round blue field, into the square
+// from the painter's origin with the given side. Its design is 32 x 32 in the 16-colour palette;
+// at that size it is drawn without antialiasing, at any other size smoothly. Any paint device
+// serves: an image, a printer, an SVG generator.
+void PaintApplicationIcon(QPainter& painter, int side);
+
+// The application icon: stands for the program in the task bar. It reports its designed size,
+// 32 x 32, and is drawn by PaintApplicationIcon at whatever size and ratio it is asked for.
 QIcon ApplicationIcon();
 
-// The drawing of ApplicationIcon(), scaled into any square, with the painter's own render hints
-// (the 32 x 32 icon is drawn unsmoothed, within its palette). The icons installed for the
-// desktop's menus and docks are drawn by this at every size they need.
-void PaintApplicationIcon(QPainter& painter, const QRectF& bounds);
-
 // 16 x 16: a red B with a dark-red edge on a transparent ground; the title bar of the main window
-// and of the donation window.
+// and of the donation window. Drawn at whatever size and ratio it is asked for.
 QIcon TitleBarIcon();
 
 // 96 x 25: BRENVALE in orange block capitals with a pale outline, for the logo strips.
-QPixmap SmallLogo();
+QPixmap SmallLogo(qreal devicePixelRatio = 1);
 
 // 274 x 61: BRENVALE in orange capitals outlined in white on page blue, for the Welcome page.
-QPixmap LargeLogo();
+QPixmap LargeLogo(qreal devicePixelRatio = 1);
 
 // 180 x 180 on white: the triangle with its labels "Angle A", "Side B" and "Side C".
-QPixmap TriangleDiagram();
+QPixmap TriangleDiagram(qreal devicePixelRatio = 1);
 
 // 689 x 300 in page blue: the donation window's backdrop.
-QPixmap DonationBackdrop();
+QPixmap DonationBackdrop(qreal devicePixelRatio = 1);
 
 } // namespace halvorix::art

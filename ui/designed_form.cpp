@@ -2,9 +2,12 @@
 
 #include "ui/art.h"
 
+#include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPixmap>
 #include <QPoint>
+#include <QPushButton>
 #include <QVariant>
 #include <QWidget>
 
@@ -18,10 +21,11 @@ namespace {
 constexpr char kAutoSizeProperty[] = "autoSize";
 constexpr char kPictureProperty[] = "picture";
 constexpr char kPositionProperty[] = "designedPosition";
+constexpr char kButtonFaceProperty[] = "buttonFace";
 
 struct Picture {
     std::string_view name;
-    QPixmap (*draw)();
+    QPixmap (*draw)(qreal devicePixelRatio);
 };
 
 // The pictures a form may name in its "picture" property.
@@ -49,36 +53,91 @@ void UseDesignedPixelFonts(QWidget* widget) {
     widget->setFont(font);
 }
 
+// Gives a picture label its picture at the device pixel ratio it is shown at, unless it has it.
 void ShowNamedPicture(QLabel* label) {
+    const qreal ratio = label->devicePixelRatioF();
+    if (!label->pixmap().isNull() && label->pixmap().devicePixelRatio() == ratio) {
+        return;
+    }
     const QString name = label->property(kPictureProperty).toString();
     for (const Picture& picture : kPictures) {
         if (name == QLatin1String(picture.name.data(), picture.name.size())) {
-            label->setPixmap(picture.draw());
+            label->setPixmap(picture.draw(ratio));
         }
     }
 }
+
+// Fills a widget with the button-face colour where its children leave it uncovered. The colour
+// goes into its palette rather than its background role, which children would inherit.
+void ShowButtonFace(QWidget* widget) {
+    QPalette palette = widget->palette();
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        palette.setColor(group, QPalette::Window, palette.color(group, QPalette::Button));
+    }
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+bool IsEnterKey(const QEvent* event) {
+    if (event->type() != QEvent::KeyPress) {
+        return false;
+    }
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+    return (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+           modifiers == Qt::NoModifier && !key->isAutoRepeat();
+}
+
+// What a window's controls do beyond their Qt defaults: a label sized to its text measures it when
+// it is shown, and a picture is drawn then, and again at a new device pixel ratio when the window
+// moves to another screen, so that nothing hidden costs time at start; Enter presses the focused
+// button (the windows have no default button that Enter would press).
+class DesignedBehaviour : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (auto* label = qobject_cast<QLabel*>(watched); label != nullptr) {
+            if (event->type() == QEvent::Show && label->property(kAutoSizeProperty).toBool()) {
+                label->adjustSize();
+            }
+            const bool newRatio =
+                event->type() == QEvent::Show || event->type() == QEvent::ScreenChangeInternal;
+            if (newRatio && label->property(kPictureProperty).isValid()) {
+                ShowNamedPicture(label);
+            }
+        }
+        if (auto* button = qobject_cast<QPushButton*>(watched);
+            button != nullptr && IsEnterKey(event)) {
+            button->click();
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
 
 } // namespace
 
 void FinishDesignedForm(QWidget* window) {
+    auto* behaviour = new DesignedBehaviour(window);
     UseDesignedPixelFonts(window);
     for (QWidget* widget : window->findChildren<QWidget*>()) {
         UseDesignedPixelFonts(widget);
+        if (widget->property(kButtonFaceProperty).toBool()) {
+            ShowButtonFace(widget);
+        }
+    }
+    for (QPushButton* button : window->findChildren<QPushButton*>()) {
+        button->installEventFilter(behaviour);
     }
     for (QLabel* label : window->findChildren<QLabel*>()) {
-        if (label->property(kPictureProperty).isValid()) {
-            ShowNamedPicture(label);
-        }
-        if (label->property(kAutoSizeProperty).toBool()) {
-            label->adjustSize();
+        if (label->property(kPictureProperty).isValid() ||
+            label->property(kAutoSizeProperty).toBool()) {
+            label->installEventFilter(behaviour);
         }
     }
     window->move(window->property(kPositionProperty).toPoint());
-}
-
-void SetLabelText(QLabel* label, const QString& text) {
-    label->setText(text);
-    label->adjustSize();
 }
 
 } // namespace halvorix::ui

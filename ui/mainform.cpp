@@ -18,6 +18,9 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
+#include <QShortcut>
+#include <QStyleOptionComboBox>
 
 #include <string>
 #include <utility>
@@ -52,13 +55,42 @@ void Deliver(const std::variant<Result, Notice>& outcome, WriteResult writeResul
     }
 }
 
-// A sequence kind list starts with its designed text, shown from its start, and no item picked.
-// It completes nothing: a kind counts only when its whole text is typed or picked exactly.
+// The width of a drop-down list's edit field that text can take.
+int EditFieldTextWidth(const QComboBox* list) {
+    // A line edit keeps this much room on each side of its text.
+    constexpr int kLineEditTextMargin = 2;
+    QStyleOptionComboBox option;
+    option.initFrom(list);
+    option.editable = true;
+    option.frame = list->hasFrame();
+    const QRect field = list->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                      QStyle::SC_ComboBoxEditField, list);
+    return field.width() - 2 * kLineEditTextMargin;
+}
+
+// The stand-in for the designed font is wider than the font the lists were sized for: it is
+// narrowed just enough for the designed text to show whole.
+void FitDesignedText(QComboBox* list, const QString& designedText) {
+    const int needed = list->fontMetrics().horizontalAdvance(designedText);
+    const int available = EditFieldTextWidth(list);
+    if (needed <= available) {
+        return;
+    }
+    QFont narrowed = list->font();
+    narrowed.setStretch(100 * available / needed);
+    list->setFont(narrowed);
+}
+
+// A sequence kind list starts with its designed text, shown whole from its start, and no item
+// picked. It completes nothing: a kind counts only when its whole text is typed or picked exactly.
+// Keyboard focus lands on its edit field, so that field carries the list's name too.
 void PrepareKindList(QComboBox* list) {
     const QString designedText = list->currentText();
+    FitDesignedText(list, designedText);
     list->setCurrentIndex(-1);
     list->setEditText(designedText);
     list->lineEdit()->setCursorPosition(0);
+    list->lineEdit()->setAccessibleName(list->accessibleName());
     list->setCompleter(nullptr);
 }
 
@@ -85,6 +117,13 @@ void SelectPageByCaption(QTabWidget* notebook, const QString& caption) {
     }
 }
 
+// Switches pages as Ctrl+Tab (forward) or Ctrl+Shift+Tab (back) does.
+void StepPage(QTabWidget* notebook, bool forward) {
+    QKeyEvent step(QEvent::KeyPress, forward ? Qt::Key_Tab : Qt::Key_Backtab,
+                   forward ? Qt::ControlModifier : Qt::ControlModifier | Qt::ShiftModifier);
+    QCoreApplication::sendEvent(notebook, &step);
+}
+
 // Shows a window without making it modal; a window already shown comes to the front.
 void ShowModeless(QWidget* window) {
     window->show();
@@ -103,6 +142,7 @@ TMainForm::TMainForm() {
     for (QComboBox* list : {ui.Select1, ui.Select2}) {
         PrepareKindList(list);
     }
+    m_heartLine.emplace(ui.LowLabel, ui.Label20, ui.HighLabel);
     ConnectHandlers();
 }
 
@@ -134,6 +174,13 @@ void TMainForm::ConnectHandlers() {
     for (const auto& [item, handler] : menuClicks) {
         ConnectGuarded(item, &QAction::triggered, this, handler);
     }
+    const std::pair<QKeySequence, Handler> pageKeys[] = {
+        {QKeySequence(Qt::CTRL | Qt::Key_PageDown), &TMainForm::NextPageKey},
+        {QKeySequence(Qt::CTRL | Qt::Key_PageUp), &TMainForm::PreviousPageKey},
+    };
+    for (const auto& [keys, handler] : pageKeys) {
+        ConnectGuarded(new QShortcut(keys, this), &QShortcut::activated, this, handler);
+    }
 }
 
 void TMainForm::changeEvent(QEvent* event) {
@@ -151,19 +198,19 @@ void TMainForm::closeEvent(QCloseEvent* event) {
 
 void TMainForm::CalcButtonClick() {
     const std::string angle = AngleFromSides(TextOf(ui.Edit1), TextOf(ui.Edit2), TextOf(ui.Edit3));
-    SetLabelText(ui.Label2, Shown(angle));
+    ui.Label2->ShowResult(Shown(angle));
 }
 
 void TMainForm::SSAButtonClick() {
     const std::string side =
         SideFromSidesAndAngle(TextOf(ui.EditAng), TextOf(ui.EditSide1), TextOf(ui.EditSide2));
-    SetLabelText(ui.Label1, Shown(side));
+    ui.Label1->ShowResult(Shown(side));
 }
 
 void TMainForm::Button4Click() {
     const std::string area =
         AreaFromSidesAndAngle(TextOf(ui.Edit4), TextOf(ui.Edit5), TextOf(ui.Edit6));
-    SetLabelText(ui.Label9, Shown(area));
+    ui.Label9->ShowResult(Shown(area));
 }
 
 void TMainForm::Button5Click() {
@@ -173,33 +220,33 @@ void TMainForm::Button5Click() {
 void TMainForm::Button6Click() {
     Deliver(AmbiguousCaseSides(TextOf(ui.Edit7), TextOf(ui.Edit8), TextOf(ui.Edit9)),
             [this](const TextPair& sides) {
-                SetLabelText(ui.AngLabel1, Shown(sides.first));
-                SetLabelText(ui.AngLabel2, Shown(sides.second));
+                ui.AngLabel1->ShowResult(Shown(sides.first));
+                ui.AngLabel2->ShowResult(Shown(sides.second));
             });
 }
 
 void TMainForm::QuadButtonClick() {
     Deliver(SolveQuadratic(TextOf(ui.EditA), TextOf(ui.EditB), TextOf(ui.EditC)),
             [this](const TextPair& roots) {
-                SetLabelText(ui.Sol1, Shown(roots.first));
-                SetLabelText(ui.Sol2, Shown(roots.second));
+                ui.Sol1->ShowResult(Shown(roots.first));
+                ui.Sol2->ShowResult(Shown(roots.second));
             });
 }
 
 void TMainForm::DistCalcClick() {
     const std::string distance =
         PointDistance(TextOf(ui.EditX1), TextOf(ui.EditY1), TextOf(ui.EditX2), TextOf(ui.EditY2));
-    SetLabelText(ui.AnsLabel, Shown(distance));
+    ui.AnsLabel->ShowResult(Shown(distance));
 }
 
 void TMainForm::Button7Click() {
     const std::string factor = GreatestCommonFactor(TextOf(ui.Edit10), TextOf(ui.Edit11));
-    SetLabelText(ui.Label15, Shown(factor));
+    ui.Label15->ShowResult(Shown(factor));
 }
 
 void TMainForm::ArCalcButtonClick() {
     Deliver(NthTerm(TextOf(ui.Edit12), TextOf(ui.Edit13), TextOf(ui.Edit14), TextOf(ui.Select1)),
-            [this](const std::string& term) { SetLabelText(ui.Label21, Shown(term)); });
+            [this](const std::string& term) { ui.Label21->ShowResult(Shown(term)); });
 }
 
 // The step lands in the left calculator's "Step" box as well, ready for a term.
@@ -207,15 +254,22 @@ void TMainForm::SeqCalcButtonClick() {
     Deliver(SequenceStep(TextOf(ui.Select2), TextOf(ui.Edit15), TextOf(ui.Edit16)),
             [this](const std::string& step) {
                 ui.Edit14->setText(Shown(step));
-                SetLabelText(ui.Label23, Shown(step));
+                ui.Label23->ShowResult(Shown(step));
             });
 }
 
 // The line reads the low end, "to", the high end; the core gives the high end first.
 void TMainForm::Button9Click() {
     const TextPair range = TargetHeartRange(TextOf(ui.RHREdit), TextOf(ui.AgeEdit));
-    SetLabelText(ui.HighLabel, Shown(range.first));
-    SetLabelText(ui.LowLabel, Shown(range.second));
+    m_heartLine->Show(Shown(range.second), Shown(range.first));
+}
+
+void TMainForm::NextPageKey() {
+    StepPage(ui.TabbedNotebook1, true);
+}
+
+void TMainForm::PreviousPageKey() {
+    StepPage(ui.TabbedNotebook1, false);
 }
 
 void TMainForm::Button1Click() {

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "ui/result_label.h"
 #include "ui_mainform.h"
 
 #include <QMainWindow>
+
+#include <optional>
 
 namespace halvorix::ui {
 
@@ -42,10 +45,15 @@ private:
     void MillButClick();
     void Register1Click();
     void About1Click();
+    // Ctrl+PageDown and Ctrl+PageUp switch pages as Ctrl+Tab and Ctrl+Shift+Tab do.
+    void NextPageKey();
+    void PreviousPageKey();
 
     void ConnectHandlers();
 
     Ui::TMainForm ui;
+    // Made once the form has its designed sizes.
+    std::optional<ResultLine> m_heartLine;
 };
 
 } // namespace halvorix::ui

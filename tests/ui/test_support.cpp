@@ -1,5 +1,8 @@
 #include "tests/ui/test_support.h"
 
+#include "ui/forms.h"
+#include "ui/mainform.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -13,11 +16,38 @@
 
 namespace halvorix::uitest {
 
+namespace {
+
+// Often enough to answer a box at once, seldom enough not to spin while the test waits.
+constexpr int kBoxPollMilliseconds = 5;
+
+int g_watchers = 0;
+
+QString Describe(const QMessageBox* box) {
+    return QStringLiteral("[%1] \"%2\"").arg(box->windowTitle(), box->text());
+}
+
+} // namespace
+
+QString ReadableText(const QString& text) {
+    QString readable = text;
+    readable.remove(QChar(u'\u2068')).remove(QChar(u'\u2069'));
+    return readable;
+}
+
 MessageBoxWatcher::MessageBoxWatcher() {
-    // Often enough to answer a box at once, seldom enough not to spin while the test waits.
-    m_timer.setInterval(5);
+    ++g_watchers;
+    m_timer.setInterval(kBoxPollMilliseconds);
     connect(&m_timer, &QTimer::timeout, this, &MessageBoxWatcher::DismissModalBox);
     m_timer.start();
+}
+
+MessageBoxWatcher::~MessageBoxWatcher() {
+    --g_watchers;
+}
+
+bool MessageBoxWatcher::AnyWatching() {
+    return g_watchers > 0;
 }
 
 void MessageBoxWatcher::DismissModalBox() {
@@ -64,8 +94,8 @@ SeenBox MathErrorBox(const QString& text) {
 }
 
 bool operator==(const SeenBox& a, const SeenBox& b) {
-    return a.caption == b.caption && a.text == b.text && a.icon == b.icon &&
-           a.buttons == b.buttons && a.modality == b.modality;
+    return a.caption == b.caption && ReadableText(a.text) == ReadableText(b.text) &&
+           a.icon == b.icon && a.buttons == b.buttons && a.modality == b.modality;
 }
 
 char* toString(const SeenBox& box) {
@@ -75,6 +105,35 @@ char* toString(const SeenBox& box) {
                               .arg(box.buttons.join(QLatin1Char('/')))
                               .arg(int(box.modality));
     return qstrdup(qPrintable(shown));
+}
+
+ProgramWindowsTest::ProgramWindowsTest() {
+    m_boxGuard.setInterval(kBoxPollMilliseconds);
+    connect(&m_boxGuard, &QTimer::timeout, this, &ProgramWindowsTest::FailOnUnexpectedBox);
+}
+
+ProgramWindowsTest::~ProgramWindowsTest() = default;
+
+void ProgramWindowsTest::initTestCase() {
+    m_windows = std::make_unique<ui::ProgramWindows>();
+    ui::MainForm->show();
+    QVERIFY(QTest::qWaitForWindowExposed(ui::MainForm));
+    m_boxGuard.start();
+}
+
+void ProgramWindowsTest::cleanupTestCase() {
+    m_boxGuard.stop();
+    m_windows.reset();
+}
+
+void ProgramWindowsTest::FailOnUnexpectedBox() {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr || !box->isVisible() || MessageBoxWatcher::AnyWatching()) {
+        return;
+    }
+    const QString failure = QStringLiteral("an unexpected message box came up: ") + Describe(box);
+    box->reject();
+    QTest::qFail(qPrintable(failure), __FILE__, __LINE__);
 }
 
 void TypeInto(QLineEdit* box, const QString& text) {

@@ -11,15 +11,22 @@
 #include <QTest>
 #include <QTimer>
 
+#include <memory>
+
 class QAbstractButton;
 class QComboBox;
 class QLineEdit;
 class QTabWidget;
 class QWidget;
 
+namespace halvorix::ui {
+class ProgramWindows;
+}
+
 namespace halvorix::uitest {
 
-// What a message box showed while it was up.
+// What a message box showed while it was up. Two boxes are equal when they read the same: the
+// directional isolates that the error box sets around a quoted text are layout, not text.
 struct SeenBox {
     QString caption;
     QString text;
@@ -37,19 +44,48 @@ SeenBox FailureBox(const QString& text);
 SeenBox NoticeBox(const QString& text, const QString& caption);
 SeenBox MathErrorBox(const QString& text);
 
+// The text of a box without the directional isolates around a quoted text.
+QString ReadableText(const QString& text);
+
 // Watches for the program's message boxes while it lives: each box that comes up is recorded and
 // dismissed with its OK button, the way a user would. A box runs its own event loop, so the
-// watcher's timer fires inside it.
+// watcher's timer fires inside it. While no watcher lives, a message box is unexpected.
 class MessageBoxWatcher : public QObject {
 public:
     MessageBoxWatcher();
+    ~MessageBoxWatcher() override;
+    MessageBoxWatcher(const MessageBoxWatcher&) = delete;
+    MessageBoxWatcher& operator=(const MessageBoxWatcher&) = delete;
     const QList<SeenBox>& boxes() const { return m_boxes; }
+    static bool AnyWatching();
 
 private:
     void DismissModalBox();
 
     QTimer m_timer;
     QList<SeenBox> m_boxes;
+};
+
+// The set-up of every test program that works on the program's windows: the three windows are
+// made as the program makes them and the main window is shown before the first test, and they
+// are destroyed after the last. A message box that comes up while no MessageBoxWatcher expects
+// one fails the running test at once, naming the box, and is dismissed, so that the run goes on.
+class ProgramWindowsTest : public QObject {
+    Q_OBJECT
+
+public:
+    ProgramWindowsTest();
+    ~ProgramWindowsTest() override;
+
+protected slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+private:
+    void FailOnUnexpectedBox();
+
+    std::unique_ptr<ui::ProgramWindows> m_windows;
+    QTimer m_boxGuard;
 };
 
 // The control of a window by its object name; the test program stops when it is missing.

@@ -56,13 +56,12 @@ QPixmap ApplicationIconPicture() {
     return art::ApplicationIcon().pixmap(QSize(32, 32));
 }
 
-// The application icon as the installed icons are drawn: smoothed, at any size.
+// The application icon as the installed icons are drawn, at any size.
 QPixmap PaintedApplicationIcon(int size) {
     QImage canvas(size, size, QImage::Format_ARGB32_Premultiplied);
     canvas.fill(Qt::transparent);
     QPainter painter(&canvas);
-    painter.setRenderHint(QPainter::Antialiasing);
-    art::PaintApplicationIcon(painter, QRectF(0, 0, size, size));
+    art::PaintApplicationIcon(painter, size);
     painter.end();
     return QPixmap::fromImage(canvas);
 }
@@ -99,7 +98,7 @@ private slots:
         QImage canvas(32, 32, QImage::Format_ARGB32_Premultiplied);
         canvas.fill(Qt::transparent);
         QPainter painter(&canvas);
-        art::PaintApplicationIcon(painter, QRectF(0, 0, 32, 32));
+        art::PaintApplicationIcon(painter, 32);
         painter.end();
         QCOMPARE(canvas.convertToFormat(QImage::Format_ARGB32), Pixels(ApplicationIconPicture()));
     }
@@ -168,6 +167,59 @@ private slots:
         QFETCH(QPoint, point);
         QFETCH(QColor, colour);
         QCOMPARE(Pixels(picture).pixelColor(point), colour);
+    }
+
+    void sharpAtRatio2_data() {
+        QTest::addColumn<QPixmap>("ratio1");
+        QTest::addColumn<QPixmap>("ratio2");
+        QTest::newRow("small logo") << art::SmallLogo(1) << art::SmallLogo(2);
+        QTest::newRow("large logo") << art::LargeLogo(1) << art::LargeLogo(2);
+        QTest::newRow("triangle diagram") << art::TriangleDiagram(1) << art::TriangleDiagram(2);
+        QTest::newRow("application icon") << art::ApplicationIcon().pixmap(QSize(32, 32), 1)
+                                          << art::ApplicationIcon().pixmap(QSize(32, 32), 2);
+        QTest::newRow("title-bar icon") << art::TitleBarIcon().pixmap(QSize(16, 16), 1)
+                                        << art::TitleBarIcon().pixmap(QSize(16, 16), 2);
+    }
+
+    // At ratio 2 a picture has twice the pixels each way for the same designed size, and they are
+    // drawn anew: many differ from the ratio-1 picture enlarged pixel by pixel.
+    void sharpAtRatio2() {
+        QFETCH(QPixmap, ratio1);
+        QFETCH(QPixmap, ratio2);
+        QCOMPARE(ratio2.size(), ratio1.size() * 2);
+        QCOMPARE(ratio2.deviceIndependentSize(), ratio1.deviceIndependentSize());
+        const QImage drawn = Pixels(ratio2);
+        const QImage enlarged =
+            Pixels(ratio1).scaled(drawn.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        int differing = 0;
+        for (int y = 0; y < drawn.height(); ++y) {
+            for (int x = 0; x < drawn.width(); ++x) {
+                differing += drawn.pixel(x, y) != enlarged.pixel(x, y) ? 1 : 0;
+            }
+        }
+        const int pixels = drawn.width() * drawn.height();
+        QVERIFY2(differing * 50 >= pixels,
+                 qPrintable(QStringLiteral("%1 of %2 pixels differ").arg(differing).arg(pixels)));
+    }
+
+    // The same drawing serves any size and any paint device.
+    void applicationIconAtAnySize_data() {
+        QTest::addColumn<int>("side");
+        QTest::newRow("16") << 16;
+        QTest::newRow("48") << 48;
+        QTest::newRow("256") << 256;
+    }
+
+    void applicationIconAtAnySize() {
+        QFETCH(int, side);
+        QImage canvas(side, side, QImage::Format_ARGB32);
+        canvas.fill(Qt::transparent);
+        QPainter painter(&canvas);
+        art::PaintApplicationIcon(painter, side);
+        painter.end();
+        QCOMPARE(canvas.pixelColor(0, 0).alpha(), 0);
+        QVERIFY(HasTint(canvas.pixelColor(side / 2, side / 8), Tint::Blue));
+        QVERIFY(CountTint(canvas, canvas.rect(), Tint::Red) * 10 >= side * side);
     }
 
     void tintsPresent_data() {

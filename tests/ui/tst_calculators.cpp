@@ -3,15 +3,18 @@
 #include "tests/ui/test_support.h"
 #include "ui/forms.h"
 #include "ui/mainform.h"
+#include "ui/result_label.h"
 
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QAction>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
 #include <QTabWidget>
-
-#include <memory>
 
 using halvorix::ui::MainForm;
 using namespace halvorix::uitest;
@@ -55,6 +58,32 @@ QList<QLabel*> FindLabels(const QStringList& names) {
     return labels;
 }
 
+// The other controls that show something on the label's page near it: its neighbours, and the
+// controls of the page that lie over its container.
+QList<const QWidget*> TextsBeside(const QLabel* label) {
+    QList<const QWidget*> beside;
+    const QWidget* container = label->parentWidget();
+    for (const QObject* child : container->children()) {
+        const auto* text = qobject_cast<const QLabel*>(child);
+        if (child->isWidgetType() && child != label &&
+            (text == nullptr || !text->text().isEmpty())) {
+            beside << static_cast<const QWidget*>(child);
+        }
+    }
+    const QObjectList& pageChildren = container->parentWidget()->children();
+    for (qsizetype above = pageChildren.indexOf(container) + 1; above < pageChildren.size();
+         ++above) {
+        if (pageChildren[above]->isWidgetType()) {
+            beside << static_cast<const QWidget*>(pageChildren[above]);
+        }
+    }
+    return beside;
+}
+
+QRect PlaceIn(const QWidget* container, const QWidget* control) {
+    return QRect(container->mapFrom(control->parentWidget(), control->pos()), control->size());
+}
+
 QStringList EveryOther(const QStringList& items, qsizetype first) {
     QStringList picked;
     for (qsizetype i = first; i < items.size(); i += 2) {
@@ -65,32 +94,24 @@ QStringList EveryOther(const QStringList& items, qsizetype first) {
 
 } // namespace
 
-class TestCalculators : public QObject {
+class TestCalculators : public ProgramWindowsTest {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void cleanupTestCase();
     void calculators_data();
     void calculators();
+    void longestResults_data();
+    void longestResults();
+    void heartLineReadsAsOneLine_data();
+    void heartLineReadsAsOneLine();
+    void enterPressesTheFocusedButton_data();
+    void enterPressesTheFocusedButton();
+    void quotedTextCannotReorderTheMessage();
     void stepFeedsTheTermCalculator();
     void kindPickedFromTheList();
     void twoFailingClicksShowTwoBoxes();
     void decimalSeparatorFollowsTheLocale();
-
-private:
-    std::unique_ptr<halvorix::ui::ProgramWindows> m_windows;
 };
-
-void TestCalculators::initTestCase() {
-    m_windows = std::make_unique<halvorix::ui::ProgramWindows>();
-    MainForm->show();
-    QVERIFY(QTest::qWaitForWindowExposed(MainForm));
-}
-
-void TestCalculators::cleanupTestCase() {
-    m_windows.reset();
-}
 
 // Rows run in order: a failing row follows a successful one of the same calculator, so "results
 // unchanged" means the earlier results stay.
@@ -272,6 +293,189 @@ void TestCalculators::calculators() {
     }
     QCOMPARE(TextsOf(MainForm, inputNames), typed);
     QCOMPARE(MainForm->focusWidget(), calculate);
+}
+
+// The longest texts each result label gets. "shortened" tells whether the whole text is wider
+// than the label's room with the fonts the program asks for.
+void TestCalculators::longestResults_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QStringList>("inputs");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("whole");
+    QTest::addColumn<bool>("shortened");
+    QTest::newRow("angle: a sliver of a triangle")
+        << "CalcButton" << QStringList{"Edit1", "1E-7", "Edit2", "1", "Edit3", "1"} << "Label2"
+        << "9.99600260342959E-8" << false;
+    QTest::newRow("side: tiny sides")
+        << "SSAButton" << QStringList{"EditAng", "1", "EditSide1", "1E-20", "EditSide2", "2E-20"}
+        << "Label1"
+        << "1.68487110345348E-20" << false;
+    QTest::newRow("area: tiny sides")
+        << "Button4" << QStringList{"Edit4", "1", "Edit5", "1E-20", "Edit6", "1E-20"} << "Label9"
+        << "4.20739863913526E-41" << true;
+    QTest::newRow("ambiguous: a tiny first candidate")
+        << "Button6" << QStringList{"Edit7", "0.5", "Edit8", "1E-30", "Edit9", "1E-30"}
+        << "AngLabel1"
+        << "1.75516522176645E-30" << true;
+    QTest::newRow("ambiguous: no second candidate")
+        << "Button6" << QStringList{"Edit7", "0.5", "Edit8", "1E-30", "Edit9", "1E-30"}
+        << "AngLabel2"
+        << "Negative Number" << false;
+    const QStringList tinyRoots = {"EditA", "-3", "EditB", "1E-15", "EditC", "1E-29"};
+    QTest::newRow("quadratic: a tiny negative root") << "QuadButton" << tinyRoots << "Sol1"
+                                                     << "-1.66666670800553E-15" << true;
+    QTest::newRow("quadratic: a tiny positive root") << "QuadButton" << tinyRoots << "Sol2"
+                                                     << "2.00000000725499E-15" << true;
+    QTest::newRow("distance: a tiny distance")
+        << "DistCalc"
+        << QStringList{"EditX1", "0", "EditY1", "0", "EditX2", "1E-30", "EditY2", "2.5E-30"}
+        << "AnsLabel"
+        << "2.69258241210564E-30" << true;
+    QTest::newRow("factor: the largest integer")
+        << "Button7" << QStringList{"Edit10", "2147483647", "Edit11", "0"} << "Label15"
+        << "2147483647" << false;
+    QTest::newRow("term: a single step of 0.1")
+        << "ArCalcButton" << QStringList{"Edit12", "1",   "Edit13",  "5",
+                                         "Edit14", "0.1", "Select1", "Arithmetic Sequence"}
+        << "Label21"
+        << "1.40000000596046" << true;
+    QTest::newRow("step: runs under its button, as designed, never shortened")
+        << "SeqCalcButton"
+        << QStringList{"Select2", "Arithmetic Sequence", "Edit15", "0.1", "Edit16", "1E-300"}
+        << "Label23"
+        << "-0.100000001490116" << false;
+}
+
+// A result that fits shows whole; one that does not shows its shortened form within its room,
+// never over another text, with the whole text as its tool tip. Its accessible name and "Copy"
+// always give the whole text.
+void TestCalculators::longestResults() {
+    QFETCH(QString, button);
+    QFETCH(QStringList, inputs);
+    QFETCH(QString, label);
+    QFETCH(QString, whole);
+    QFETCH(bool, shortened);
+    auto* calculate = Find<QPushButton>(MainForm, button);
+    ShowPageOf(calculate);
+    TypeAll(inputs);
+    Click(calculate);
+    auto* result = Find<halvorix::ui::ResultLabel>(MainForm, label);
+
+    QCOMPARE(result->text(), whole);
+    const QString shown = result->shownText();
+    QCOMPARE(shown != whole, shortened);
+    QCOMPARE(result->toolTip(), shortened ? whole : QString());
+    if (shortened) {
+        const qsizetype ellipsis = shown.indexOf(QChar(u'\u2026'));
+        QVERIFY2(ellipsis >= 2 && whole.startsWith(shown.left(ellipsis)), qPrintable(shown));
+        QVERIFY2(whole.endsWith(shown.mid(ellipsis + 1)), qPrintable(shown));
+        QVERIFY2(whole.contains(u'E') == shown.contains(u'E'), qPrintable(shown));
+    }
+    QCOMPARE(result->size(), result->sizeHint());
+    const QWidget* container = result->parentWidget();
+    if (!result->property("runsUnderNeighbours").toBool()) {
+        QVERIFY(container->contentsRect().contains(result->geometry()));
+        for (const QWidget* other : TextsBeside(result)) {
+            QVERIFY2(other->isHidden() || !PlaceIn(container, other).intersects(result->geometry()),
+                     qPrintable(other->objectName()));
+        }
+    }
+    QCOMPARE(QAccessible::queryAccessibleInterface(result)->text(QAccessible::Name), whole);
+    QCOMPARE(result->contextMenuPolicy(), Qt::ActionsContextMenu);
+    QCOMPARE(result->actions().size(), 1);
+    QAction* copy = result->actions().constFirst();
+    QCOMPARE(copy->text(), QStringLiteral("Copy"));
+    QGuiApplication::clipboard()->clear();
+    copy->trigger();
+    QCOMPARE(QGuiApplication::clipboard()->text(), whole);
+}
+
+void TestCalculators::heartLineReadsAsOneLine_data() {
+    QTest::addColumn<QString>("resting");
+    QTest::addColumn<QString>("age");
+    QTest::addColumn<QString>("low");
+    QTest::addColumn<QString>("high");
+    QTest::addColumn<bool>("asDesigned");
+    QTest::newRow("whole numbers stand at their designed places") << "70"
+                                                                  << "20"
+                                                                  << "148"
+                                                                  << "187" << true;
+    QTest::newRow("rates with decimals are shortened to fit the panel")
+        << "72.4"
+        << "45"
+        << "133.960000610352"
+        << "164.740000152588" << false;
+}
+
+// The low end, "to" and the high end follow each other with the designed gaps at least, within
+// the panel.
+void TestCalculators::heartLineReadsAsOneLine() {
+    QFETCH(QString, resting);
+    QFETCH(QString, age);
+    QFETCH(QString, low);
+    QFETCH(QString, high);
+    QFETCH(bool, asDesigned);
+    auto* calculate = Find<QPushButton>(MainForm, "Button9");
+    ShowPageOf(calculate);
+    TypeAll({"RHREdit", resting, "AgeEdit", age});
+    Click(calculate);
+    const auto* lowEnd = Find<halvorix::ui::ResultLabel>(MainForm, "LowLabel");
+    const auto* joiner = Find<QLabel>(MainForm, "Label20");
+    const auto* highEnd = Find<halvorix::ui::ResultLabel>(MainForm, "HighLabel");
+    QCOMPARE(lowEnd->text(), low);
+    QCOMPARE(highEnd->text(), high);
+    QCOMPARE(lowEnd->toolTip().isEmpty(), asDesigned);
+    QCOMPARE(highEnd->toolTip().isEmpty(), asDesigned);
+    QCOMPARE(lowEnd->pos(), QPoint(128, 32));
+    QVERIFY(lowEnd->geometry().right() < joiner->x());
+    QVERIFY(joiner->geometry().right() < highEnd->x());
+    QVERIFY(lowEnd->parentWidget()->contentsRect().contains(highEnd->geometry()));
+    if (asDesigned) {
+        QCOMPARE(joiner->pos(), QPoint(168, 32));
+        QCOMPARE(highEnd->pos(), QPoint(200, 32));
+    }
+}
+
+void TestCalculators::enterPressesTheFocusedButton_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("factor");
+    QTest::newRow("Enter") << int(Qt::Key_Return) << Qt::KeyboardModifiers() << "12"
+                           << "6";
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier)
+                                  << "10"
+                                  << "2";
+    QTest::newRow("Space, as ever") << int(Qt::Key_Space) << Qt::KeyboardModifiers() << "15"
+                                    << "3";
+}
+
+void TestCalculators::enterPressesTheFocusedButton() {
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(QString, first);
+    QFETCH(QString, factor);
+    auto* calculate = Find<QPushButton>(MainForm, "Button7");
+    ShowPageOf(calculate);
+    TypeAll({"Edit10", first, "Edit11", "18"});
+    calculate->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(calculate, Qt::Key(key), modifiers);
+    QCOMPARE(TextOf(MainForm, "Label15"), factor);
+}
+
+// A right-to-left override typed into a box reverses only the quoted text, which stands between
+// directional isolates; the message around it reads in order.
+void TestCalculators::quotedTextCannotReorderTheMessage() {
+    const QString typed = QStringLiteral("\u202E54 abc");
+    auto* calculate = Find<QPushButton>(MainForm, "Button7");
+    ShowPageOf(calculate);
+    TypeAll({"Edit10", typed});
+    const MessageBoxWatcher watcher;
+    Click(calculate);
+    QCOMPARE(watcher.boxes().size(), 1);
+    QCOMPARE(watcher.boxes().constFirst().text,
+             QStringLiteral("'\u2068") + typed +
+                 QStringLiteral("\u2069' is not a valid integer value."));
 }
 
 void TestCalculators::stepFeedsTheTermCalculator() {

@@ -7,6 +7,7 @@
 #include "ui/mainform.h"
 #include "ui/regform.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -14,10 +15,9 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSet>
+#include <QStyleOptionGroupBox>
 #include <QTabBar>
 #include <QTabWidget>
-
-#include <memory>
 
 using namespace halvorix::uitest;
 
@@ -74,6 +74,35 @@ void Font(const char* window, const char* name, const char* family, int pixels, 
         << pixels << bold << underline << colour;
 }
 
+// Shows a control for as long as it lives, the way a user comes to see it: its page becomes
+// current, its window is shown (the About window modelessly, which is enough to lay it out). A
+// window that was hidden is hidden again. Labels measure their texts, and pictures are drawn,
+// when they are shown.
+class ShownOnScreen {
+public:
+    explicit ShownOnScreen(QWidget* control) : m_window(control->window()) {
+        auto* notebook = Find<QTabWidget>(halvorix::ui::MainForm, "TabbedNotebook1");
+        for (int page = 0; page < notebook->count(); ++page) {
+            if (notebook->widget(page)->isAncestorOf(control)) {
+                ClickTab(notebook, page);
+            }
+        }
+        m_wasHidden = m_window->isHidden();
+        m_window->show();
+    }
+    ~ShownOnScreen() {
+        if (m_wasHidden) {
+            m_window->hide();
+        }
+    }
+    ShownOnScreen(const ShownOnScreen&) = delete;
+    ShownOnScreen& operator=(const ShownOnScreen&) = delete;
+
+private:
+    QWidget* m_window;
+    bool m_wasHidden = false;
+};
+
 // The names of the controls that take keyboard focus, in the order Tab visits them, starting
 // from the control after the one that has the focus.
 QStringList TabOrder(QWidget* start, int steps) {
@@ -88,12 +117,10 @@ QStringList TabOrder(QWidget* start, int steps) {
 
 } // namespace
 
-class TestLayout : public QObject {
+class TestLayout : public ProgramWindowsTest {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void cleanupTestCase();
     void windows_data();
     void windows();
     void pages_data();
@@ -109,26 +136,22 @@ private slots:
     void alignment();
     void lists_data();
     void lists();
+    void kindListsShowTheirTextWhole_data();
+    void kindListsShowTheirTextWhole();
+    void groupBoxCaptionsInTheTopBorder_data();
+    void groupBoxCaptionsInTheTopBorder();
+    void algebraStripIsButtonFace();
     void noDefaultButtons();
     void stacking_data();
     void stacking();
     void tabOrder_data();
     void tabOrder();
     void accessibleNames();
-
-private:
-    std::unique_ptr<halvorix::ui::ProgramWindows> m_windows;
+    void resultLabelsReadTheirText();
+    void buttonsNamedByTheirCaption();
+    void windowsExposedAsWindows_data();
+    void windowsExposedAsWindows();
 };
-
-void TestLayout::initTestCase() {
-    m_windows = std::make_unique<halvorix::ui::ProgramWindows>();
-    halvorix::ui::MainForm->show();
-    QVERIFY(QTest::qWaitForWindowActive(halvorix::ui::MainForm));
-}
-
-void TestLayout::cleanupTestCase() {
-    m_windows.reset();
-}
 
 void TestLayout::windows_data() {
     QTest::addColumn<QString>("window");
@@ -361,7 +384,8 @@ void TestLayout::controls() {
     QFETCH(QString, parent);
     QFETCH(QRect, geometry);
     QFETCH(QString, text);
-    const QWidget* control = Find<QWidget>(Window(window), name);
+    QWidget* control = Find<QWidget>(Window(window), name);
+    const ShownOnScreen shown(control);
     QVERIFY(control->inherits(qPrintable(kind)));
     QCOMPARE(control->parentWidget()->objectName(), parent);
     if (geometry.width() == kToText) {
@@ -459,7 +483,8 @@ void TestLayout::pictures() {
     QFETCH(QString, name);
     QFETCH(QSize, pictureSize);
     QFETCH(bool, centred);
-    const auto* picture = Find<QLabel>(Window(window), name);
+    auto* picture = Find<QLabel>(Window(window), name);
+    const ShownOnScreen shown(picture);
     QCOMPARE(picture->pixmap().size(), pictureSize);
     QVERIFY(!picture->hasScaledContents());
     QCOMPARE(picture->alignment(), centred ? Qt::Alignment(Qt::AlignCenter)
@@ -509,6 +534,72 @@ void TestLayout::lists_data() {
     QTest::addColumn<int>("rows");
     QTest::newRow("term kind") << "Select1" << 8;
     QTest::newRow("step kind") << "Select2" << 2;
+}
+
+void TestLayout::kindListsShowTheirTextWhole_data() {
+    lists_data();
+}
+
+// Shown from its start, the designed text "Choose Sequence Type..." ends inside the edit field.
+void TestLayout::kindListsShowTheirTextWhole() {
+    QFETCH(QString, name);
+    ClickTab(Find<QTabWidget>(halvorix::ui::MainForm, "TabbedNotebook1"), 4);
+    const QLineEdit* field = Find<QComboBox>(halvorix::ui::MainForm, name)->lineEdit();
+    constexpr int kTextMargin = 2;
+    const int textWidth = field->fontMetrics().horizontalAdvance(field->text());
+    QCOMPARE(field->text(), QStringLiteral("Choose Sequence Type..."));
+    QVERIFY2(textWidth + 2 * kTextMargin <= field->contentsRect().width(),
+             qPrintable(QStringLiteral("%1 pixels of text in a field of %2")
+                            .arg(textWidth)
+                            .arg(field->contentsRect().width())));
+}
+
+void TestLayout::groupBoxCaptionsInTheTopBorder_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QStringList>("insideFrame");
+    QTest::newRow("Quadratic Solver") << "GroupBox1" << 3 << QStringList{"EditA", "EditB", "EditC"};
+    QTest::newRow("Distance Formula") << "GroupBox2" << 3 << QStringList{"EditX1", "EditY1"};
+    QTest::newRow("Greatest Common Factor") << "GroupBox3" << 3 << QStringList{"Edit10"};
+    QTest::newRow("the step's group") << "GroupBox4" << 4 << QStringList{"Edit15"};
+}
+
+// The frame's top line runs through the middle of the caption's line, and the boxes placed 16
+// pixels down lie wholly inside the frame, below its line.
+void TestLayout::groupBoxCaptionsInTheTopBorder() {
+    QFETCH(QString, name);
+    QFETCH(int, page);
+    QFETCH(QStringList, insideFrame);
+    ClickTab(Find<QTabWidget>(halvorix::ui::MainForm, "TabbedNotebook1"), page);
+    const auto* group = Find<QGroupBox>(halvorix::ui::MainForm, name);
+    QStyleOptionGroupBox option;
+    option.initFrom(group);
+    option.text = group->title();
+    const QStyle* style = group->style();
+    const QRect caption =
+        style->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, group);
+    const QRect frame =
+        style->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxFrame, group);
+    const QRect contents =
+        style->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxContents, group);
+    QCOMPARE(caption.top(), 0);
+    QCOMPARE(frame.top(), caption.center().y());
+    QVERIFY(caption.left() > frame.left() && caption.right() < frame.right());
+    for (const QString& box : insideFrame) {
+        const QRect place = Find<QWidget>(group, box)->geometry();
+        QVERIFY2(contents.contains(place), qPrintable(box));
+    }
+}
+
+// The 8-pixel strip right of the page backdrop shows button face.
+void TestLayout::algebraStripIsButtonFace() {
+    auto* notebook = Find<QTabWidget>(halvorix::ui::MainForm, "TabbedNotebook1");
+    ClickTab(notebook, 3);
+    const QImage page = notebook->widget(3)->grab().toImage();
+    const QColor buttonFace = QApplication::palette().color(QPalette::Button);
+    for (const QPoint point : {QPoint(537, 0), QPoint(541, 160), QPoint(544, 320)}) {
+        QCOMPARE(page.pixelColor(point), buttonFace);
+    }
 }
 
 void TestLayout::lists() {
@@ -618,21 +709,24 @@ void TestLayout::tabOrder() {
     QCOMPARE(TabOrder(notebook->tabBar(), int(order.size())), order);
 }
 
-// Every box, list, button and result label tells a screen reader what it holds, each in its own
-// words.
+const QStringList kResultLabels = {"Label2",  "Label1",   "Label9",   "AngLabel1", "AngLabel2",
+                                   "Sol1",    "Sol2",     "AnsLabel", "Label15",   "Label21",
+                                   "Label23", "LowLabel", "HighLabel"};
+
+QString AccessibleText(QObject* control, QAccessible::Text part) {
+    return QAccessible::queryAccessibleInterface(control)->text(part);
+}
+
+// Every box, list and button tells a screen reader what it is, each in its own words; a list is
+// named on its edit field too, where keyboard focus lands.
 void TestLayout::accessibleNames() {
-    const QStringList resultLabels = {"Label2",  "Label1",   "Label9",   "AngLabel1", "AngLabel2",
-                                      "Sol1",    "Sol2",     "AnsLabel", "Label15",   "Label21",
-                                      "Label23", "LowLabel", "HighLabel"};
     for (const QWidget* window : {static_cast<const QWidget*>(halvorix::ui::MainForm),
                                   static_cast<const QWidget*>(halvorix::ui::AboutForm),
                                   static_cast<const QWidget*>(halvorix::ui::RegForm)}) {
         QSet<QString> names;
-        for (const QWidget* control : window->findChildren<QWidget*>()) {
-            const bool spoken =
-                control->inherits("QLineEdit") || control->inherits("QComboBox") ||
-                control->inherits("QPushButton") ||
-                (window == halvorix::ui::MainForm && resultLabels.contains(control->objectName()));
+        for (QWidget* control : window->findChildren<QWidget*>()) {
+            const bool spoken = control->inherits("QLineEdit") || control->inherits("QComboBox") ||
+                                control->inherits("QPushButton");
             // Unnamed controls are the inner parts of Qt's own, such as a list's edit field.
             const bool inner = control->objectName().isEmpty() ||
                                control->objectName().startsWith(QLatin1String("qt_"));
@@ -643,8 +737,49 @@ void TestLayout::accessibleNames() {
             QVERIFY2(!name.isEmpty(), qPrintable(control->objectName()));
             QVERIFY2(!names.contains(name), qPrintable(name));
             names.insert(name);
+            if (const auto* list = qobject_cast<QComboBox*>(control)) {
+                QCOMPARE(AccessibleText(list->lineEdit(), QAccessible::Name), name);
+            }
         }
     }
+}
+
+// A result label is named by what it shows, whole, and described by what it is.
+void TestLayout::resultLabelsReadTheirText() {
+    QSet<QString> descriptions;
+    for (const QString& name : kResultLabels) {
+        auto* label = Find<QLabel>(halvorix::ui::MainForm, name);
+        QCOMPARE(AccessibleText(label, QAccessible::Name), label->text());
+        const QString description = AccessibleText(label, QAccessible::Description);
+        QVERIFY2(!description.isEmpty() && !descriptions.contains(description), qPrintable(name));
+        descriptions.insert(description);
+    }
+}
+
+// Voice control finds a button by what it reads: its accessible name begins with its caption.
+void TestLayout::buttonsNamedByTheirCaption() {
+    for (const char* window : {"MainForm", "AboutForm", "RegForm"}) {
+        for (QPushButton* button :
+             Window(QString::fromLatin1(window))->findChildren<QPushButton*>()) {
+            const QString name = AccessibleText(button, QAccessible::Name);
+            QVERIFY2(name.startsWith(button->text()), qPrintable(name));
+        }
+    }
+}
+
+void TestLayout::windowsExposedAsWindows_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QAccessible::Role>("role");
+    QTest::newRow("main window") << "MainForm" << QAccessible::Window;
+    QTest::newRow("About window") << "AboutForm" << QAccessible::Dialog;
+    QTest::newRow("donation window") << "RegForm" << QAccessible::Window;
+}
+
+void TestLayout::windowsExposedAsWindows() {
+    QFETCH(QString, window);
+    QFETCH(QAccessible::Role, role);
+    auto* shown = const_cast<QWidget*>(Window(window));
+    QCOMPARE(QAccessible::queryAccessibleInterface(shown)->role(), role);
 }
 
 HALVORIX_UI_TEST_MAIN(TestLayout)

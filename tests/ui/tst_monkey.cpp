@@ -316,7 +316,8 @@ bool IsKnownFailure(const QString& text, const QStringList& readTexts) {
         return true;
     }
     for (const QString& read : readTexts) {
-        const QString quoted = QLatin1Char('\'') + read + QLatin1Char('\'');
+        // The box text stands between directional isolates inside its quotes.
+        const QString quoted = QStringLiteral("'\u2068") + read + QStringLiteral("\u2069'");
         if (text == quoted + QStringLiteral(" is not a valid floating point value.") ||
             text == quoted + QStringLiteral(" is not a valid integer value.")) {
             return true;
@@ -911,7 +912,8 @@ QStringList Monkey::StateProblems(const WindowState& expected, const WindowState
     return problems;
 }
 
-// A result label shows its designed text or a number text, keeps its left edge and fits its text.
+// A result label shows its designed text or a number text, keeps its left edge and fits what it
+// shows.
 QStringList Monkey::ResultLabelProblems() const {
     QStringList problems;
     for (const ResultLabel& result : m_resultLabels) {
@@ -920,7 +922,9 @@ QStringList Monkey::ResultLabelProblems() const {
         if (text != result.initialText && !IsNumberText(text)) {
             problems << QStringLiteral("%1 shows %2, no number text").arg(name, Quoted(text));
         }
-        if (result.label->x() != result.left) {
+        // The heart line's high end moves right, after "to", when the low end needs the room.
+        const bool mayMoveRight = name == QLatin1String("HighLabel");
+        if (mayMoveRight ? result.label->x() < result.left : result.label->x() != result.left) {
             problems
                 << QStringLiteral("%1 moved its left edge to %2").arg(name).arg(result.label->x());
         }
@@ -1056,27 +1060,22 @@ int ChosenActionCount() {
 
 } // namespace
 
-class TestMonkey : public QObject {
+class TestMonkey : public ProgramWindowsTest {
     Q_OBJECT
 
 private slots:
     void initTestCase();
     void cleanupTestCase();
     void randomActions();
-
-private:
-    std::unique_ptr<halvorix::ui::ProgramWindows> m_windows;
 };
 
 void TestMonkey::initTestCase() {
     g_testFrameworkHandler = qInstallMessageHandler(&QuietAboutPlatformLimits);
-    m_windows = std::make_unique<halvorix::ui::ProgramWindows>();
-    MainForm->show();
-    QVERIFY(QTest::qWaitForWindowExposed(MainForm));
+    ProgramWindowsTest::initTestCase();
 }
 
 void TestMonkey::cleanupTestCase() {
-    m_windows.reset();
+    ProgramWindowsTest::cleanupTestCase();
     qInstallMessageHandler(g_testFrameworkHandler);
 }
 

@@ -1,12 +1,14 @@
 // The application shell: start-up, the notebook's pages, the About and donation windows, and the
 // ways the program ends.
 #include "core/errors.h"
+#include "core/number_text.h"
 #include "tests/ui/test_support.h"
 #include "ui/aboutform.h"
 #include "ui/forms.h"
 #include "ui/mainform.h"
 #include "ui/regform.h"
 
+#include <QLocale>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -16,7 +18,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <memory>
 
 using halvorix::ui::AboutForm;
 using halvorix::ui::MainForm;
@@ -53,17 +54,17 @@ void WhenTheEventLoopRuns(const std::function<void()>& action) {
 
 } // namespace
 
-class TestShell : public QObject {
+class TestShell : public ProgramWindowsTest {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void cleanupTestCase();
     void startState();
     void tabsShowTheirPages_data();
     void tabsShowTheirPages();
     void clickingTheCurrentTabChangesNothing();
     void useTheAmbiguousCase();
+    void pageKeys_data();
+    void pageKeys();
     void aboutWindowIsModal_data();
     void aboutWindowIsModal();
     void donationWindowComesToTheFront();
@@ -72,20 +73,9 @@ private slots:
     void exitPaths_data();
     void exitPaths();
     void startUpFailureIsShownAndEndsWithZero();
-
-private:
-    std::unique_ptr<halvorix::ui::ProgramWindows> m_windows;
+    void startUpReadsTheSeparatorOfTheLocale_data();
+    void startUpReadsTheSeparatorOfTheLocale();
 };
-
-void TestShell::initTestCase() {
-    m_windows = std::make_unique<halvorix::ui::ProgramWindows>();
-    MainForm->show();
-    QVERIFY(QTest::qWaitForWindowExposed(MainForm));
-}
-
-void TestShell::cleanupTestCase() {
-    m_windows.reset();
-}
 
 void TestShell::startState() {
     QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("Brenvale Halvorix V. 3.0"));
@@ -143,6 +133,29 @@ void TestShell::useTheAmbiguousCase() {
     QCOMPARE(TextOf(MainForm, "Edit7"), QStringLiteral("Angle A"));
     ClickTab(Notebook(), 1);
     QCOMPARE(TextOf(MainForm, "Edit1"), QStringLiteral("0.5"));
+}
+
+void TestShell::pageKeys_data() {
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("to");
+    QTest::newRow("Ctrl+PageDown to the next page") << 1 << int(Qt::Key_PageDown) << 2;
+    QTest::newRow("Ctrl+PageUp to the page before") << 1 << int(Qt::Key_PageUp) << 0;
+    QTest::newRow("Ctrl+PageDown from the last page to the first")
+        << 5 << int(Qt::Key_PageDown) << 0;
+    QTest::newRow("Ctrl+PageUp from the first page to the last") << 0 << int(Qt::Key_PageUp) << 5;
+}
+
+// Ctrl+PageDown and Ctrl+PageUp switch pages as Ctrl+Tab and Ctrl+Shift+Tab do, wherever the
+// focus is in the window.
+void TestShell::pageKeys() {
+    QFETCH(int, from);
+    QFETCH(int, key);
+    QFETCH(int, to);
+    ClickTab(Notebook(), from);
+    Button(MainForm, "Button1")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::ControlModifier);
+    QCOMPARE(Notebook()->currentIndex(), to);
 }
 
 void TestShell::aboutWindowIsModal_data() {
@@ -276,6 +289,26 @@ void TestShell::startUpFailureIsShownAndEndsWithZero() {
     const MessageBoxWatcher watcher;
     QCOMPARE(halvorix::ui::RunGuardedStartUp([] { throw halvorix::EOverflow(); }), 0);
     QCOMPARE(watcher.boxes(), QList{FailureBox("Floating point overflow.")});
+}
+
+void TestShell::startUpReadsTheSeparatorOfTheLocale_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<char>("separator");
+    QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany) << ',';
+    QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates) << '.';
+}
+
+// The program reads the decimal separator of the user's locale before its first window.
+void TestShell::startUpReadsTheSeparatorOfTheLocale() {
+    QFETCH(QLocale, locale);
+    QFETCH(char, separator);
+    const QLocale before;
+    QLocale::setDefault(locale);
+    halvorix::ui::PrepareApplication();
+    const char read = halvorix::DecimalSeparator();
+    QLocale::setDefault(before);
+    halvorix::ui::PrepareApplication();
+    QCOMPARE(read, separator);
 }
 
 HALVORIX_UI_TEST_MAIN(TestShell)

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace halvorix::ui {
+
+// How assistive technology meets the program's own widgets where Qt's defaults do not fit:
+// - the donation window is a window, as the main window and the About window are, not a plain
+//   pane;
+// - a result label is named by its whole current text, even while it is empty, and never by the
+//   caption of the group it stands in; its description says what the result is.
+void InstallAccessibleInterfaces();
+
+} // namespace halvorix::ui

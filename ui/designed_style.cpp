@@ -1,0 +1,94 @@
+#include "ui/designed_style.h"
+
+#include <QPainter>
+#include <QStyleOption>
+
+namespace halvorix::ui {
+
+namespace {
+
+constexpr int kPageInset = 4;
+constexpr int kTabRowHeight = 24;
+// The frame around the pages starts just under the tabs, which overlap it by its edge.
+constexpr int kFrameTop = kTabRowHeight - 2;
+// Room beside a tab's caption, so that all six captions fit in one row.
+constexpr int kTabCaptionSpace = 12;
+// A group box's caption starts this far in from its left edge, with this much room on each side
+// where the frame's line is left out.
+constexpr int kCaptionIndent = 8;
+constexpr int kCaptionGap = 2;
+// The width of the frame's line around a group box.
+constexpr int kGroupFrameWidth = 2;
+
+} // namespace
+
+int DesignedStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
+                               const QWidget* widget) const {
+    if (metric == PM_TabBarTabHSpace) {
+        return kTabCaptionSpace;
+    }
+    return QProxyStyle::pixelMetric(metric, option, widget);
+}
+
+QRect DesignedStyle::subElementRect(SubElement element, const QStyleOption* option,
+                                    const QWidget* widget) const {
+    const QRect notebook = option->rect;
+    switch (element) {
+    case SE_TabWidgetTabContents:
+        return QRect(kPageInset, kTabRowHeight, notebook.width() - 2 * kPageInset,
+                     notebook.height() - kTabRowHeight);
+    case SE_TabWidgetTabPane:
+        return QRect(0, kFrameTop, notebook.width(), notebook.height() - kFrameTop);
+    default:
+        return QProxyStyle::subElementRect(element, option, widget);
+    }
+}
+
+QRect DesignedStyle::subControlRect(ComplexControl control, const QStyleOptionComplex* option,
+                                    SubControl part, const QWidget* widget) const {
+    const auto* group = qstyleoption_cast<const QStyleOptionGroupBox*>(option);
+    if (control != CC_GroupBox || group == nullptr) {
+        return QProxyStyle::subControlRect(control, option, part, widget);
+    }
+    const QFontMetrics metrics = option->fontMetrics;
+    const QRect caption(kCaptionIndent + kCaptionGap, 0, metrics.horizontalAdvance(group->text),
+                        metrics.height());
+    const QRect frame = option->rect.adjusted(0, caption.center().y(), 0, 0);
+    switch (part) {
+    case SC_GroupBoxLabel:
+        return caption;
+    case SC_GroupBoxFrame:
+        return frame;
+    case SC_GroupBoxContents:
+        return frame.adjusted(kGroupFrameWidth, kGroupFrameWidth, -kGroupFrameWidth,
+                              -kGroupFrameWidth);
+    default:
+        return QProxyStyle::subControlRect(control, option, part, widget);
+    }
+}
+
+// The frame is drawn around the box with a gap for the caption, which stands in the gap.
+void DesignedStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                                       QPainter* painter, const QWidget* widget) const {
+    const auto* group = qstyleoption_cast<const QStyleOptionGroupBox*>(option);
+    if (control != CC_GroupBox || group == nullptr) {
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+        return;
+    }
+    const QRect caption = subControlRect(control, option, SC_GroupBoxLabel, widget);
+    QStyleOptionFrame frame;
+    frame.QStyleOption::operator=(*group);
+    frame.rect = subControlRect(control, option, SC_GroupBoxFrame, widget);
+    frame.features = group->features;
+    frame.lineWidth = group->lineWidth;
+    frame.midLineWidth = group->midLineWidth;
+    painter->save();
+    painter->setClipRegion(
+        QRegion(option->rect).subtracted(caption.adjusted(-kCaptionGap, 0, kCaptionGap, 0)));
+    drawPrimitive(PE_FrameGroupBox, &frame, painter, widget);
+    painter->restore();
+    drawItemText(painter, caption, Qt::AlignLeft | Qt::AlignVCenter, group->palette,
+                 (group->state & State_Enabled) != 0, group->text, QPalette::WindowText);
+}
+
+} // namespace halvorix::ui
