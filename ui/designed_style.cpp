@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QStyleOption>
+#include <qdrawutil.h>
 
 namespace halvorix::ui {
 
@@ -17,8 +18,9 @@ constexpr int kTabCaptionSpace = 12;
 // where the frame's line is left out.
 constexpr int kCaptionIndent = 8;
 constexpr int kCaptionGap = 2;
-// The width of the frame's line around a group box.
-constexpr int kGroupFrameWidth = 2;
+// The frame around a group box is etched: a shadow line and a light line, each one pixel wide.
+constexpr int kEtchLineWidth = 1;
+constexpr int kGroupFrameWidth = 2 * kEtchLineWidth;
 
 } // namespace
 
@@ -67,7 +69,8 @@ QRect DesignedStyle::subControlRect(ComplexControl control, const QStyleOptionCo
     }
 }
 
-// The frame is drawn around the box with a gap for the caption, which stands in the gap.
+// The frame is an etched line around the box, drawn here rather than by the desktop's style, whose
+// frame starts below the caption's line; it leaves a gap for the caption, which stands in it.
 void DesignedStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
                                        QPainter* painter, const QWidget* widget) const {
     const auto* group = qstyleoption_cast<const QStyleOptionGroupBox*>(option);
@@ -76,16 +79,12 @@ void DesignedStyle::drawComplexControl(ComplexControl control, const QStyleOptio
         return;
     }
     const QRect caption = subControlRect(control, option, SC_GroupBoxLabel, widget);
-    QStyleOptionFrame frame;
-    frame.QStyleOption::operator=(*group);
-    frame.rect = subControlRect(control, option, SC_GroupBoxFrame, widget);
-    frame.features = group->features;
-    frame.lineWidth = group->lineWidth;
-    frame.midLineWidth = group->midLineWidth;
+    const QRect frame = subControlRect(control, option, SC_GroupBoxFrame, widget);
     painter->save();
     painter->setClipRegion(
         QRegion(option->rect).subtracted(caption.adjusted(-kCaptionGap, 0, kCaptionGap, 0)));
-    drawPrimitive(PE_FrameGroupBox, &frame, painter, widget);
+    constexpr bool kSunken = true;
+    qDrawShadeRect(painter, frame, group->palette, kSunken, kEtchLineWidth);
     painter->restore();
     drawItemText(painter, caption, Qt::AlignLeft | Qt::AlignVCenter, group->palette,
                  (group->state & State_Enabled) != 0, group->text, QPalette::WindowText);

@@ -571,7 +571,7 @@ void TestLayout::groupBoxCaptionsInTheTopBorder() {
     QFETCH(int, page);
     QFETCH(QStringList, insideFrame);
     ClickTab(Find<QTabWidget>(halvorix::ui::MainForm, "TabbedNotebook1"), page);
-    const auto* group = Find<QGroupBox>(halvorix::ui::MainForm, name);
+    auto* group = Find<QGroupBox>(halvorix::ui::MainForm, name);
     QStyleOptionGroupBox option;
     option.initFrom(group);
     option.text = group->title();
@@ -589,6 +589,16 @@ void TestLayout::groupBoxCaptionsInTheTopBorder() {
         const QRect place = Find<QWidget>(group, box)->geometry();
         QVERIFY2(contents.contains(place), qPrintable(box));
     }
+    // As drawn: left of the caption and of every box, the first line from the top is the frame's,
+    // at the middle of the caption's line.
+    const QImage drawn = group->grab().toImage();
+    const int column = (frame.left() + caption.left()) / 2;
+    const QColor ground = drawn.pixelColor(column, caption.center().y() + 4);
+    int firstLine = 0;
+    while (firstLine < drawn.height() && drawn.pixelColor(column, firstLine) == ground) {
+        ++firstLine;
+    }
+    QCOMPARE(firstLine, frame.top());
 }
 
 // The 8-pixel strip right of the page backdrop shows button face.
