@@ -11,8 +11,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-readonly time_goal=1.5
-readonly memory_goal=1.3
+readonly time_goal=1.2
+readonly memory_goal=1.2
 
 build=build
 rounds=20
