@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace halvorix {
@@ -20,11 +21,18 @@ private:
     std::string m_message;
 };
 
-// A box text is not a number: TextToReal or TextToInteger rejected it.
+// A box text is not a number: TextToReal or TextToInteger rejected it. The message quotes the
+// text, "'text' is not a valid <kind> value"; the text itself is kept as well.
 class EConvertError : public Exception {
 public:
-    using Exception::Exception;
+    EConvertError(std::string_view text, std::string_view kind)
+        : Exception("'" + std::string(text) + "' is not a valid " + std::string(kind) + " value"),
+          m_quotedText(text) {}
+    const std::string& quotedText() const { return m_quotedText; }
     const char* className() const override { return "EConvertError"; }
+
+private:
+    std::string m_quotedText;
 };
 
 // The sequence step's term texts, or the step itself, failed the variant conversion.

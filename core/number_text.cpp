@@ -102,11 +102,11 @@ int HexDigitValue(char c) {
 }
 
 EConvertError NotAReal(std::string_view text) {
-    return EConvertError("'" + std::string(text) + "' is not a valid floating point value");
+    return EConvertError(text, "floating point");
 }
 
 EConvertError NotAnInteger(std::string_view text) {
-    return EConvertError("'" + std::string(text) + "' is not a valid integer value");
+    return EConvertError(text, "integer");
 }
 
 // Reads a text from left to right; every step either takes characters or leaves the position.

@@ -29,7 +29,7 @@ constexpr double kTotalLossOfPrecision = 9007199254740992.0;
 // The unbiased exponent of the integer bit's place: normal values have it set, subnormal values
 // have the least normal exponent and a significand below 2^63.
 int UnbiasedExponent(Extended x) {
-    const int biased = x.signAndExponent() & Extended::kSpecial;
+    const int biased = x.biasedExponent();
     return biased == 0 ? kLeastNormalExponent : biased - Extended::kBias;
 }
 
@@ -121,7 +121,7 @@ int Compare(Extended x, Extended y) {
         return x.signBit() ? -1 : 1;
     }
     const auto magnitude = [](Extended z) {
-        return std::pair(z.signAndExponent() & Extended::kSpecial, z.significand());
+        return std::pair(z.biasedExponent(), z.significand());
     };
     const int order = magnitude(x) < magnitude(y) ? -1 : (magnitude(x) == magnitude(y) ? 0 : 1);
     return x.signBit() ? -order : order;

@@ -28,6 +28,9 @@ public:
     constexpr std::uint16_t signAndExponent() const { return m_signAndExponent; }
     constexpr std::uint64_t significand() const { return m_significand; }
 
+    // The exponent field without the sign: 0 for zeros and subnormals, kSpecial for infinities
+    // and NaN.
+    constexpr int biasedExponent() const { return m_signAndExponent & kSpecial; }
     constexpr bool signBit() const { return (m_signAndExponent & kSignBit) != 0; }
     constexpr bool isNan() const { return biasedExponent() == kSpecial && !isInfinite(); }
     constexpr bool isInfinite() const {
@@ -62,8 +65,6 @@ public:
 private:
     constexpr Extended(std::uint16_t signAndExponent, std::uint64_t significand)
         : m_signAndExponent(signAndExponent), m_significand(significand) {}
-
-    constexpr int biasedExponent() const { return m_signAndExponent & kSpecial; }
 
     // Widens a binary format of `precision` significant bits and exponent bias `bias`.
     template <typename Bits, int precision, int bias, typename Real>

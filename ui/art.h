@@ -2,9 +2,7 @@
 
 #include <QColor>
 #include <QIcon>
-#include <QPainter>
 #include <QPixmap>
-#include <QRectF>
 
 class QPainter;
 

@@ -26,19 +26,22 @@ std::string MessageOf(const std::exception& failure) {
     return calculationFailure != nullptr ? calculationFailure->message() : failure.what();
 }
 
-// A conversion failure's message starts with the box text in quotes, "'text' is not a valid ...".
-// In the box the quoted text stands between Unicode directional isolates, so that no character the
-// user typed, a right-to-left override for one, can reorder the rest of the message.
-QString WithQuotedTextIsolated(const std::exception& failure, const QString& message) {
-    constexpr char16_t kFirstStrongIsolate = u'\u2068';
-    constexpr char16_t kPopDirectionalIsolate = u'\u2069';
-    const qsizetype closingQuote = message.lastIndexOf(QLatin1String("' is not a valid "));
-    if (dynamic_cast<const EConvertError*>(&failure) == nullptr ||
-        !message.startsWith(QLatin1Char('\'')) || closingQuote < 1) {
-        return message;
+// The text of a failure's box: its message and a period. A conversion failure quotes the box
+// text at the start of its message; in the box that text stands between Unicode directional
+// isolates, so that no character the user typed, a right-to-left override for one, can reorder the
+// rest of the message.
+QString BoxText(const std::exception& failure) {
+    const std::string message = MessageOf(failure) + '.';
+    const auto* conversion = dynamic_cast<const EConvertError*>(&failure);
+    if (conversion == nullptr) {
+        return QString::fromStdString(message);
     }
-    return message.left(1) + QChar(kFirstStrongIsolate) + message.mid(1, closingQuote - 1) +
-           QChar(kPopDirectionalIsolate) + message.mid(closingQuote);
+    constexpr char kFirstStrongIsolate[] = "\u2068";
+    constexpr char kPopDirectionalIsolate[] = "\u2069";
+    const std::string& quoted = conversion->quotedText();
+    const std::string afterQuote = message.substr(1 + quoted.size());
+    return QString::fromStdString("'" + std::string(kFirstStrongIsolate) + quoted +
+                                  kPopDirectionalIsolate + afterQuote);
 }
 
 } // namespace
@@ -51,9 +54,7 @@ void ShowNotice(const Notice& notice) {
 void ShowFailure(const std::exception& failure) {
     ResetFloatingPointEnvironment();
     // The application title is read now: before start-up sets it, it is the program's name.
-    const QString message = QString::fromStdString(MessageOf(failure)) + QLatin1Char('.');
-    ShowMessageBox(QMessageBox::Critical, QCoreApplication::applicationName(),
-                   WithQuotedTextIsolated(failure, message));
+    ShowMessageBox(QMessageBox::Critical, QCoreApplication::applicationName(), BoxText(failure));
 }
 
 void ShowMathError(const std::string& report) {

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <random>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace halvorix::differential {
 
@@ -42,5 +44,31 @@ inline int Uniform(std::mt19937_64& random, int lowest, int highest) {
 inline bool OneIn(std::mt19937_64& random, int in) {
     return Uniform(random, 1, in) == 1;
 }
+
+// Counts the outcomes a check compares with its reference and prints the first few that differ.
+class Tally {
+public:
+    explicit Tally(std::string referenceName) : m_referenceName(std::move(referenceName)) {}
+
+    void check(std::string_view operation, std::string_view operands, const std::string& outcome,
+               const std::string& reference) {
+        constexpr std::size_t kShownDifferences = 10;
+        ++m_checked;
+        if (outcome != reference && ++m_differing <= kShownDifferences) {
+            std::printf("  %.*s %.*s: %s, %s %s\n", static_cast<int>(operation.size()),
+                        operation.data(), static_cast<int>(operands.size()), operands.data(),
+                        outcome.c_str(), m_referenceName.c_str(), reference.c_str());
+        }
+    }
+    std::size_t checked() const { return m_checked; }
+    std::size_t differing() const { return m_differing; }
+    // The exit status of the check: 0 when every outcome is the reference's.
+    int status() const { return m_differing == 0 ? 0 : 1; }
+
+private:
+    std::string m_referenceName;
+    std::size_t m_checked = 0;
+    std::size_t m_differing = 0;
+};
 
 } // namespace halvorix::differential

@@ -37,8 +37,6 @@ using support::BitsText;
 using support::Failure;
 using support::Outcome;
 
-constexpr std::size_t kShownDifferences = 10;
-
 long double ToX87(Extended x) {
     unsigned char bytes[sizeof(long double)] = {};
     const std::uint64_t significand = x.significand();
@@ -129,25 +127,6 @@ long double X87SquareRoot(long double x) {
     return std::sqrt(x);
 }
 
-// A checked pair of outcomes, counted by operation.
-class Tally {
-public:
-    void check(const char* operation, const std::string& operands, const std::string& outcome,
-               const std::string& reference) {
-        ++m_checked;
-        if (outcome != reference && ++m_differing <= kShownDifferences) {
-            std::printf("  %s %s: Extended %s, x87 %s\n", operation, operands.c_str(),
-                        outcome.c_str(), reference.c_str());
-        }
-    }
-    std::size_t checked() const { return m_checked; }
-    std::size_t differing() const { return m_differing; }
-
-private:
-    std::size_t m_checked = 0;
-    std::size_t m_differing = 0;
-};
-
 // The unbiased exponents at the edges: the least normal extended exponent and the subnormals
 // below it, the largest, the double and single thresholds of overflow and of subnormals, and
 // the middle of the range.
@@ -181,7 +160,7 @@ std::uint64_t NormalSignificand(std::mt19937_64& random) {
 }
 
 bool IsNormal(Extended x) {
-    const int biased = x.signAndExponent() & Extended::kSpecial;
+    const int biased = x.biasedExponent();
     return biased != 0 && biased != Extended::kSpecial;
 }
 
@@ -334,7 +313,7 @@ void CheckDoubleOperations(Tally& tally, double d, float f, std::uint64_t whole)
 
 // Returns the exit status: 0 when every outcome is the x87's.
 int CompareWithX87(Run& run) {
-    Tally tally;
+    Tally tally("x87");
     for (std::size_t i = 0; i < run.count; ++i) {
         const Extended x = RandomExtended(run.random);
         const Extended y = Partner(run.random, x);
@@ -347,7 +326,7 @@ int CompareWithX87(Run& run) {
     }
     std::printf("Extended against the x87: %zu operand sets, %zu outcomes compared, %zu differ\n",
                 run.count, tally.checked(), tally.differing());
-    return tally.differing() == 0 ? 0 : 1;
+    return tally.status();
 }
 
 } // namespace

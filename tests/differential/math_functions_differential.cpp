@@ -18,7 +18,6 @@ namespace halvorix::differential {
 
 namespace {
 
-constexpr std::size_t kShownDifferences = 10;
 constexpr mpfr_prec_t kReferencePrecision = 256;
 constexpr double kTotalLossOfPrecision = 9007199254740992.0; // 2^53
 
@@ -80,22 +79,20 @@ int CompareWithMpfr(Run& run) {
     const Check checks[] = {{"acos", acos, mpfr_acos, RandomCosine},
                             {"sin", sin, mpfr_sin, RandomAngle},
                             {"cos", cos, mpfr_cos, RandomAngle}};
-    std::size_t differing = 0;
+    Tally tally("MPFR");
     for (const Check& check : checks) {
         for (std::size_t i = 0; i < run.count; ++i) {
             const double magnitude = check.argument(run.random);
             const double x = OneIn(run.random, 2) ? -magnitude : magnitude;
-            const std::string value = support::BitsText(check.function(x));
-            const std::string reference = support::BitsText(Reference(check.reference, x));
-            if (value != reference && ++differing <= kShownDifferences) {
-                std::printf("  %s(%a): %s, MPFR %s\n", check.name, x, value.c_str(),
-                            reference.c_str());
-            }
+            char argument[32];
+            std::snprintf(argument, sizeof argument, "%a", x);
+            tally.check(check.name, argument, support::BitsText(check.function(x)),
+                        support::BitsText(Reference(check.reference, x)));
         }
     }
     std::printf("acos, sin and cos against MPFR at %d bits: %zu arguments each, %zu differ\n",
-                static_cast<int>(kReferencePrecision), run.count, differing);
-    return differing == 0 ? 0 : 1;
+                static_cast<int>(kReferencePrecision), run.count, tally.differing());
+    return tally.status();
 }
 
 } // namespace

@@ -17,8 +17,6 @@ namespace halvorix::differential {
 
 namespace {
 
-constexpr std::size_t kShownDifferences = 10;
-
 struct Sample {
     std::string text;      // as a box holds it, with the separator
     std::string reference; // the same number for MPFR: no blanks, "." as separator
@@ -65,20 +63,16 @@ Sample RandomSample(std::mt19937_64& random) {
 
 // Returns the exit status: 0 when the check holds.
 int CompareWithMpfr(Run& run) {
-    std::size_t differing = 0;
+    Tally tally("MPFR");
     for (std::size_t i = 0; i < run.count; ++i) {
         const Sample sample = RandomSample(run.random);
         SetDecimalSeparator(sample.separator);
-        const std::string reference = support::BitsText(support::NearestExtended(sample.reference));
-        const std::string read =
-            support::Outcome([&] { return support::BitsText(TextToReal(sample.text)); });
-        if (read != reference && ++differing <= kShownDifferences) {
-            std::printf("  '%s': %s, MPFR %s\n", sample.text.c_str(), read.c_str(),
-                        reference.c_str());
-        }
+        tally.check("TextToReal", "'" + sample.text + "'",
+                    support::Outcome([&] { return support::BitsText(TextToReal(sample.text)); }),
+                    support::BitsText(support::NearestExtended(sample.reference)));
     }
-    std::printf("TextToReal against MPFR: %zu texts, %zu differ\n", run.count, differing);
-    return differing == 0 ? 0 : 1;
+    std::printf("TextToReal against MPFR: %zu texts, %zu differ\n", run.count, tally.differing());
+    return tally.status();
 }
 
 } // namespace

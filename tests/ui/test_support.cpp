@@ -182,6 +182,26 @@ void ClickTab(QTabWidget* notebook, int index) {
     QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(index).center());
 }
 
+void ShowPageOf(const QWidget* control) {
+    auto* notebook = Find<QTabWidget>(ui::MainForm, QStringLiteral("TabbedNotebook1"));
+    for (int index = 0; index < notebook->count(); ++index) {
+        if (notebook->widget(index)->isAncestorOf(control)) {
+            ClickTab(notebook, index);
+        }
+    }
+}
+
+void TypeAll(const QStringList& namesAndTexts) {
+    for (qsizetype i = 0; i + 1 < namesAndTexts.size(); i += 2) {
+        QWidget* control = Find<QWidget>(ui::MainForm, namesAndTexts[i]);
+        if (auto* list = qobject_cast<QComboBox*>(control)) {
+            TypeInto(list, namesAndTexts[i + 1]);
+        } else {
+            TypeInto(qobject_cast<QLineEdit*>(control), namesAndTexts[i + 1]);
+        }
+    }
+}
+
 QString TextOf(const QWidget* window, const QString& name) {
     const QWidget* control = Find<QWidget>(window, name);
     if (const auto* label = qobject_cast<const QLabel*>(control)) {

@@ -109,6 +109,10 @@ void Click(QAbstractButton* button);
 void ChooseMenuItem(QWidget* window, const QString& menu, const QString& item);
 // Clicks the notebook's tab of the page with the index.
 void ClickTab(QTabWidget* notebook, int index);
+// Makes the main window's page holding the control current by clicking its tab.
+void ShowPageOf(const QWidget* control);
+// Types each text of the (name, text) pairs into the main window's box or list of that name.
+void TypeAll(const QStringList& namesAndTexts);
 
 // What a label, box or drop-down list shows, found by its name.
 QString TextOf(const QWidget* window, const QString& name);

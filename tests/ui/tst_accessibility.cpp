@@ -6,10 +6,7 @@
 #include "ui/result_label.h"
 
 #include <QAccessible>
-#include <QComboBox>
-#include <QLineEdit>
 #include <QPushButton>
-#include <QTabWidget>
 
 #include <algorithm>
 
@@ -65,41 +62,33 @@ void TestAccessibility::initTestCase() {
 }
 
 void TestAccessibility::newResultIsAnnounced_data() {
-    QTest::addColumn<int>("page");
     QTest::addColumn<QStringList>("inputs");
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("result");
-    QTest::newRow("an angle") << 1 << QStringList{"Edit1", "5", "Edit2", "3", "Edit3", "4"}
+    QTest::newRow("an angle") << QStringList{"Edit1", "5", "Edit2", "3", "Edit3", "4"}
                               << "CalcButton"
                               << "Label2"
                               << "1.57079637050629";
     QTest::newRow("a term too wide for its room, announced whole")
-        << 4 << QStringList{"Edit12", "1",   "Edit13",  "5",
-                            "Edit14", "0.1", "Select1", "Arithmetic Sequence"}
+        << QStringList{"Edit12", "1",   "Edit13",  "5",
+                       "Edit14", "0.1", "Select1", "Arithmetic Sequence"}
         << "ArCalcButton"
         << "Label21"
         << "1.40000000596046";
 }
 
 void TestAccessibility::newResultIsAnnounced() {
-    QFETCH(int, page);
     QFETCH(QStringList, inputs);
     QFETCH(QString, button);
     QFETCH(QString, label);
     QFETCH(QString, result);
-    ClickTab(Find<QTabWidget>(MainForm, QStringLiteral("TabbedNotebook1")), page);
-    for (qsizetype i = 0; i + 1 < inputs.size(); i += 2) {
-        QWidget* control = Find<QWidget>(MainForm, inputs[i]);
-        if (auto* list = qobject_cast<QComboBox*>(control)) {
-            TypeInto(list, inputs[i + 1]);
-        } else {
-            TypeInto(qobject_cast<QLineEdit*>(control), inputs[i + 1]);
-        }
-    }
+    auto* calculate = Find<QPushButton>(MainForm, button);
+    ShowPageOf(calculate);
+    TypeAll(inputs);
     auto* shown = Find<halvorix::ui::ResultLabel>(MainForm, label);
     const NameChangeRecorder recorder;
-    Click(Find<QPushButton>(MainForm, button));
+    Click(calculate);
     const auto announced =
         std::find_if(g_nameChanges.begin(), g_nameChanges.end(),
                      [shown](const NameChange& change) { return change.control == shown; });

@@ -95,12 +95,7 @@ private slots:
 
     // The program's own icon and the installed ones come from one drawing.
     void paintedIconMatchesApplicationIcon() {
-        QImage canvas(32, 32, QImage::Format_ARGB32_Premultiplied);
-        canvas.fill(Qt::transparent);
-        QPainter painter(&canvas);
-        art::PaintApplicationIcon(painter, 32);
-        painter.end();
-        QCOMPARE(canvas.convertToFormat(QImage::Format_ARGB32), Pixels(ApplicationIconPicture()));
+        QCOMPARE(Pixels(PaintedApplicationIcon(32)), Pixels(ApplicationIconPicture()));
     }
 
     void pictureSizes_data() {
@@ -212,11 +207,7 @@ private slots:
 
     void applicationIconAtAnySize() {
         QFETCH(int, side);
-        QImage canvas(side, side, QImage::Format_ARGB32);
-        canvas.fill(Qt::transparent);
-        QPainter painter(&canvas);
-        art::PaintApplicationIcon(painter, side);
-        painter.end();
+        const QImage canvas = Pixels(PaintedApplicationIcon(side));
         QCOMPARE(canvas.pixelColor(0, 0).alpha(), 0);
         QVERIFY(HasTint(canvas.pixelColor(side / 2, side / 8), Tint::Blue));
         QVERIFY(CountTint(canvas, canvas.rect(), Tint::Red) * 10 >= side * side);

@@ -25,28 +25,6 @@ QWidget* Control(const QString& name) {
     return Find<QWidget>(MainForm, name);
 }
 
-// Makes the page holding the control current by clicking its tab.
-void ShowPageOf(const QWidget* control) {
-    auto* notebook = Find<QTabWidget>(MainForm, QStringLiteral("TabbedNotebook1"));
-    for (int index = 0; index < notebook->count(); ++index) {
-        if (notebook->widget(index)->isAncestorOf(control)) {
-            ClickTab(notebook, index);
-        }
-    }
-}
-
-// Types each text of the (box name, text) pairs into its box or list.
-void TypeAll(const QStringList& namesAndTexts) {
-    for (qsizetype i = 0; i + 1 < namesAndTexts.size(); i += 2) {
-        QWidget* control = Control(namesAndTexts[i]);
-        if (auto* list = qobject_cast<QComboBox*>(control)) {
-            TypeInto(list, namesAndTexts[i + 1]);
-        } else {
-            TypeInto(qobject_cast<QLineEdit*>(control), namesAndTexts[i + 1]);
-        }
-    }
-}
-
 // The labels among the named controls.
 QList<QLabel*> FindLabels(const QStringList& names) {
     QList<QLabel*> labels;

@@ -81,12 +81,7 @@ void Font(const char* window, const char* name, const char* family, int pixels, 
 class ShownOnScreen {
 public:
     explicit ShownOnScreen(QWidget* control) : m_window(control->window()) {
-        auto* notebook = Find<QTabWidget>(halvorix::ui::MainForm, "TabbedNotebook1");
-        for (int page = 0; page < notebook->count(); ++page) {
-            if (notebook->widget(page)->isAncestorOf(control)) {
-                ClickTab(notebook, page);
-            }
-        }
+        ShowPageOf(control);
         m_wasHidden = m_window->isHidden();
         m_window->show();
     }
