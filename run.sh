@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Halvorix desktop program and starts it, after installing what a fresh Debian 12
 # machine lacks. Without a display (no DISPLAY set) it starts the program on a virtual X display
 # (Xvfb) and says so.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Halvorix and runs every test, after installing what a fresh Debian 12 machine lacks.
 # Four builds, with warnings as errors: the ordinary one (build/), everything but the benchmarks
 # again under AddressSanitizer and UndefinedBehaviorSanitizer (build-asan/), the libFuzzer

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // halvorix-icons: draws the application icon for the desktop's icon theme, with the program's own
 // icon drawing, so that the icons in menus, docks and software centres cannot drift from it.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How long each calculator takes on its hardest inputs: every answer should come well under a
 // millisecond, so that no click can freeze the window.
 

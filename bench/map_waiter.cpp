@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts a program on the X display and measures how long it takes to show its first window: the
 // time from just before exec to the X server's MapNotify of the program's first top-level window,
 // and the program's peak resident memory up to then. It waits on the X connection and on the

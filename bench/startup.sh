@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Measures what a user feels first: how long the desktop program takes to show its main window and
 # how much memory it holds by then, side by side with a bare Qt window of the same size (the
 # floor), under one virtual X server. The two run alternately, after one warm-up run each; the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A bare Qt Widgets window of the desktop program's size: a 555 x 381 main window with a menu bar,
 // a notebook of six tabs and two buttons under it, and on the pages about as many frames, group
 // boxes, labels, text boxes, buttons and drop-down lists as the program has, with nothing computed

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Cross-builds Halvorix for 64-bit ARM Linux (aarch64) on an x86-64 Debian or Ubuntu machine, with
 # Debian's cross compiler and the arm64 libraries installed through multiarch:
 #

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "variant_conversion.h"
 
 #include "errors.h"

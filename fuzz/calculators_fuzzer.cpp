@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every calculator on any texts. The input's first line names the calculator (a first line that
 // names none picks one by its bytes), with a "," after the name for a comma as the decimal
 // separator; each further line is one text, and missing texts are empty.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // RealToText on any double real (the first eight bytes of the input) and on any single real (the
 // next four): the special texts where due, otherwise a shown real within half a unit of its 15th
 // digit of the value, that reads back as the same text, and for a single as the same single.

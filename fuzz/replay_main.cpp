@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs a fuzz target over saved inputs without libFuzzer, so that the ordinary and the sanitized
 // g++ builds replay the seed corpus (and what the fuzzers found) as tests. Each argument is an
 // input file or a folder whose files are all inputs; they run in name order.

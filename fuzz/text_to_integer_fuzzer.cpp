@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TextToInteger on any text: it accepts exactly the decimal and hexadecimal texts in range, with
 // their value, rejects the rest with the message that quotes the text, and IntegerToText shows
 // every value as a text that reads back as the same value.

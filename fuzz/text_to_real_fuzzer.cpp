@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TextToReal on any text: it accepts exactly the texts of its form whose value is in range, with
 // the nearest extended real where that is promised and within a few units of it elsewhere, and
 // what it reads shows as a single and as a double real the way the calculators show them.

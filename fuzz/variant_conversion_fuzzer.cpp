@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sequence step's variant conversion on any text: VariantTextToDouble accepts exactly the
 // texts of its form whose value lies in the double range and gives the nearest double real;
 // VariantDoubleToSingle rejects exactly the doubles that round beyond the single range. Every

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/ambiguous_case.h"
 #include "core/distance_factor.h"
 #include "core/errors.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Inputs the fuzz targets found, kept as plain tests so that each stays fixed.
 
 #include "core/errors.h"

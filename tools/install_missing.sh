@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # shellcheck shell=bash
 # Sourced by run.sh and test.sh. Each lists what it needs by purpose, as Debian packages, and then
 # calls install_needed:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // halvorix-probe: a batch front end of the calculation core for tests and benchmarks.
 //
 // Reads one case a line from standard input: the operation name and its texts, separated by

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Takes pictures of the running desktop program for the README: every notebook page, one page
 # with results, the donation window and the About window, and one page at 200 % scale. The program runs on its own virtual
 # X display (Xvfb) with no window manager, so each picture shows a window's client area with its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Extended's arithmetic against the x87 floating-point unit, whose 80-bit extended real with
 // 64-bit precision control is the format Extended carries on every machine: on x86 the hardware
 // is the reference. Every operation the calculators use (+ − × ÷, the comparisons, negation,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // acos, sin and cos against MPFR at 256 bits, rounded once to an extended real: the functions
 // promise the correctly rounded extended result, which no host library gives, so the same bits
 // come out on every machine. The arguments: any double in each function's domain, and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // RealToText against the exact decimal expansion of the same double real, which glibc's printf
 // gives to any number of digits. The reference rounds the exact value to 18 significant digits
 // (to nearest, ties to even), then to 15 digits half up on the 16th, and lays the digits out as

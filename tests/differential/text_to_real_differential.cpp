@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TextToReal against MPFR's correctly rounded reading. For a text of at most 19 significant
 // digits whose exponent less its count of fraction digits lies in -27 … 27, TextToReal promises
 // the extended real nearest to the text: the two must agree to the last bit, sign of zero

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks the Debian package as a packager would. In the given build folder (build/ by default)
 # it makes the package with cpack, runs lintian on it (any error fails) and asks apt whether its
 # dependencies can be met on this machine. It then unpacks the package into a scratch folder,

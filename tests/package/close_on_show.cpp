@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A Qt generic plugin for checking an installed program without a display: loaded into it with
 // QT_QPA_GENERIC_PLUGINS=closeonshow (its plugins/ folder on QT_PLUGIN_PATH), it waits until the
 // program's first top-level window is shown, prints that window's title and closes it as the

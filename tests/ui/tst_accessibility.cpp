@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader hears, tried over the real accessibility bus: a new result is announced
 // with the whole result as the label's name.
 #include "tests/ui/test_support.h"

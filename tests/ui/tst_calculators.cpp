@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every calculator end to end through the real main window: type into the boxes, click the button,
 // read the labels and the message boxes that come up.
 #include "tests/ui/test_support.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The designed layouts of the three windows, checked control by control from tables: kind,
 // parent, position and size, text, fonts and colours, stacking, keyboard order and the names a
 // screen reader reads.

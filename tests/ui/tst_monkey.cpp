@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A monkey over the real main window: thousands of random actions of a user who types anything
 // into any box or list, picks list items, clicks every calculator button, switches pages and opens
 // and closes the About and donation windows, with the whole window checked after each action.

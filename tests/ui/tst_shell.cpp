@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application shell: start-up, the notebook's pages, the About and donation windows, and the
 // ways the program ends.
 #include "core/errors.h"

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a test program as a desktop with a screen reader would run it: on a virtual X display, in
 # its own D-Bus session with the accessibility (AT-SPI) bus, and with Qt reporting to assistive
 # technology even though no screen reader asks for it.
