@@ -318,6 +318,46 @@ Extended cos(double x) {
     return Computed(mpfr_cos, x);
 }
 
+// MPFR's functions of an angle in 1/u of a turn, with u = 360.
+constexpr unsigned long kDegreesPerTurn = 360;
+
+Extended sin(double x, AngleUnit unit) {
+    if (unit == AngleUnit::Radians) {
+        return sin(x);
+    }
+    return Computed(
+        [](mpfr_ptr result, mpfr_srcptr angle, mpfr_rnd_t rounding) {
+            return mpfr_sinu(result, angle, kDegreesPerTurn, rounding);
+        },
+        x);
+}
+
+Extended cos(double x, AngleUnit unit) {
+    if (unit == AngleUnit::Radians) {
+        return cos(x);
+    }
+    return Computed(
+        [](mpfr_ptr result, mpfr_srcptr angle, mpfr_rnd_t rounding) {
+            return mpfr_cosu(result, angle, kDegreesPerTurn, rounding);
+        },
+        x);
+}
+
+Extended acos(double x, AngleUnit unit) {
+    if (unit == AngleUnit::Radians) {
+        return acos(x);
+    }
+    if (!(x >= -1.0 && x <= 1.0)) {
+        Report("acos", "DOMAIN");
+        return kNan;
+    }
+    return Computed(
+        [](mpfr_ptr result, mpfr_srcptr cosine, mpfr_rnd_t rounding) {
+            return mpfr_acosu(result, cosine, kDegreesPerTurn, rounding);
+        },
+        x);
+}
+
 Extended pow(double x, double y) {
     if (y != 2.0) {
         return Computed(mpfr_pow, x, y);

@@ -6,7 +6,8 @@
 
 namespace halvorix {
 
-std::string AngleFromSides(std::string_view aText, std::string_view bText, std::string_view cText) {
+std::string AngleFromSides(std::string_view aText, std::string_view bText, std::string_view cText,
+                           AngleUnit unit) {
     const Extended a = ReadSingle(aText);
     const Extended b = ReadSingle(bText);
     const Extended c = ReadSingle(cText);
@@ -14,16 +15,16 @@ std::string AngleFromSides(std::string_view aText, std::string_view bText, std::
     const Extended numerator = (a * a - b * b) - c * c;
     const Extended denominator = (Extended(-2.0f) * b) * c;
     const Extended cosine = numerator / denominator;
-    const Extended angle = acos(RoundToDouble(cosine));
+    const Extended angle = acos(RoundToDouble(cosine), unit);
     return RealToText(RoundToSingle(angle));
 }
 
 std::string SideFromSidesAndAngle(std::string_view angleText, std::string_view bText,
-                                  std::string_view cText) {
+                                  std::string_view cText, AngleUnit unit) {
     const float angle = ReadSingle(angleText);
     const Extended b = ReadSingle(bText);
     const Extended c = ReadSingle(cText);
-    const Extended cosine = cos(angle);
+    const Extended cosine = cos(angle, unit);
     const Extended twoBc = (Extended(2.0f) * b) * c;
     const Extended sumOfSquares = b * b + c * c;
     const Extended sideSquared = sumOfSquares - cosine * twoBc;
@@ -32,11 +33,11 @@ std::string SideFromSidesAndAngle(std::string_view angleText, std::string_view b
 }
 
 std::string AreaFromSidesAndAngle(std::string_view angleText, std::string_view bText,
-                                  std::string_view cText) {
+                                  std::string_view cText, AngleUnit unit) {
     const float angle = ReadSingle(angleText);
     const Extended b = ReadSingle(bText);
     const Extended c = ReadSingle(cText);
-    const Extended sine = sin(angle);
+    const Extended sine = sin(angle, unit);
     const Extended halfBc = (Extended(0.5f) * b) * c;
     const Extended area = sine * halfBc;
     return RealToText(RoundToSingle(area));

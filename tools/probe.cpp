@@ -6,11 +6,13 @@
 // reports ("report<TAB>text") and then one outcome line: "ok<TAB>texts...",
 // "notice<TAB>text<TAB>caption", "raise<TAB>class<TAB>message", or "error<TAB>why" for an
 // unknown operation or a wrong count of texts. Blank lines and lines starting with # are skipped.
-// Option: --separator C sets the decimal separator.
+// Options: --separator C sets the decimal separator, --angles degrees (or radians, the default)
+// the unit the triangle calculators read and show angles in.
 //
 // With --check FILE it checks a golden case file instead: the probe's input with each expected
 // answer line beside it, written as ">" and a TAB before the line. A "# separator: C" line sets
-// the decimal separator for the cases after it. Every case whose answer differs is printed with
+// the decimal separator for the cases after it, and a "# angles: degrees" (or radians) line the
+// angle unit. Every case whose answer differs is printed with
 // both answers, then "N passed, M failed"; the exit code is 0 only when none failed.
 
 #include "core/ambiguous_case.h"
@@ -55,6 +57,23 @@ template <typename... Results> Outcome Ok(const std::variant<Results...>& result
     return std::visit([](const auto& value) { return Ok(value); }, result);
 }
 
+// The unit the triangle calculators read and show angles in.
+halvorix::AngleUnit& Angles() {
+    static halvorix::AngleUnit unit = halvorix::AngleUnit::Radians;
+    return unit;
+}
+
+// The unit a name stands for, "radians" or "degrees".
+std::optional<halvorix::AngleUnit> AngleUnitNamed(std::string_view name) {
+    if (name == "radians") {
+        return halvorix::AngleUnit::Radians;
+    }
+    if (name == "degrees") {
+        return halvorix::AngleUnit::Degrees;
+    }
+    return std::nullopt;
+}
+
 struct Operation {
     std::string_view name;
     std::size_t textCount;
@@ -68,13 +87,14 @@ const std::vector<Operation>& Operations() {
         {"Double", 1,
          [](const Texts& t) { return Ok(RealToText(RoundToDouble(TextToReal(t[0])))); }},
         {"Integer", 1, [](const Texts& t) { return Ok(IntegerToText(TextToInteger(t[0]))); }},
-        {"AngleFromSides", 3, [](const Texts& t) { return Ok(AngleFromSides(t[0], t[1], t[2])); }},
+        {"AngleFromSides", 3,
+         [](const Texts& t) { return Ok(AngleFromSides(t[0], t[1], t[2], Angles())); }},
         {"SideFromSidesAndAngle", 3,
-         [](const Texts& t) { return Ok(SideFromSidesAndAngle(t[0], t[1], t[2])); }},
+         [](const Texts& t) { return Ok(SideFromSidesAndAngle(t[0], t[1], t[2], Angles())); }},
         {"AreaFromSidesAndAngle", 3,
-         [](const Texts& t) { return Ok(AreaFromSidesAndAngle(t[0], t[1], t[2])); }},
+         [](const Texts& t) { return Ok(AreaFromSidesAndAngle(t[0], t[1], t[2], Angles())); }},
         {"AmbiguousCaseSides", 3,
-         [](const Texts& t) { return Ok(AmbiguousCaseSides(t[0], t[1], t[2])); }},
+         [](const Texts& t) { return Ok(AmbiguousCaseSides(t[0], t[1], t[2], Angles())); }},
         {"SolveQuadratic", 3, [](const Texts& t) { return Ok(SolveQuadratic(t[0], t[1], t[2])); }},
         {"PointDistance", 4,
          [](const Texts& t) { return Ok(PointDistance(t[0], t[1], t[2], t[3])); }},
@@ -195,6 +215,7 @@ struct GoldenCase {
 
 constexpr std::string_view kExpectedMark = ">\t";
 constexpr std::string_view kSeparatorDirective = "# separator: ";
+constexpr std::string_view kAnglesDirective = "# angles: ";
 
 void PrintMismatch(const std::string& fileName, const GoldenCase& golden, const Answer& actual) {
     std::cout << fileName << ':' << golden.lineNumber << ": " << golden.input << '\n';
@@ -227,6 +248,9 @@ public:
             line.size() == kSeparatorDirective.size() + 1) {
             halvorix::SetDecimalSeparator(line.back());
         }
+        if (line.starts_with(kAnglesDirective)) {
+            TakeAngleUnit(line.substr(kAnglesDirective.size()), lineNumber);
+        }
         if (!IsSkipped(line)) {
             m_case = GoldenCase{line, lineNumber, {}};
         }
@@ -240,6 +264,16 @@ public:
     }
 
 private:
+    void TakeAngleUnit(std::string_view name, int lineNumber) {
+        if (const auto unit = AngleUnitNamed(name)) {
+            Angles() = *unit;
+        } else {
+            std::cout << m_fileName << ':' << lineNumber << ": no angle unit named " << name
+                      << '\n';
+            ++m_failed;
+        }
+    }
+
     void Finish() {
         if (!m_case) {
             return;
@@ -282,10 +316,14 @@ int main(int argc, char** argv) {
         if (std::strcmp(argv[i], "--separator") == 0 && i + 1 < argc &&
             std::strlen(argv[i + 1]) == 1) {
             halvorix::SetDecimalSeparator(argv[++i][0]);
+        } else if (std::strcmp(argv[i], "--angles") == 0 && i + 1 < argc &&
+                   AngleUnitNamed(argv[i + 1])) {
+            Angles() = *AngleUnitNamed(argv[++i]);
         } else if (std::strcmp(argv[i], "--check") == 0 && i + 1 < argc) {
             caseFile = argv[++i];
         } else {
-            std::cerr << "usage: halvorix-probe [--separator C] [--check FILE] < cases\n";
+            std::cerr << "usage: halvorix-probe [--separator C] [--angles radians|degrees] "
+                         "[--check FILE] < cases\n";
             return 2;
         }
     }
