@@ -198,19 +198,20 @@ void TMainForm::closeEvent(QCloseEvent* event) {
 }
 
 void TMainForm::CalcButtonClick() {
-    const std::string angle = AngleFromSides(TextOf(ui.Edit1), TextOf(ui.Edit2), TextOf(ui.Edit3));
+    const std::string angle =
+        AngleFromSides(TextOf(ui.Edit1), TextOf(ui.Edit2), TextOf(ui.Edit3), m_angleUnit);
     ui.Label2->ShowResult(Shown(angle));
 }
 
 void TMainForm::SSAButtonClick() {
-    const std::string side =
-        SideFromSidesAndAngle(TextOf(ui.EditAng), TextOf(ui.EditSide1), TextOf(ui.EditSide2));
+    const std::string side = SideFromSidesAndAngle(TextOf(ui.EditAng), TextOf(ui.EditSide1),
+                                                   TextOf(ui.EditSide2), m_angleUnit);
     ui.Label1->ShowResult(Shown(side));
 }
 
 void TMainForm::Button4Click() {
     const std::string area =
-        AreaFromSidesAndAngle(TextOf(ui.Edit4), TextOf(ui.Edit5), TextOf(ui.Edit6));
+        AreaFromSidesAndAngle(TextOf(ui.Edit4), TextOf(ui.Edit5), TextOf(ui.Edit6), m_angleUnit);
     ui.Label9->ShowResult(Shown(area));
 }
 
@@ -219,7 +220,7 @@ void TMainForm::Button5Click() {
 }
 
 void TMainForm::Button6Click() {
-    Deliver(AmbiguousCaseSides(TextOf(ui.Edit7), TextOf(ui.Edit8), TextOf(ui.Edit9)),
+    Deliver(AmbiguousCaseSides(TextOf(ui.Edit7), TextOf(ui.Edit8), TextOf(ui.Edit9), m_angleUnit),
             [this](const TextPair& sides) {
                 ui.AngLabel1->ShowResult(Shown(sides.first));
                 ui.AngLabel2->ShowResult(Shown(sides.second));

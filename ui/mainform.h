@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/numeric.h"
 #include "ui/result_label.h"
 #include "ui_mainform.h"
 
@@ -53,6 +54,8 @@ private:
     void ConnectHandlers();
 
     Ui::TMainForm ui;
+    // The unit the triangle pages read and show angles in.
+    AngleUnit m_angleUnit = AngleUnit::Radians;
     // Made once the form has its designed sizes.
     std::optional<ResultLine> m_heartLine;
 };
