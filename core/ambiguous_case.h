@@ -4,9 +4,30 @@
 #include "numeric.h"
 #include "outcome.h"
 
+#include <array>
+#include <optional>
 #include <string_view>
 
 namespace halvorix {
+
+// The side-side-angle case as the calculator reads and solves it.
+struct AmbiguousCase {
+    // The three inputs as read, the angle in the unit it was read in.
+    float angle = 0;
+    float sideB = 0;
+    float sideC = 0;
+    // The two candidate lengths of the third side as their texts show them, larger first; one
+    // that is not positive is shown as "Negative Number". None when there is no real solution.
+    std::optional<std::array<double, 2>> candidates;
+};
+
+// Reads the angle, side B and side C, the angle in the given unit, and solves the case. Raises
+// what AmbiguousCaseSides raises.
+AmbiguousCase SolveAmbiguousCase(std::string_view angle, std::string_view sideB,
+                                 std::string_view sideC, AngleUnit unit = AngleUnit::Radians);
+
+// The texts of a solved case: the two candidates, or the notice that there is no real solution.
+TextPairOrNotice AmbiguousCaseTexts(const AmbiguousCase& solved);
 
 // The side-side-angle case: the two candidate lengths of the third side (larger first, each
 // "Negative Number" when not positive), or the notice that there is no real solution. The angle

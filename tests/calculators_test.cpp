@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -69,6 +70,45 @@ INSTANTIATE_TEST_SUITE_P(
                   kNoFailure},
         OrderCase{"heart_rate_before_age", [] { TargetHeartRange("RHR", "1e39"); },
                   "EConvertError: 'RHR' is not a valid floating point value"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct SolvedCase {
+    const char* name;
+    const char* angle;
+    const char* sideB;
+    const char* sideC;
+    AmbiguousCase expected;
+};
+
+class AmbiguousCaseNumbers : public ::testing::TestWithParam<SolvedCase> {};
+
+// The numbers behind the texts: the inputs as read and the candidates exactly as their texts show
+// them.
+TEST_P(AmbiguousCaseNumbers, InputsAsReadAndCandidatesAsShown) {
+    const SolvedCase& row = GetParam();
+    const AmbiguousCase solved = SolveAmbiguousCase(row.angle, row.sideB, row.sideC);
+    EXPECT_EQ(solved.angle, row.expected.angle);
+    EXPECT_EQ(solved.sideB, row.expected.sideB);
+    EXPECT_EQ(solved.sideC, row.expected.sideC);
+    EXPECT_EQ(solved.candidates, row.expected.candidates);
+    EXPECT_EQ(AmbiguousCaseTexts(solved), AmbiguousCaseSides(row.angle, row.sideB, row.sideC));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Calculators, AmbiguousCaseNumbers,
+    ::testing::Values(SolvedCase{"two_triangles",
+                                 "0.5",
+                                 "10",
+                                 "6",
+                                 {0.5f, 10.0f, 6.0f,
+                                  std::array{12.383471965789794921875, 5.168179035186767578125}}},
+                      SolvedCase{"second_candidate_exactly_zero",
+                                 "0.5",
+                                 "10",
+                                 "10",
+                                 {0.5f, 10.0f, 10.0f, std::array{17.5516510009765625, 0.0}}},
+                      SolvedCase{
+                          "no_real_values", "0.5", "10", "4", {0.5f, 10.0f, 4.0f, std::nullopt}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The math error box comes once, and the calculation then finishes with "NAN".
