@@ -139,17 +139,6 @@ const Diagram TriangleSketch{
 
 const QSize DonationBackdropSize(689, 300);
 
-// A picture of the designed size at the device pixel ratio: it has that many more pixels, and a
-// painter on it still works in the designed coordinates.
-QImage Canvas(QSize size, const QColor& ground, qreal devicePixelRatio) {
-    const QSize pixels(int(std::ceil(size.width() * devicePixelRatio)),
-                       int(std::ceil(size.height() * devicePixelRatio)));
-    QImage canvas(pixels, QImage::Format_ARGB32_Premultiplied);
-    canvas.setDevicePixelRatio(devicePixelRatio);
-    canvas.fill(ground);
-    return canvas;
-}
-
 QPainterPath FittedText(const Lettering& lettering) {
     QFont font(lettering.family);
     font.setPixelSize(ShapingPixelSize);
@@ -268,6 +257,15 @@ private:
 };
 
 } // namespace
+
+QImage Canvas(QSize size, const QColor& ground, qreal devicePixelRatio) {
+    const QSize pixels(int(std::ceil(size.width() * devicePixelRatio)),
+                       int(std::ceil(size.height() * devicePixelRatio)));
+    QImage canvas(pixels, QImage::Format_ARGB32_Premultiplied);
+    canvas.setDevicePixelRatio(devicePixelRatio);
+    canvas.fill(ground);
+    return canvas;
+}
 
 QColor PageBlue() {
     return QColor(48, 101, 207);

@@ -3,7 +3,9 @@
 
 #include <QColor>
 #include <QIcon>
+#include <QImage>
 #include <QPixmap>
+#include <QSize>
 
 class QPainter;
 
@@ -14,6 +16,10 @@ namespace halvorix::art {
 
 // The blue of every page backdrop and of the donation window.
 QColor PageBlue();
+
+// A picture of the designed size at the device pixel ratio, filled with the ground: it has that
+// many more pixels, and a painter on it still works in the designed coordinates.
+QImage Canvas(QSize size, const QColor& ground, qreal devicePixelRatio);
 
 // Paints the application icon, a red B, initial of Brenvale, on a round blue field, into the square
 // from the painter's origin with the given side. Its design is 32 x 32 in the 16-colour palette;

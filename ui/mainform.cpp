@@ -9,6 +9,7 @@
 #include "core/sequence.h"
 #include "core/triangle.h"
 #include "ui/aboutform.h"
+#include "ui/ambiguous_figure.h"
 #include "ui/art.h"
 #include "ui/designed_form.h"
 #include "ui/forms.h"
@@ -144,6 +145,7 @@ TMainForm::TMainForm() {
         PrepareKindList(list);
     }
     m_heartLine.emplace(ui.LowLabel, ui.Label20, ui.HighLabel);
+    m_ambiguousPicture = new AmbiguousCasePicture(ui.Image5);
     ConnectHandlers();
 }
 
@@ -219,12 +221,15 @@ void TMainForm::Button5Click() {
     SelectPageByCaption(ui.TabbedNotebook1, QString::fromLatin1(kAmbiguousCaseCaption));
 }
 
+// The picture follows the labels, or the notice once it is closed.
 void TMainForm::Button6Click() {
-    Deliver(AmbiguousCaseSides(TextOf(ui.Edit7), TextOf(ui.Edit8), TextOf(ui.Edit9), m_angleUnit),
-            [this](const TextPair& sides) {
-                ui.AngLabel1->ShowResult(Shown(sides.first));
-                ui.AngLabel2->ShowResult(Shown(sides.second));
-            });
+    const AmbiguousCase solved =
+        SolveAmbiguousCase(TextOf(ui.Edit7), TextOf(ui.Edit8), TextOf(ui.Edit9), m_angleUnit);
+    Deliver(AmbiguousCaseTexts(solved), [this](const TextPair& sides) {
+        ui.AngLabel1->ShowResult(Shown(sides.first));
+        ui.AngLabel2->ShowResult(Shown(sides.second));
+    });
+    m_ambiguousPicture->Show(solved, m_angleUnit);
 }
 
 void TMainForm::QuadButtonClick() {

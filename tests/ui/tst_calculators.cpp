@@ -79,6 +79,8 @@ class TestCalculators : public ProgramWindowsTest {
 private slots:
     void calculators_data();
     void calculators();
+    void ambiguousPicture_data();
+    void ambiguousPicture();
     void longestResults_data();
     void longestResults();
     void heartLineReadsAsOneLine_data();
@@ -272,6 +274,48 @@ void TestCalculators::calculators() {
     }
     QCOMPARE(TextsOf(MainForm, inputNames), typed);
     QCOMPARE(MainForm->focusWidget(), calculate);
+}
+
+// Rows run in order, after a case drawn to scale: the picture follows each calculation that
+// succeeds, after its notice if it has one, and a failure leaves it as it was.
+void TestCalculators::ambiguousPicture_data() {
+    QTest::addColumn<QStringList>("inputs");
+    QTest::addColumn<QList<SeenBox>>("boxes");
+    QTest::addColumn<QString>("description"); // empty: the picture stays as it was
+    QTest::newRow("two triangles are drawn")
+        << QStringList{"Edit7", "0.5", "Edit8", "10", "Edit9", "6"} << QList<SeenBox>{}
+        << "Two triangles fit: the third side is 12.3834719657898 or 5.16817903518677";
+    QTest::newRow("a failure leaves the picture as it was")
+        << QStringList{"Edit8", "Side B"}
+        << QList{FailureBox("'Side B' is not a valid floating point value.")} << "";
+    QTest::newRow("no real values: the notice, then the arc falling short")
+        << QStringList{"Edit8", "10", "Edit9", "4"}
+        << QList{NoticeBox("No Real Values.", "Nope, not gonna happen...")}
+        << "No triangle fits: side C does not reach the other arm of angle A";
+    QTest::newRow("a side that is not positive brings back the designed diagram")
+        << QStringList{"Edit8", "-10", "Edit9", "6"} << QList<SeenBox>{}
+        << "Not drawn to scale: side B is not positive";
+}
+
+void TestCalculators::ambiguousPicture() {
+    QFETCH(QStringList, inputs);
+    QFETCH(QList<SeenBox>, boxes);
+    QFETCH(QString, description);
+    auto* calculate = Find<QPushButton>(MainForm, "Button6");
+    const auto* picture = Find<QLabel>(MainForm, "Image5");
+    ShowPageOf(calculate);
+    TypeAll(inputs);
+    const QString descriptionBefore = picture->accessibleDescription();
+    const qint64 pictureBefore = picture->pixmap().cacheKey();
+
+    const MessageBoxWatcher watcher;
+    Click(calculate);
+
+    QCOMPARE(watcher.boxes(), boxes);
+    QCOMPARE(picture->accessibleDescription(),
+             description.isEmpty() ? descriptionBefore : description);
+    QCOMPARE(picture->pixmap().cacheKey() == pictureBefore, description.isEmpty());
+    QCOMPARE(picture->pixmap().devicePixelRatio(), picture->devicePixelRatioF());
 }
 
 // The longest texts each result label gets. "shortened" tells whether the whole text is wider
