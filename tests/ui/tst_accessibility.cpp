@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader hears, tried over the real accessibility bus: a new result is announced
-// with the whole result as the label's name.
+// with the whole result as the label's name, and the degrees hint as a notification and in the
+// result's description.
 #include "tests/ui/test_support.h"
 #include "ui/forms.h"
 #include "ui/mainform.h"
@@ -16,34 +17,49 @@ using namespace halvorix::uitest;
 
 namespace {
 
-// A name change as the accessibility bus would carry it: the control and its name at that moment.
-struct NameChange {
+// An event as the accessibility bus would carry it: what happened to which control, and the
+// control's role, name and description at that moment.
+struct Announcement {
+    QAccessible::Event type;
     QObject* control;
+    QAccessible::Role role;
     QString name;
+    QString description;
 };
 
-QList<NameChange> g_nameChanges;
+QList<Announcement> g_announcements;
 
-void RecordNameChange(QAccessibleEvent* event) {
-    if (event->type() == QAccessible::NameChanged) {
-        g_nameChanges << NameChange{event->object(),
-                                    event->accessibleInterface()->text(QAccessible::Name)};
-    }
+void RecordAnnouncement(QAccessibleEvent* event) {
+    const QAccessibleInterface* control = event->accessibleInterface();
+    g_announcements << Announcement{event->type(), event->object(), control->role(),
+                                    control->text(QAccessible::Name),
+                                    control->text(QAccessible::Description)};
 }
 
-// Records the name changes while it lives, in place of sending them to the bus.
-class NameChangeRecorder {
+// Records the events while it lives, in place of sending them to the bus.
+class AnnouncementRecorder {
 public:
-    NameChangeRecorder() : m_busHandler(QAccessible::installUpdateHandler(&RecordNameChange)) {
-        g_nameChanges.clear();
+    AnnouncementRecorder() : m_busHandler(QAccessible::installUpdateHandler(&RecordAnnouncement)) {
+        g_announcements.clear();
     }
-    ~NameChangeRecorder() { QAccessible::installUpdateHandler(m_busHandler); }
-    NameChangeRecorder(const NameChangeRecorder&) = delete;
-    NameChangeRecorder& operator=(const NameChangeRecorder&) = delete;
+    ~AnnouncementRecorder() { QAccessible::installUpdateHandler(m_busHandler); }
+    AnnouncementRecorder(const AnnouncementRecorder&) = delete;
+    AnnouncementRecorder& operator=(const AnnouncementRecorder&) = delete;
 
 private:
     QAccessible::UpdateHandler m_busHandler;
 };
+
+// The first recorded event of the kind, for the control or for any control of the role.
+const Announcement* Announced(QAccessible::Event type, const QObject* control,
+                              QAccessible::Role role = QAccessible::NoRole) {
+    const auto found =
+        std::find_if(g_announcements.begin(), g_announcements.end(), [&](const Announcement& a) {
+            return a.type == type &&
+                   (a.control == control || (control == nullptr && a.role == role));
+        });
+    return found == g_announcements.end() ? nullptr : &*found;
+}
 
 } // namespace
 
@@ -54,6 +70,7 @@ private slots:
     void initTestCase();
     void newResultIsAnnounced_data();
     void newResultIsAnnounced();
+    void degreesHintIsAnnounced();
 };
 
 void TestAccessibility::initTestCase() {
@@ -63,38 +80,65 @@ void TestAccessibility::initTestCase() {
 }
 
 void TestAccessibility::newResultIsAnnounced_data() {
+    QTest::addColumn<QString>("unit");
     QTest::addColumn<QStringList>("inputs");
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("result");
-    QTest::newRow("an angle") << QStringList{"Edit1", "5", "Edit2", "3", "Edit3", "4"}
+    QTest::newRow("an angle") << "Radians1" << QStringList{"Edit1", "5", "Edit2", "3", "Edit3", "4"}
                               << "CalcButton"
                               << "Label2"
                               << "1.57079637050629";
+    QTest::newRow("an angle in degrees, with its sign")
+        << "Degrees1" << QStringList{"Edit1", "3", "Edit2", "4", "Edit3", "5"} << "CalcButton"
+        << "Label2"
+        << "36.8698959350586°";
     QTest::newRow("a term too wide for its room, announced whole")
-        << QStringList{"Edit12", "1",   "Edit13",  "5",
-                       "Edit14", "0.1", "Select1", "Arithmetic Sequence"}
+        << "Radians1" << QStringList{"Edit12", "1",   "Edit13",  "5",
+                                     "Edit14", "0.1", "Select1", "Arithmetic Sequence"}
         << "ArCalcButton"
         << "Label21"
         << "1.40000000596046";
 }
 
 void TestAccessibility::newResultIsAnnounced() {
+    QFETCH(QString, unit);
     QFETCH(QStringList, inputs);
     QFETCH(QString, button);
     QFETCH(QString, label);
     QFETCH(QString, result);
+    ChooseMenuItem(MainForm, "Angles1", unit);
     auto* calculate = Find<QPushButton>(MainForm, button);
     ShowPageOf(calculate);
     TypeAll(inputs);
-    auto* shown = Find<halvorix::ui::ResultLabel>(MainForm, label);
-    const NameChangeRecorder recorder;
+    const auto* shown = Find<halvorix::ui::ResultLabel>(MainForm, label);
+    const AnnouncementRecorder recorder;
     Click(calculate);
-    const auto announced =
-        std::find_if(g_nameChanges.begin(), g_nameChanges.end(),
-                     [shown](const NameChange& change) { return change.control == shown; });
-    QVERIFY2(announced != g_nameChanges.end(), qPrintable(label));
+    const Announcement* announced = Announced(QAccessible::NameChanged, shown);
+    QVERIFY2(announced != nullptr, qPrintable(label));
     QCOMPARE(announced->name, result);
+}
+
+// An angle beyond any triangle read in radians: the hint comes up as a notification, and the
+// result's description carries it.
+void TestAccessibility::degreesHintIsAnnounced() {
+    const QString hint =
+        QStringLiteral("The angle was read in radians: 1718.87338539247°. To type angles in "
+                       "degrees, choose Angles › Degrees.");
+    ChooseMenuItem(MainForm, "Angles1", "Radians1");
+    auto* calculate = Find<QPushButton>(MainForm, "SSAButton");
+    ShowPageOf(calculate);
+    TypeAll({"EditAng", "30", "EditSide1", "2", "EditSide2", "2"});
+    const auto* result = Find<halvorix::ui::ResultLabel>(MainForm, "Label1");
+    const AnnouncementRecorder recorder;
+    Click(calculate);
+    const Announcement* described = Announced(QAccessible::DescriptionChanged, result);
+    QVERIFY(described != nullptr);
+    QCOMPARE(described->description, QStringLiteral("Third side. ") + hint);
+    const Announcement* shown =
+        Announced(QAccessible::ObjectShow, nullptr, QAccessible::Notification);
+    QVERIFY(shown != nullptr);
+    QCOMPARE(shown->name, hint);
 }
 
 HALVORIX_UI_TEST_MAIN(TestAccessibility)
