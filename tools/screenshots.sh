@@ -25,9 +25,16 @@ export DISPLAY=":${number}"
 Xvfb "$DISPLAY" -screen 0 1600x1200x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb_pid=$!
 program_pid=
+# Settings of its own, so that the pictures show a first start whatever the user chose.
+XDG_CONFIG_HOME=$(mktemp -d)
+export XDG_CONFIG_HOME
+# The program may have ended already; the display and the settings go all the same.
 stop() {
-    [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null
+    if [ -n "$program_pid" ]; then
+        kill "$program_pid" 2>/dev/null || true
+    fi
     kill "$xvfb_pid" 2>/dev/null || true
+    rm -rf "$XDG_CONFIG_HOME"
 }
 trap stop EXIT
 while [ ! -e "/tmp/.X11-unix/X${number}" ]; do sleep 0.1; done
@@ -93,8 +100,9 @@ shoot "$main" "triangle-trig-results"
 click "$main" 236 $((menu_bar + 364))
 shoot "$(window_id "Please Register")" donation
 
-click "$main" 55 9
-click "$main" 83 28
+# Help is the third menu, after File and Angles.
+click "$main" 101 9
+click "$main" 121 28
 shoot "$(window_id "About this software...")" about
 
 # The Ambiguious Case page at 200 % scale: its logo and diagram are drawn at that scale.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/accessibility.h"
 
+#include "ui/degrees_hint.h"
 #include "ui/regform.h"
 #include "ui/result_label.h"
 
@@ -29,6 +30,9 @@ QAccessibleInterface* ProgramAccessible(const QString& className, QObject* objec
     }
     if (className == QLatin1String(ResultLabel::staticMetaObject.className())) {
         return new ResultLabelAccessible(static_cast<ResultLabel*>(object));
+    }
+    if (className == QLatin1String(DegreesHint::staticMetaObject.className())) {
+        return new QAccessibleWidget(static_cast<DegreesHint*>(object), QAccessible::Notification);
     }
     return nullptr;
 }

@@ -7,7 +7,8 @@ namespace halvorix::ui {
 // - the donation window is a window, as the main window and the About window are, not a plain
 //   pane;
 // - a result label is named by its whole current text, even while it is empty, and never by the
-//   caption of the group it stands in; its description says what the result is.
+//   caption of the group it stands in; its description says what the result is;
+// - the degrees hint is a notification, named by its text.
 void InstallAccessibleInterfaces();
 
 } // namespace halvorix::ui

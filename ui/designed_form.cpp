@@ -79,16 +79,6 @@ void ShowButtonFace(QWidget* widget) {
     widget->setAutoFillBackground(true);
 }
 
-bool IsEnterKey(const QEvent* event) {
-    if (event->type() != QEvent::KeyPress) {
-        return false;
-    }
-    const auto* key = static_cast<const QKeyEvent*>(event);
-    const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
-    return (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
-           modifiers == Qt::NoModifier && !key->isAutoRepeat();
-}
-
 // What a window's controls do beyond their Qt defaults: a label sized to its text measures it when
 // it is shown, and a picture is drawn then, and again at a new device pixel ratio when the window
 // moves to another screen, so that nothing hidden costs time at start; Enter presses the focused
@@ -119,6 +109,16 @@ protected:
 };
 
 } // namespace
+
+bool IsEnterKey(const QEvent* event) {
+    if (event->type() != QEvent::KeyPress) {
+        return false;
+    }
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+    return (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+           modifiers == Qt::NoModifier && !key->isAutoRepeat();
+}
 
 void FinishDesignedForm(QWidget* window) {
     auto* behaviour = new DesignedBehaviour(window);

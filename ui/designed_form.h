@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+class QEvent;
 class QWidget;
 
 namespace halvorix::ui {
@@ -11,5 +12,9 @@ namespace halvorix::ui {
 // page on button face, Enter and keypad Enter pressing the focused button as Space does, and the
 // window's designed place on the screen.
 void FinishDesignedForm(QWidget* window);
+
+// Whether the event is a press of Enter or keypad Enter without a modifier and not the repeat of
+// a key held down: the key that presses a focused button and runs a box's calculator.
+bool IsEnterKey(const QEvent* event);
 
 } // namespace halvorix::ui

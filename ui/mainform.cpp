@@ -10,8 +10,10 @@
 #include "core/triangle.h"
 #include "ui/aboutform.h"
 #include "ui/ambiguous_figure.h"
+#include "ui/angle_unit.h"
 #include "ui/art.h"
 #include "ui/designed_form.h"
+#include "ui/enter_computes.h"
 #include "ui/forms.h"
 #include "ui/guard.h"
 #include "ui/message_boxes.h"
@@ -146,7 +148,10 @@ TMainForm::TMainForm() {
     }
     m_heartLine.emplace(ui.LowLabel, ui.Label20, ui.HighLabel);
     m_ambiguousPicture = new AmbiguousCasePicture(ui.Image5);
+    m_degreesHint = new DegreesHint(ui.ClientArea);
+    ShowKeptAngleUnit();
     ConnectHandlers();
+    MakeEnterCompute();
 }
 
 void TMainForm::ConnectHandlers() {
@@ -170,18 +175,24 @@ void TMainForm::ConnectHandlers() {
         ConnectGuarded(button, &QAbstractButton::clicked, this, handler);
     }
     const std::pair<QAction*, Handler> menuClicks[] = {
+        // File
         {ui.Quit1, &TMainForm::Quit1Click},
+        // Angles
+        {ui.Radians1, &TMainForm::Radians1Click},
+        {ui.Degrees1, &TMainForm::Degrees1Click},
+        // Help
         {ui.About1, &TMainForm::About1Click},
         {ui.Register1, &TMainForm::Register1Click},
     };
     for (const auto& [item, handler] : menuClicks) {
         ConnectGuarded(item, &QAction::triggered, this, handler);
     }
-    const std::pair<QKeySequence, Handler> pageKeys[] = {
+    const std::pair<QKeySequence, Handler> windowKeys[] = {
         {QKeySequence(Qt::CTRL | Qt::Key_PageDown), &TMainForm::NextPageKey},
         {QKeySequence(Qt::CTRL | Qt::Key_PageUp), &TMainForm::PreviousPageKey},
+        {QKeySequence(Qt::Key_F10), &TMainForm::MenuBarKey},
     };
-    for (const auto& [keys, handler] : pageKeys) {
+    for (const auto& [keys, handler] : windowKeys) {
         ConnectGuarded(new QShortcut(keys, this), &QShortcut::activated, this, handler);
     }
 }
@@ -202,19 +213,21 @@ void TMainForm::closeEvent(QCloseEvent* event) {
 void TMainForm::CalcButtonClick() {
     const std::string angle =
         AngleFromSides(TextOf(ui.Edit1), TextOf(ui.Edit2), TextOf(ui.Edit3), m_angleUnit);
-    ui.Label2->ShowResult(Shown(angle));
+    ui.Label2->ShowResult(AngleResultText(angle, m_angleUnit));
 }
 
 void TMainForm::SSAButtonClick() {
     const std::string side = SideFromSidesAndAngle(TextOf(ui.EditAng), TextOf(ui.EditSide1),
                                                    TextOf(ui.EditSide2), m_angleUnit);
     ui.Label1->ShowResult(Shown(side));
+    OfferDegreesHint(ui.TriangleTrigPage, ui.EditAng, ui.Label1);
 }
 
 void TMainForm::Button4Click() {
     const std::string area =
         AreaFromSidesAndAngle(TextOf(ui.Edit4), TextOf(ui.Edit5), TextOf(ui.Edit6), m_angleUnit);
     ui.Label9->ShowResult(Shown(area));
+    OfferDegreesHint(ui.TriangleTrigPage, ui.Edit4, ui.Label9);
 }
 
 void TMainForm::Button5Click() {
@@ -230,6 +243,7 @@ void TMainForm::Button6Click() {
         ui.AngLabel2->ShowResult(Shown(sides.second));
     });
     m_ambiguousPicture->Show(solved, m_angleUnit);
+    OfferDegreesHint(ui.AmbiguousCasePage, ui.Edit7, ui.AngLabel1);
 }
 
 void TMainForm::QuadButtonClick() {
@@ -279,6 +293,10 @@ void TMainForm::PreviousPageKey() {
     StepPage(ui.TabbedNotebook1, false);
 }
 
+void TMainForm::MenuBarKey() {
+    ui.MainMenu1->setActiveAction(ui.File1->menuAction());
+}
+
 void TMainForm::Button1Click() {
     close();
 }
@@ -298,6 +316,82 @@ void TMainForm::Register1Click() {
 // The About window's result is of no use here.
 void TMainForm::About1Click() {
     AboutForm->exec();
+}
+
+void TMainForm::Radians1Click() {
+    UseAngleUnit(AngleUnit::Radians);
+}
+
+void TMainForm::Degrees1Click() {
+    UseAngleUnit(AngleUnit::Degrees);
+}
+
+// The unit chosen in an earlier run; the settings are read this once.
+void TMainForm::ShowKeptAngleUnit() {
+    m_angleUnit = KeptAngleUnit();
+    (m_angleUnit == AngleUnit::Degrees ? ui.Degrees1 : ui.Radians1)->setChecked(true);
+}
+
+// A new choice is kept at once for the next start.
+void TMainForm::UseAngleUnit(AngleUnit unit) {
+    if (unit == m_angleUnit) {
+        return;
+    }
+    m_angleUnit = unit;
+    KeepAngleUnit(unit);
+}
+
+// Read in radians, an angle that no triangle has was likely meant in degrees: the result stands
+// as calculated, and a hint beside it says so.
+void TMainForm::OfferDegreesHint(QWidget* page, const QLineEdit* angleBox, QWidget* result) {
+    if (m_angleUnit == AngleUnit::Radians) {
+        m_degreesHint->Offer(page, TextOf(angleBox), result);
+    }
+}
+
+// Enter in a box or list of a calculator group runs the group's button. The boxes of the first
+// triangle group and of the left sequence calculator lie in their group's frame but are children
+// of the page, so each box is named with its button.
+void TMainForm::MakeEnterCompute() {
+    const EnterTarget targets[] = {
+        // Triangle Trig: the angle, the third side, the area.
+        {ui.Edit1, ui.CalcButton},
+        {ui.Edit2, ui.CalcButton},
+        {ui.Edit3, ui.CalcButton},
+        {ui.EditAng, ui.SSAButton},
+        {ui.EditSide1, ui.SSAButton},
+        {ui.EditSide2, ui.SSAButton},
+        {ui.Edit4, ui.Button4},
+        {ui.Edit5, ui.Button4},
+        {ui.Edit6, ui.Button4},
+        // Ambiguious Case.
+        {ui.Edit7, ui.Button6},
+        {ui.Edit8, ui.Button6},
+        {ui.Edit9, ui.Button6},
+        // Aglebra: the quadratic, the distance, the common factor.
+        {ui.EditA, ui.QuadButton},
+        {ui.EditB, ui.QuadButton},
+        {ui.EditC, ui.QuadButton},
+        {ui.EditX1, ui.DistCalc},
+        {ui.EditY1, ui.DistCalc},
+        {ui.EditX2, ui.DistCalc},
+        {ui.EditY2, ui.DistCalc},
+        {ui.Edit10, ui.Button7},
+        {ui.Edit11, ui.Button7},
+        // Sequences: the left kind list belongs to the term, the right one to the step.
+        {ui.Select1, ui.ArCalcButton},
+        {ui.Edit12, ui.ArCalcButton},
+        {ui.Edit13, ui.ArCalcButton},
+        {ui.Edit14, ui.ArCalcButton},
+        {ui.Edit15, ui.SeqCalcButton},
+        {ui.Edit16, ui.SeqCalcButton},
+        {ui.Edit17, ui.SeqCalcButton},
+        {ui.Select2, ui.SeqCalcButton},
+        // Targe Heart Range.
+        {ui.RHREdit, ui.Button9},
+        {ui.AgeEdit, ui.Button9},
+    };
+    new EnterComputes(targets, this);
 }
 
 } // namespace halvorix::ui

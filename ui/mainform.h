@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/numeric.h"
+#include "ui/degrees_hint.h"
 #include "ui/result_label.h"
 #include "ui_mainform.h"
 
@@ -49,15 +50,25 @@ private:
     void MillButClick();
     void Register1Click();
     void About1Click();
+    void Radians1Click();
+    void Degrees1Click();
     // Ctrl+PageDown and Ctrl+PageUp switch pages as Ctrl+Tab and Ctrl+Shift+Tab do.
     void NextPageKey();
     void PreviousPageKey();
+    // F10 opens the menu bar's first menu, as in other desktop programs.
+    void MenuBarKey();
 
     void ConnectHandlers();
+    void MakeEnterCompute();
+    void ShowKeptAngleUnit();
+    void UseAngleUnit(AngleUnit unit);
+    void OfferDegreesHint(QWidget* page, const QLineEdit* angleBox, QWidget* result);
 
     Ui::TMainForm ui;
     // The unit the triangle pages read and show angles in.
     AngleUnit m_angleUnit = AngleUnit::Radians;
+    // Owned by the client area.
+    DegreesHint* m_degreesHint = nullptr;
     // Made once the form has its designed sizes.
     std::optional<ResultLine> m_heartLine;
     // The picture of the Ambiguious Case page; the picture control owns it.

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSettings>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -122,6 +123,14 @@ void ProgramWindowsTest::initTestCase() {
     m_boxGuard.start();
 }
 
+void ProgramWindowsTest::StartAgain() {
+    m_windows.reset();
+    m_windows = std::make_unique<ui::ProgramWindows>();
+    ui::MainForm->show();
+    ui::MainForm->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(ui::MainForm));
+}
+
 void ProgramWindowsTest::cleanupTestCase() {
     m_boxGuard.stop();
     m_windows.reset();
@@ -223,6 +232,21 @@ QStringList TextsOf(const QWidget* window, const QStringList& names) {
         texts << TextOf(window, name);
     }
     return texts;
+}
+
+// The system-wide settings, which the user's settings fall back on, are in a folder that stays
+// empty.
+TemporarySettings::TemporarySettings() {
+    if (!m_folder.isValid()) {
+        qFatal("no temporary folder for the settings: %s", qPrintable(m_folder.errorString()));
+    }
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_folder.path());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::SystemScope,
+                       m_folder.filePath(QStringLiteral("system")));
+}
+
+QString TemporarySettings::FileName() {
+    return QSettings(QStringLiteral("Brenvale"), QStringLiteral("Halvorix")).fileName();
 }
 
 void UseOffscreenPlatformUnlessSet() {

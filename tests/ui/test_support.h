@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -82,6 +83,10 @@ protected slots:
     void initTestCase();
     void cleanupTestCase();
 
+protected:
+    // Ends the program's windows and makes them again, as a new start of the program does.
+    void StartAgain();
+
 private:
     void FailOnUnexpectedBox();
 
@@ -122,16 +127,29 @@ QStringList TextsOf(const QWidget* window, const QStringList& names);
 // Qt's offscreen platform unless the caller chose one.
 void UseOffscreenPlatformUnlessSet();
 
+// The user's settings in a folder of their own while it lives, so that no test reads or writes
+// the user's real settings file.
+class TemporarySettings {
+public:
+    TemporarySettings();
+    // The file the program keeps its settings in.
+    static QString FileName();
+
+private:
+    QTemporaryDir m_folder;
+};
+
 } // namespace halvorix::uitest
 
 Q_DECLARE_METATYPE(halvorix::uitest::SeenBox)
 
-// The main of every UI test program: the platform, the application object and everything the
-// program prepares before its first window, then the tests.
+// The main of every UI test program: the platform, the application object, settings of the run's
+// own and everything the program prepares before its first window, then the tests.
 #define HALVORIX_UI_TEST_MAIN(TestClass)                                                           \
     int main(int argc, char* argv[]) {                                                             \
         halvorix::uitest::UseOffscreenPlatformUnlessSet();                                         \
         QApplication application(argc, argv);                                                      \
+        const halvorix::uitest::TemporarySettings settings;                                        \
         halvorix::ui::PrepareApplication();                                                        \
         TestClass test;                                                                            \
         return QTest::qExec(&test, argc, argv);                                                    \

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader hears, tried over the real accessibility bus: a new result is announced
 // with the whole result as the label's name, a new picture of the ambiguous case with its
-// description.
+// description, and the degrees hint as a notification and in the result's description.
 #include "tests/ui/test_support.h"
 #include "ui/forms.h"
 #include "ui/mainform.h"
+#include "ui/result_label.h"
 
 #include <QAccessible>
-#include <QLabel>
 #include <QPushButton>
 
 #include <algorithm>
@@ -17,40 +17,49 @@ using namespace halvorix::uitest;
 
 namespace {
 
-// A change of name or description as the accessibility bus would carry it: the control and the
-// new text at that moment.
-struct TextChange {
-    QAccessible::Event kind;
+// An event as the accessibility bus would carry it: what happened to which control, and the
+// control's role, name and description at that moment.
+struct Announcement {
+    QAccessible::Event type;
     QObject* control;
-    QString text;
+    QAccessible::Role role;
+    QString name;
+    QString description;
 };
 
-QList<TextChange> g_textChanges;
+QList<Announcement> g_announcements;
 
-void RecordTextChange(QAccessibleEvent* event) {
-    const QAccessible::Event kind = event->type();
-    if (kind == QAccessible::NameChanged || kind == QAccessible::DescriptionChanged) {
-        const QAccessible::Text part =
-            kind == QAccessible::NameChanged ? QAccessible::Name : QAccessible::Description;
-        g_textChanges << TextChange{kind, event->object(),
-                                    event->accessibleInterface()->text(part)};
-    }
+void RecordAnnouncement(QAccessibleEvent* event) {
+    const QAccessibleInterface* control = event->accessibleInterface();
+    g_announcements << Announcement{event->type(), event->object(), control->role(),
+                                    control->text(QAccessible::Name),
+                                    control->text(QAccessible::Description)};
 }
 
-// Records the changes of names and descriptions while it lives, in place of sending them to the
-// bus.
-class TextChangeRecorder {
+// Records the events while it lives, in place of sending them to the bus.
+class AnnouncementRecorder {
 public:
-    TextChangeRecorder() : m_busHandler(QAccessible::installUpdateHandler(&RecordTextChange)) {
-        g_textChanges.clear();
+    AnnouncementRecorder() : m_busHandler(QAccessible::installUpdateHandler(&RecordAnnouncement)) {
+        g_announcements.clear();
     }
-    ~TextChangeRecorder() { QAccessible::installUpdateHandler(m_busHandler); }
-    TextChangeRecorder(const TextChangeRecorder&) = delete;
-    TextChangeRecorder& operator=(const TextChangeRecorder&) = delete;
+    ~AnnouncementRecorder() { QAccessible::installUpdateHandler(m_busHandler); }
+    AnnouncementRecorder(const AnnouncementRecorder&) = delete;
+    AnnouncementRecorder& operator=(const AnnouncementRecorder&) = delete;
 
 private:
     QAccessible::UpdateHandler m_busHandler;
 };
+
+// The first recorded event of the kind, for the control or for any control of the role.
+const Announcement* Announced(QAccessible::Event type, const QObject* control,
+                              QAccessible::Role role = QAccessible::NoRole) {
+    const auto found =
+        std::find_if(g_announcements.begin(), g_announcements.end(), [&](const Announcement& a) {
+            return a.type == type &&
+                   (a.control == control || (control == nullptr && a.role == role));
+        });
+    return found == g_announcements.end() ? nullptr : &*found;
+}
 
 } // namespace
 
@@ -61,6 +70,7 @@ private slots:
     void initTestCase();
     void newResultIsAnnounced_data();
     void newResultIsAnnounced();
+    void degreesHintIsAnnounced();
 };
 
 void TestAccessibility::initTestCase() {
@@ -70,43 +80,68 @@ void TestAccessibility::initTestCase() {
 }
 
 void TestAccessibility::newResultIsAnnounced_data() {
+    QTest::addColumn<QString>("unit");
     QTest::addColumn<QStringList>("inputs");
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("label");
     QTest::addColumn<QAccessible::Event>("kind");
     QTest::addColumn<QString>("result");
-    QTest::newRow("an angle") << QStringList{"Edit1", "5", "Edit2", "3", "Edit3", "4"}
+    QTest::newRow("an angle") << "Radians1" << QStringList{"Edit1", "5", "Edit2", "3", "Edit3", "4"}
                               << "CalcButton"
                               << "Label2" << QAccessible::NameChanged << "1.57079637050629";
+    QTest::newRow("an angle in degrees, with its sign")
+        << "Degrees1" << QStringList{"Edit1", "3", "Edit2", "4", "Edit3", "5"} << "CalcButton"
+        << "Label2" << QAccessible::NameChanged << "36.8698959350586°";
     QTest::newRow("a term too wide for its room, announced whole")
-        << QStringList{"Edit12", "1",   "Edit13",  "5",
-                       "Edit14", "0.1", "Select1", "Arithmetic Sequence"}
+        << "Radians1" << QStringList{"Edit12", "1",   "Edit13",  "5",
+                                     "Edit14", "0.1", "Select1", "Arithmetic Sequence"}
         << "ArCalcButton"
         << "Label21" << QAccessible::NameChanged << "1.40000000596046";
     QTest::newRow("the ambiguous case's picture, in words")
-        << QStringList{"Edit7", "0.5", "Edit8", "10", "Edit9", "6"} << "Button6"
+        << "Radians1" << QStringList{"Edit7", "0.5", "Edit8", "10", "Edit9", "6"} << "Button6"
         << "Image5" << QAccessible::DescriptionChanged
         << "Two triangles fit: the third side is 12.3834719657898 or 5.16817903518677";
 }
 
 void TestAccessibility::newResultIsAnnounced() {
+    QFETCH(QString, unit);
     QFETCH(QStringList, inputs);
     QFETCH(QString, button);
     QFETCH(QString, label);
     QFETCH(QAccessible::Event, kind);
     QFETCH(QString, result);
+    ChooseMenuItem(MainForm, "Angles1", unit);
     auto* calculate = Find<QPushButton>(MainForm, button);
     ShowPageOf(calculate);
     TypeAll(inputs);
-    auto* shown = Find<QLabel>(MainForm, label);
-    const TextChangeRecorder recorder;
+    const auto* shown = Find<QLabel>(MainForm, label);
+    const AnnouncementRecorder recorder;
     Click(calculate);
-    const auto announced = std::find_if(g_textChanges.begin(), g_textChanges.end(),
-                                        [shown, kind](const TextChange& change) {
-                                            return change.control == shown && change.kind == kind;
-                                        });
-    QVERIFY2(announced != g_textChanges.end(), qPrintable(label));
-    QCOMPARE(announced->text, result);
+    const Announcement* announced = Announced(kind, shown);
+    QVERIFY2(announced != nullptr, qPrintable(label));
+    QCOMPARE(kind == QAccessible::NameChanged ? announced->name : announced->description, result);
+}
+
+// An angle beyond any triangle read in radians: the hint comes up as a notification, and the
+// result's description carries it.
+void TestAccessibility::degreesHintIsAnnounced() {
+    const QString hint =
+        QStringLiteral("The angle was read in radians: 1718.87338539247°. To type angles in "
+                       "degrees, choose Angles › Degrees.");
+    ChooseMenuItem(MainForm, "Angles1", "Radians1");
+    auto* calculate = Find<QPushButton>(MainForm, "SSAButton");
+    ShowPageOf(calculate);
+    TypeAll({"EditAng", "30", "EditSide1", "2", "EditSide2", "2"});
+    const auto* result = Find<halvorix::ui::ResultLabel>(MainForm, "Label1");
+    const AnnouncementRecorder recorder;
+    Click(calculate);
+    const Announcement* described = Announced(QAccessible::DescriptionChanged, result);
+    QVERIFY(described != nullptr);
+    QCOMPARE(described->description, QStringLiteral("Third side. ") + hint);
+    const Announcement* shown =
+        Announced(QAccessible::ObjectShow, nullptr, QAccessible::Notification);
+    QVERIFY(shown != nullptr);
+    QCOMPARE(shown->name, hint);
 }
 
 HALVORIX_UI_TEST_MAIN(TestAccessibility)

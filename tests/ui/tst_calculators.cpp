@@ -2,6 +2,7 @@
 // Every calculator end to end through the real main window: type into the boxes, click the button,
 // read the labels and the message boxes that come up.
 #include "tests/ui/test_support.h"
+#include "ui/degrees_hint.h"
 #include "ui/forms.h"
 #include "ui/mainform.h"
 #include "ui/result_label.h"
@@ -15,6 +16,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTabWidget>
 
 using halvorix::ui::MainForm;
@@ -71,6 +73,117 @@ QStringList EveryOther(const QStringList& items, qsizetype first) {
     return picked;
 }
 
+// Chooses an item of the Angles menu, "Radians1" or "Degrees1", as a user does with the mouse.
+void ChooseAngles(const QString& unit) {
+    ChooseMenuItem(MainForm, QStringLiteral("Angles1"), unit);
+}
+
+// Types the texts and clicks the button on its page.
+void Calculate(const QString& button, const QStringList& inputs) {
+    auto* calculate = Find<QPushButton>(MainForm, button);
+    ShowPageOf(calculate);
+    TypeAll(inputs);
+    Click(calculate);
+}
+
+// A calculator group for Enter: the texts that make it calculate, every box and list of the
+// group, its button, and a result it shows.
+struct EnterGroup {
+    const char* name;
+    QStringList inputs;
+    QStringList boxes;
+    QString button;
+    QString label;
+    QString result;
+};
+
+const QList<EnterGroup>& EnterGroups() {
+    static const QList<EnterGroup> groups = {
+        {"angle",
+         {"Edit1", "5", "Edit2", "3", "Edit3", "4"},
+         {"Edit1", "Edit2", "Edit3"},
+         "CalcButton",
+         "Label2",
+         "1.57079637050629"},
+        {"side",
+         {"EditAng", "2", "EditSide1", "5", "EditSide2", "7"},
+         {"EditAng", "EditSide1", "EditSide2"},
+         "SSAButton",
+         "Label1",
+         "10.1553077697754"},
+        {"area",
+         {"Edit4", "0.5", "Edit5", "2", "Edit6", "3"},
+         {"Edit4", "Edit5", "Edit6"},
+         "Button4",
+         "Label9",
+         "1.43827664852142"},
+        {"ambiguous case",
+         {"Edit7", "0.5", "Edit8", "10", "Edit9", "6"},
+         {"Edit7", "Edit8", "Edit9"},
+         "Button6",
+         "AngLabel1",
+         "12.3834719657898"},
+        {"quadratic",
+         {"EditA", "1", "EditB", "-3", "EditC", "2"},
+         {"EditA", "EditB", "EditC"},
+         "QuadButton",
+         "Sol1",
+         "2"},
+        {"distance",
+         {"EditX1", "0", "EditY1", "0", "EditX2", "1", "EditY2", "2"},
+         {"EditX1", "EditY1", "EditX2", "EditY2"},
+         "DistCalc",
+         "AnsLabel",
+         "2.23606797749979"},
+        {"common factor",
+         {"Edit10", "12", "Edit11", "18"},
+         {"Edit10", "Edit11"},
+         "Button7",
+         "Label15",
+         "6"},
+        {"term",
+         {"Edit12", "2", "Edit13", "5", "Edit14", "3", "Select1", "Arithmetic Sequence"},
+         {"Select1", "Edit12", "Edit13", "Edit14"},
+         "ArCalcButton",
+         "Label21",
+         "14"},
+        {"step",
+         {"Select2", "Arithmetic Sequence", "Edit15", "2", "Edit16", "5", "Edit17", "8"},
+         {"Edit15", "Edit16", "Edit17", "Select2"},
+         "SeqCalcButton",
+         "Label23",
+         "3"},
+        {"heart",
+         {"RHREdit", "70", "AgeEdit", "20"},
+         {"RHREdit", "AgeEdit"},
+         "Button9",
+         "LowLabel",
+         "148"},
+    };
+    return groups;
+}
+
+// Gives the box or list the keyboard focus in the active main window, as a click would.
+void FocusOn(QWidget* box) {
+    MainForm->activateWindow();
+    if (!QTest::qWaitForWindowActive(MainForm)) {
+        qFatal("the main window does not become active");
+    }
+    box->setFocus();
+}
+
+// Presses Enter, or keypad Enter, in a box or list: the key goes where the keyboard focus is.
+void PressEnter(QWidget* box, bool keypad) {
+    FocusOn(box);
+    QTest::keyClick(QApplication::focusWidget(), keypad ? Qt::Key_Enter : Qt::Key_Return,
+                    keypad ? Qt::KeypadModifier : Qt::NoModifier);
+}
+
+// Where a control lies on the main window's client area.
+QRect PlaceOnClientArea(const QWidget* control) {
+    return QRect(control->mapTo(MainForm->centralWidget(), QPoint(0, 0)), control->size());
+}
+
 } // namespace
 
 class TestCalculators : public ProgramWindowsTest {
@@ -92,6 +205,17 @@ private slots:
     void kindPickedFromTheList();
     void twoFailingClicksShowTwoBoxes();
     void decimalSeparatorFollowsTheLocale();
+    void anglesInEachUnit_data();
+    void anglesInEachUnit();
+    void angleResultCarriesTheDegreeSignWhole();
+    void beyondAnyTriangle_data();
+    void beyondAnyTriangle();
+    void degreesHintOncePerPageInRadiansOnly();
+    void enterComputes_data();
+    void enterComputes();
+    void enterReturnsToTheBoxAfterABox_data();
+    void enterReturnsToTheBoxAfterABox();
+    void cleanup();
 };
 
 // Rows run in order: a failing row follows a successful one of the same calculator, so "results
@@ -554,6 +678,230 @@ void TestCalculators::decimalSeparatorFollowsTheLocale() {
     TypeAll({"Edit4", "0.5"});
     Click(calculate);
     QCOMPARE(TextOf(MainForm, "Label9"), QStringLiteral("1.43827664852142"));
+}
+
+void TestCalculators::anglesInEachUnit_data() {
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QStringList>("inputs");
+    QTest::addColumn<QStringList>("outputs");
+    QTest::addColumn<QStringList>("results");
+    QTest::addColumn<QList<SeenBox>>("boxes");
+    const QStringList angle = {"Label2"};
+    QTest::newRow("degrees: the angle across from 3 in sides 3, 4, 5")
+        << "Degrees1"
+        << "CalcButton" << QStringList{"Edit1", "3", "Edit2", "4", "Edit3", "5"} << angle
+        << QStringList{"36.8698959350586°"} << QList<SeenBox>{};
+    QTest::newRow("degrees: sides 5, 3, 4 make a right angle")
+        << "Degrees1"
+        << "CalcButton" << QStringList{"Edit1", "5", "Edit2", "3", "Edit3", "4"} << angle
+        << QStringList{"90°"} << QList<SeenBox>{};
+    QTest::newRow("degrees: NAN is no number and carries no unit")
+        << "Degrees1"
+        << "CalcButton" << QStringList{"Edit1", "10", "Edit2", "3", "Edit3", "4"} << angle
+        << QStringList{"NAN"} << QList{MathErrorBox("acos: DOMAIN error")};
+    QTest::newRow("degrees: the side across from 60 between sides 2 and 2")
+        << "Degrees1"
+        << "SSAButton" << QStringList{"EditAng", "60", "EditSide1", "2", "EditSide2", "2"}
+        << QStringList{"Label1"} << QStringList{"2"} << QList<SeenBox>{};
+    QTest::newRow("degrees: the area at 30 between sides 2 and 3")
+        << "Degrees1"
+        << "Button4" << QStringList{"Edit4", "30", "Edit5", "2", "Edit6", "3"}
+        << QStringList{"Label9"} << QStringList{"1.5"} << QList<SeenBox>{};
+    QTest::newRow("degrees: the ambiguous case at 30 with sides 10 and 6")
+        << "Degrees1"
+        << "Button6" << QStringList{"Edit7", "30", "Edit8", "10", "Edit9", "6"}
+        << QStringList{"AngLabel1", "AngLabel2"}
+        << QStringList{"11.9768803119659", "5.34362864494324"} << QList<SeenBox>{};
+    QTest::newRow("radians again: sides 5, 3, 4 as designed")
+        << "Radians1"
+        << "CalcButton" << QStringList{"Edit1", "5", "Edit2", "3", "Edit3", "4"} << angle
+        << QStringList{"1.57079637050629"} << QList<SeenBox>{};
+}
+
+// The angle boxes are read in the unit chosen in the Angles menu, and the angle result is shown
+// in it; the sides and the area have no unit.
+void TestCalculators::anglesInEachUnit() {
+    QFETCH(QString, unit);
+    QFETCH(QString, button);
+    QFETCH(QStringList, inputs);
+    QFETCH(QStringList, outputs);
+    QFETCH(QStringList, results);
+    QFETCH(QList<SeenBox>, boxes);
+    ChooseAngles(unit);
+    const MessageBoxWatcher watcher;
+    Calculate(button, inputs);
+    QCOMPARE(watcher.boxes(), boxes);
+    QCOMPARE(TextsOf(MainForm, outputs), results);
+}
+
+// The degree sign is part of the whole result: its tool tip when it is too wide for its room,
+// its accessible name and what "Copy" gives.
+void TestCalculators::angleResultCarriesTheDegreeSignWhole() {
+    const QString whole = QStringLiteral("36.8698959350586°");
+    auto* result = Find<halvorix::ui::ResultLabel>(MainForm, "Label2");
+    const QFont designed = result->font();
+    ChooseAngles("Degrees1");
+    Calculate("CalcButton", {"Edit1", "3", "Edit2", "4", "Edit3", "5"});
+    QCOMPARE(result->text(), whole);
+    QCOMPARE(result->shownText(), whole);
+    QCOMPARE(QAccessible::queryAccessibleInterface(result)->text(QAccessible::Name), whole);
+    QGuiApplication::clipboard()->clear();
+    result->actions().constFirst()->trigger();
+    QCOMPARE(QGuiApplication::clipboard()->text(), whole);
+
+    QFont large = designed;
+    // Four times the designed height: no room for the whole text.
+    large.setPixelSize(44);
+    result->setFont(large);
+    Click(Find<QPushButton>(MainForm, "CalcButton"));
+    result->setFont(designed);
+    QVERIFY(result->shownText() != whole);
+    QCOMPARE(result->toolTip(), whole);
+    Click(Find<QPushButton>(MainForm, "CalcButton"));
+}
+
+void TestCalculators::beyondAnyTriangle_data() {
+    QTest::addColumn<QString>("angle");
+    QTest::addColumn<bool>("beyond");
+    QTest::newRow("an angle meant in degrees") << "30" << true;
+    QTest::newRow("a negative angle beyond π") << "-4" << true;
+    QTest::newRow("a right angle") << "1.5707963267949" << false;
+    QTest::newRow("π to fifteen digits reads as π's single real") << "3.14159265358979" << false;
+    QTest::newRow("minus π") << "-3.14159265358979" << false;
+    QTest::newRow("the single real after π's") << "3.1415929" << true;
+    QTest::newRow("π rounded up to four decimals") << "3.1416" << true;
+}
+
+void TestCalculators::beyondAnyTriangle() {
+    QFETCH(QString, angle);
+    QFETCH(bool, beyond);
+    QCOMPARE(halvorix::ui::BeyondAnyTriangle(angle.toStdString()), beyond);
+}
+
+// In radians an angle larger than π shows its result as designed, and then a hint beside it,
+// once per page in a run; in degrees never.
+void TestCalculators::degreesHintOncePerPageInRadiansOnly() {
+    StartAgain();
+    const auto* hint = Find<halvorix::ui::DegreesHint>(MainForm, "DegreesHint");
+    const QString hintText =
+        QStringLiteral("The angle was read in radians: 1718.87338539247°. To type angles in "
+                       "degrees, choose Angles › Degrees.");
+    const QStringList side = {"EditAng", "30", "EditSide1", "2", "EditSide2", "2"};
+    const QStringList ambiguous = {"Edit7", "30", "Edit8", "2", "Edit9", "2"};
+
+    ChooseAngles("Degrees1");
+    Calculate("SSAButton", side);
+    QCOMPARE(TextOf(MainForm, "Label1"), QStringLiteral("1.03527617454529"));
+    QVERIFY(hint->isHidden());
+    Calculate("Button6", ambiguous);
+    QCOMPARE(TextOf(MainForm, "AngLabel1"), QStringLiteral("3.46410155296326"));
+    QVERIFY(hint->isHidden());
+
+    ChooseAngles("Radians1");
+    Calculate("SSAButton", side);
+    const auto* sideResult = Find<QLabel>(MainForm, "Label1");
+    QCOMPARE(sideResult->text(), QStringLiteral("2.60115146636963"));
+    QVERIFY(hint->isVisible());
+    QCOMPARE(hint->text(), hintText);
+    QCOMPARE(sideResult->accessibleDescription(), QStringLiteral("Third side. ") + hintText);
+    const auto* page = Find<QWidget>(MainForm, "TriangleTrigPage");
+    QVERIFY(PlaceOnClientArea(page).contains(PlaceOnClientArea(hint)));
+    for (const QWidget* control : page->findChildren<QWidget*>()) {
+        const bool container = control->findChild<QWidget*>() != nullptr;
+        QVERIFY2(container || !PlaceOnClientArea(control).intersects(PlaceOnClientArea(hint)),
+                 qPrintable(control->objectName()));
+    }
+
+    QTest::mouseClick(Find<QLineEdit>(MainForm, "Edit5"), Qt::LeftButton);
+    QVERIFY(hint->isHidden());
+    QCOMPARE(sideResult->accessibleDescription(), QStringLiteral("Third side"));
+    Calculate("Button4", {"Edit4", "30", "Edit5", "2", "Edit6", "2"});
+    QCOMPARE(TextOf(MainForm, "Label9"), QStringLiteral("-1.97606325149536"));
+    QVERIFY(hint->isHidden());
+
+    // After the notice of a case without a solution, too; leaving the page takes the hint away.
+    const MessageBoxWatcher watcher;
+    Calculate("Button6", {"Edit7", "30", "Edit8", "10", "Edit9", "6"});
+    QCOMPARE(watcher.boxes(), QList{NoticeBox("No Real Values.", "Nope, not gonna happen...")});
+    QVERIFY(hint->isVisible());
+    QCOMPARE(hint->text(), hintText);
+    FocusOn(Find<QWidget>(MainForm, "Edit8"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown, Qt::ControlModifier);
+    QVERIFY(hint->isHidden());
+    QCOMPARE(Find<QLabel>(MainForm, "AngLabel1")->accessibleDescription(),
+             QStringLiteral("First possible side"));
+}
+
+void TestCalculators::enterComputes_data() {
+    QTest::addColumn<QStringList>("inputs");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<bool>("keypad");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("result");
+    bool keypad = false;
+    for (const EnterGroup& group : EnterGroups()) {
+        for (const QString& box : group.boxes) {
+            QTest::addRow("%s: %s in %s", group.name, keypad ? "keypad Enter" : "Enter",
+                          qPrintable(box))
+                << group.inputs << box << keypad << group.button << group.label << group.result;
+            keypad = !keypad;
+        }
+    }
+}
+
+// Enter in any box or list of a calculator group runs the group's button, as a click does, and
+// the keyboard focus stays in the box.
+void TestCalculators::enterComputes() {
+    QFETCH(QStringList, inputs);
+    QFETCH(QString, box);
+    QFETCH(bool, keypad);
+    QFETCH(QString, button);
+    QFETCH(QString, label);
+    QFETCH(QString, result);
+    auto* calculate = Find<QPushButton>(MainForm, button);
+    ShowPageOf(calculate);
+    TypeAll(inputs);
+    auto* pressedIn = Find<QWidget>(MainForm, box);
+    const QSignalSpy clicks(calculate, &QAbstractButton::clicked);
+    PressEnter(pressedIn, keypad);
+    QCOMPARE(clicks.count(), 1);
+    QCOMPARE(TextOf(MainForm, label), result);
+    QCOMPARE(QApplication::focusWidget(), pressedIn);
+}
+
+void TestCalculators::enterReturnsToTheBoxAfterABox_data() {
+    QTest::addColumn<QStringList>("inputs");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<SeenBox>("seen");
+    QTest::newRow("the error box") << QStringList{"Edit10", "1.5", "Edit11", "18"} << "Edit10"
+                                   << FailureBox("'1.5' is not a valid integer value.");
+    QTest::newRow("a notice") << QStringList{"EditA", "1", "EditB", "0", "EditC", "1"} << "EditB"
+                              << NoticeBox("There are no X intercepts.", "No Ints.");
+    QTest::newRow("the math error box") << QStringList{"Edit1", "10", "Edit2", "3", "Edit3", "4"}
+                                        << "Edit3" << MathErrorBox("acos: DOMAIN error");
+    QTest::newRow("a notice from a list")
+        << QStringList{"Select2", "Choose Sequence Type..."} << "Select2"
+        << NoticeBox("Please Select A Sequence Type.", "Error");
+}
+
+void TestCalculators::enterReturnsToTheBoxAfterABox() {
+    QFETCH(QStringList, inputs);
+    QFETCH(QString, box);
+    QFETCH(SeenBox, seen);
+    auto* pressedIn = Find<QWidget>(MainForm, box);
+    ShowPageOf(pressedIn);
+    TypeAll(inputs);
+    const MessageBoxWatcher watcher;
+    PressEnter(pressedIn, false);
+    QCOMPARE(watcher.boxes(), QList{seen});
+    QTRY_COMPARE(QApplication::focusWidget(), pressedIn);
+}
+
+// A test that chose degrees leaves the next one in radians.
+void TestCalculators::cleanup() {
+    Find<QAction>(MainForm, "Radians1")->trigger();
 }
 
 HALVORIX_UI_TEST_MAIN(TestCalculators)

@@ -9,11 +9,13 @@
 #include "ui/regform.h"
 
 #include <QAccessible>
+#include <QActionGroup>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QSet>
 #include <QStyleOptionGroupBox>
@@ -204,19 +206,40 @@ void TestLayout::pages() {
     QCOMPARE(QRect(page->mapTo(notebook, QPoint(0, 0)), page->size()), QRect(4, 24, 545, 321));
 }
 
+// File, Angles and Help, in that order; the two angle units exclude each other, radians
+// checked on a first start.
 void TestLayout::menus() {
     const QWidget* window = halvorix::ui::MainForm;
+    QCOMPARE(Find<QMenuBar>(window, "MainMenu1")->actions(),
+             (QList{Find<QMenu>(window, "File1")->menuAction(),
+                    Find<QMenu>(window, "Angles1")->menuAction(),
+                    Find<QMenu>(window, "Help1")->menuAction()}));
     QCOMPARE(Find<QMenu>(window, "File1")->title(), QStringLiteral("File"));
+    QCOMPARE(Find<QMenu>(window, "Angles1")->title(), QStringLiteral("Angles"));
     QCOMPARE(Find<QMenu>(window, "Help1")->title(), QStringLiteral("Help"));
     QCOMPARE(Find<QMenu>(window, "File1")->actions(), QList{Find<QAction>(window, "Quit1")});
+    QCOMPARE(Find<QMenu>(window, "Angles1")->actions(),
+             (QList{Find<QAction>(window, "Radians1"), Find<QAction>(window, "Degrees1")}));
     QCOMPARE(Find<QMenu>(window, "Help1")->actions(),
              (QList{Find<QAction>(window, "About1"), Find<QAction>(window, "Register1")}));
-    for (const char* item : {"Quit1", "About1", "Register1"}) {
+    for (const char* item : {"Quit1", "Radians1", "Degrees1", "About1", "Register1"}) {
         QVERIFY(Find<QAction>(window, item)->shortcut().isEmpty());
     }
     QCOMPARE(Find<QAction>(window, "Quit1")->text(), QStringLiteral("Quit"));
+    QCOMPARE(Find<QAction>(window, "Radians1")->text(), QStringLiteral("Radians"));
+    QCOMPARE(Find<QAction>(window, "Degrees1")->text(), QStringLiteral("Degrees"));
     QCOMPARE(Find<QAction>(window, "About1")->text(), QStringLiteral("About"));
     QCOMPARE(Find<QAction>(window, "Register1")->text(), QStringLiteral("Register"));
+    for (const char* unit : {"Radians1", "Degrees1"}) {
+        const QAction* item = Find<QAction>(window, unit);
+        QVERIFY(item->isCheckable());
+        QVERIFY(item->actionGroup() != nullptr);
+        QCOMPARE(item->actionGroup()->exclusionPolicy(), QActionGroup::ExclusionPolicy::Exclusive);
+    }
+    QCOMPARE(Find<QAction>(window, "Radians1")->actionGroup(),
+             Find<QAction>(window, "Degrees1")->actionGroup());
+    QVERIFY(Find<QAction>(window, "Radians1")->isChecked());
+    QVERIFY(!Find<QAction>(window, "Degrees1")->isChecked());
 }
 
 void TestLayout::controls_data() {
@@ -634,9 +657,9 @@ void TestLayout::stacking_data() {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("parent");
     QTest::addColumn<QStringList>("bottomToTop");
-    QTest::newRow("main window") << "MainForm"
-                                 << "ClientArea"
-                                 << QStringList{"TabbedNotebook1", "Button1", "Button2"};
+    QTest::newRow("main window, the degrees hint over everything")
+        << "MainForm"
+        << "ClientArea" << QStringList{"TabbedNotebook1", "Button1", "Button2", "DegreesHint"};
     QTest::newRow("Triangle Trig page")
         << "MainForm"
         << "TriangleTrigPage" << QStringList{"Panel9", "Panel1", "Edit3",  "Edit2",

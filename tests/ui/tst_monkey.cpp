@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A monkey over the real main window: thousands of random actions of a user who types anything
-// into any box or list, picks list items, clicks every calculator button, switches pages and opens
-// and closes the About and donation windows, with the whole window checked after each action.
+// into any box or list and now and then presses Enter there, picks list items, clicks every
+// calculator button, switches pages, chooses the angle unit and opens and closes the About and
+// donation windows, with the whole window checked after each action.
 //
 // Each run prints its seed; HALVORIX_SEED=<seed> replays that run action for action, and
 // HALVORIX_MONKEY_ACTIONS=<count> makes a run longer or shorter than the usual 20,000 actions.
@@ -15,6 +16,7 @@
 #include "core/triangle.h"
 #include "tests/ui/test_support.h"
 #include "ui/aboutform.h"
+#include "ui/degrees_hint.h"
 #include "ui/forms.h"
 #include "ui/mainform.h"
 #include "ui/message_boxes.h"
@@ -47,6 +49,7 @@
 
 #include <unistd.h>
 
+using halvorix::AngleUnit;
 using halvorix::Notice;
 using halvorix::TextPair;
 using halvorix::ui::AboutForm;
@@ -245,11 +248,21 @@ CoreOutcome WrittenTwice(const CoreOutcome& outcome) {
     return outcome;
 }
 
+// In degrees the angle result carries the degree sign after a number.
+CoreOutcome InUnit(const CoreOutcome& outcome, AngleUnit unit) {
+    const QStringList texts = std::get<QStringList>(outcome);
+    if (unit == AngleUnit::Radians || texts.constFirst() == QLatin1String("NAN")) {
+        return texts;
+    }
+    return QStringList{texts.constFirst() + QStringLiteral("°")};
+}
+
 struct Calculator {
     QString button;
     QStringList inputs;  // in the order the handler reads them
     QStringList outputs; // in the order the results are written
-    std::function<CoreOutcome(const CoreTexts&)> calculate;
+    QStringList group;   // every box and list of the group: Enter in any of them calculates
+    std::function<CoreOutcome(const CoreTexts&, AngleUnit)> calculate;
 };
 
 const QList<Calculator>& Calculators() {
@@ -258,44 +271,67 @@ const QList<Calculator>& Calculators() {
         {"CalcButton",
          {"Edit1", "Edit2", "Edit3"},
          {"Label2"},
-         [](const CoreTexts& t) { return Shown(AngleFromSides(t[0], t[1], t[2])); }},
+         {"Edit1", "Edit2", "Edit3"},
+         [](const CoreTexts& t, AngleUnit unit) {
+             return InUnit(Shown(AngleFromSides(t[0], t[1], t[2], unit)), unit);
+         }},
         {"SSAButton",
          {"EditAng", "EditSide1", "EditSide2"},
          {"Label1"},
-         [](const CoreTexts& t) { return Shown(SideFromSidesAndAngle(t[0], t[1], t[2])); }},
+         {"EditAng", "EditSide1", "EditSide2"},
+         [](const CoreTexts& t, AngleUnit unit) {
+             return Shown(SideFromSidesAndAngle(t[0], t[1], t[2], unit));
+         }},
         {"Button4",
          {"Edit4", "Edit5", "Edit6"},
          {"Label9"},
-         [](const CoreTexts& t) { return Shown(AreaFromSidesAndAngle(t[0], t[1], t[2])); }},
+         {"Edit4", "Edit5", "Edit6"},
+         [](const CoreTexts& t, AngleUnit unit) {
+             return Shown(AreaFromSidesAndAngle(t[0], t[1], t[2], unit));
+         }},
         {"Button6",
          {"Edit7", "Edit8", "Edit9"},
          {"AngLabel1", "AngLabel2"},
-         [](const CoreTexts& t) { return Shown(AmbiguousCaseSides(t[0], t[1], t[2])); }},
+         {"Edit7", "Edit8", "Edit9"},
+         [](const CoreTexts& t, AngleUnit unit) {
+             return Shown(AmbiguousCaseSides(t[0], t[1], t[2], unit));
+         }},
         {"QuadButton",
          {"EditA", "EditB", "EditC"},
          {"Sol1", "Sol2"},
-         [](const CoreTexts& t) { return Shown(SolveQuadratic(t[0], t[1], t[2])); }},
+         {"EditA", "EditB", "EditC"},
+         [](const CoreTexts& t, AngleUnit) { return Shown(SolveQuadratic(t[0], t[1], t[2])); }},
         {"DistCalc",
          {"EditX1", "EditY1", "EditX2", "EditY2"},
          {"AnsLabel"},
-         [](const CoreTexts& t) { return Shown(PointDistance(t[0], t[1], t[2], t[3])); }},
+         {"EditX1", "EditY1", "EditX2", "EditY2"},
+         [](const CoreTexts& t, AngleUnit) {
+             return Shown(PointDistance(t[0], t[1], t[2], t[3]));
+         }},
         {"Button7",
          {"Edit10", "Edit11"},
          {"Label15"},
-         [](const CoreTexts& t) { return Shown(GreatestCommonFactor(t[0], t[1])); }},
+         {"Edit10", "Edit11"},
+         [](const CoreTexts& t, AngleUnit) { return Shown(GreatestCommonFactor(t[0], t[1])); }},
         {"ArCalcButton",
          {"Edit12", "Edit13", "Edit14", "Select1"},
          {"Label21"},
-         [](const CoreTexts& t) { return Shown(NthTerm(t[0], t[1], t[2], t[3])); }},
+         {"Select1", "Edit12", "Edit13", "Edit14"},
+         [](const CoreTexts& t, AngleUnit) { return Shown(NthTerm(t[0], t[1], t[2], t[3])); }},
+        // The third number of the sequence belongs to the group but is not read.
         {"SeqCalcButton",
          {"Select2", "Edit15", "Edit16"},
          {"Edit14", "Label23"},
-         [](const CoreTexts& t) { return WrittenTwice(Shown(SequenceStep(t[0], t[1], t[2]))); }},
+         {"Edit15", "Edit16", "Edit17", "Select2"},
+         [](const CoreTexts& t, AngleUnit) {
+             return WrittenTwice(Shown(SequenceStep(t[0], t[1], t[2])));
+         }},
         // The core gives the high end first; the line reads low "to" high.
         {"Button9",
          {"RHREdit", "AgeEdit"},
          {"HighLabel", "LowLabel"},
-         [](const CoreTexts& t) { return Shown(TargetHeartRange(t[0], t[1])); }},
+         {"RHREdit", "AgeEdit"},
+         [](const CoreTexts& t, AngleUnit) { return Shown(TargetHeartRange(t[0], t[1])); }},
     };
     return calculators;
 }
@@ -335,10 +371,10 @@ bool IsKnownMathReport(const QString& text) {
 }
 
 // A text the core gives for a number: "NAN", "INF", "Negative Number", or digits with an optional
-// minus sign, fraction and exponent.
+// minus sign, fraction, exponent and, for an angle in degrees, degree sign.
 bool IsNumberText(const QString& text) {
     static const QRegularExpression grammar(
-        QStringLiteral("^(NAN|INF|Negative Number|-?[0-9]+(%1[0-9]+)?(E-?[0-9]+)?)$")
+        QStringLiteral("^(NAN|INF|Negative Number|-?[0-9]+(%1[0-9]+)?(E-?[0-9]+)?°?)$")
             .arg(QRegularExpression::escape(Separator())));
     return grammar.match(text).hasMatch();
 }
@@ -372,10 +408,12 @@ bool EndedInResult(const QList<SeenBox>& seen) {
 }
 
 // Everything a user can see change on the main window: the text of every label, box and list,
-// the current page, and whether the donation window is up.
+// the current page, the angle unit checked in the Angles menu, and whether the donation window is
+// up.
 struct WindowState {
     QMap<QString, QString> texts;
     int page = 0;
+    AngleUnit unit = AngleUnit::Radians;
     bool donationShown = false;
 };
 
@@ -389,8 +427,12 @@ QString ShownText(const QWidget* control) {
     return qobject_cast<const QLineEdit*>(control)->text();
 }
 
-// The edit field of a drop-down list belongs to the list, not to the window's boxes.
+// The edit field of a drop-down list belongs to the list, not to the window's boxes. The degrees
+// hint is no control of the designed window: it comes and goes by itself.
 bool IsTextControl(const QWidget* control) {
+    if (qobject_cast<const halvorix::ui::DegreesHint*>(control) != nullptr) {
+        return false;
+    }
     if (qobject_cast<const QLineEdit*>(control) != nullptr) {
         return qobject_cast<const QComboBox*>(control->parentWidget()) == nullptr;
     }
@@ -547,9 +589,11 @@ private:
     Step OpenAbout();
     Step ShowDonation();
     Step CloseDonation();
+    Step ChooseAngleUnit();
 
     Step Unchanged(const QString& description) const;
     Step Typing(QLineEdit* field, const QString& name, const QString& text);
+    void ExpectCalculation(const Calculator& calculator, Step& step) const;
     void ExpectOutcome(const Calculator& calculator, Step& step) const;
 
     WindowState Read() const;
@@ -645,6 +689,7 @@ QString Monkey::Act() {
         {"open About", 1, &Monkey::Always, &Monkey::OpenAbout},
         {"show the donation window", 1, &Monkey::Always, &Monkey::ShowDonation},
         {"close the donation window", 2, &Monkey::DonationShown, &Monkey::CloseDonation},
+        {"choose an angle unit", 2, &Monkey::Always, &Monkey::ChooseAngleUnit},
     };
     std::vector<int> weights;
     for (const ActionKind& kind : kinds) {
@@ -681,16 +726,27 @@ Monkey::Step Monkey::Unchanged(const QString& description) const {
     return Step{description, m_state, {}, {}, [] { return QString(); }};
 }
 
+// Enter after the typing runs the calculator of the box's group on the texts as typed; the key
+// goes where the keyboard focus is, to the list itself for a list's edit field.
 Monkey::Step Monkey::Typing(QLineEdit* field, const QString& name, const QString& text) {
     const bool thenEnter = m_dice.Chance(10);
     Step step =
         Unchanged(QStringLiteral("type %1 into %2%3")
                       .arg(Quoted(text), name, thenEnter ? QStringLiteral(", Enter") : QString()));
     step.expected.texts[name] = text;
+    if (thenEnter) {
+        const auto calculator = std::find_if(
+            Calculators().begin(), Calculators().end(),
+            [&name](const Calculator& candidate) { return candidate.group.contains(name); });
+        if (calculator == Calculators().end()) {
+            qFatal("the monkey knows no calculator group of %s", qPrintable(name));
+        }
+        ExpectCalculation(*calculator, step);
+    }
     step.perform = [field, text, thenEnter] {
         TypeInto(field, text);
         if (thenEnter) {
-            QTest::keyClick(field, Qt::Key_Return);
+            QTest::keyClick(MainForm->focusWidget(), Qt::Key_Return);
         }
         return QString();
     };
@@ -723,21 +779,25 @@ Monkey::Step Monkey::PickKind() {
 
 Monkey::Step Monkey::ClickCalculator() {
     const CalculatorButton picked = m_dice.Pick(CurrentPage().calculators);
-    QStringList quoted;
-    Step step = Unchanged(QString());
-    for (const QString& input : picked.calculator->inputs) {
-        step.readTexts << m_state.texts.value(input);
-        quoted << Quoted(step.readTexts.last());
-    }
-    step.description = QStringLiteral("click %1 with %2")
-                           .arg(picked.calculator->button, quoted.join(QStringLiteral(", ")));
-    ExpectOutcome(*picked.calculator, step);
+    Step step = Unchanged(QStringLiteral("click %1").arg(picked.calculator->button));
+    ExpectCalculation(*picked.calculator, step);
     QPushButton* button = picked.button;
     step.perform = [button] {
         Click(button);
         return QString();
     };
     return step;
+}
+
+// The calculator reads its texts as the step leaves them, in the unit of the Angles menu.
+void Monkey::ExpectCalculation(const Calculator& calculator, Step& step) const {
+    QStringList quoted;
+    for (const QString& input : calculator.inputs) {
+        step.readTexts << step.expected.texts.value(input);
+        quoted << Quoted(step.readTexts.last());
+    }
+    step.description += QStringLiteral(" with %1").arg(quoted.join(QStringLiteral(", ")));
+    ExpectOutcome(calculator, step);
 }
 
 // What the core makes of the calculator's texts, with its math reports recorded instead of shown.
@@ -750,7 +810,7 @@ void Monkey::ExpectOutcome(const Calculator& calculator, Step& step) const {
         step.boxes << MathErrorBox(QString::fromStdString(report));
     });
     try {
-        const CoreOutcome outcome = calculator.calculate(texts);
+        const CoreOutcome outcome = calculator.calculate(texts, step.expected.unit);
         if (const auto* notice = std::get_if<Notice>(&outcome)) {
             step.boxes << NoticeBox(QString::fromStdString(notice->text),
                                     QString::fromStdString(notice->caption));
@@ -834,6 +894,19 @@ Monkey::Step Monkey::ShowDonation() {
     return step;
 }
 
+Monkey::Step Monkey::ChooseAngleUnit() {
+    const bool degrees = m_dice.Chance(50);
+    Step step = Unchanged(degrees ? QStringLiteral("choose Angles > Degrees")
+                                  : QStringLiteral("choose Angles > Radians"));
+    step.expected.unit = degrees ? AngleUnit::Degrees : AngleUnit::Radians;
+    step.perform = [degrees] {
+        ChooseMenuItem(MainForm, QStringLiteral("Angles1"),
+                       degrees ? QStringLiteral("Degrees1") : QStringLiteral("Radians1"));
+        return QString();
+    };
+    return step;
+}
+
 Monkey::Step Monkey::CloseDonation() {
     const bool byCloseBox = m_dice.Chance(50);
     Step step = Unchanged(byCloseBox ? QStringLiteral("close the donation window by its close box")
@@ -856,6 +929,9 @@ WindowState Monkey::Read() const {
         state.texts[control->objectName()] = ShownText(control);
     }
     state.page = m_notebook->currentIndex();
+    state.unit = Find<QAction>(MainForm, QStringLiteral("Degrees1"))->isChecked()
+                     ? AngleUnit::Degrees
+                     : AngleUnit::Radians;
     state.donationShown = RegForm->isVisible();
     return state;
 }
@@ -863,8 +939,9 @@ WindowState Monkey::Read() const {
 QStringList Monkey::Problems(const Step& step, const QList<SeenBox>& seen,
                              const WindowState& shown) const {
     QStringList problems = BoxProblems(step, seen);
-    // A click that ends in an error box or a notice leaves every label and box as it was.
-    if (!EndedInResult(seen) && shown.texts != m_state.texts) {
+    // A calculation that ends in an error box or a notice leaves every label and box as it was
+    // before it, after any typing.
+    if (!EndedInResult(seen) && shown.texts != step.expected.texts) {
         problems << QStringLiteral("a click that ended in %1 changed the window")
                         .arg(Quoted(seen.last().text));
     }
@@ -905,6 +982,11 @@ QStringList Monkey::StateProblems(const WindowState& expected, const WindowState
         problems << QStringLiteral("page %1 is current where page %2 was expected")
                         .arg(shown.page)
                         .arg(expected.page);
+    }
+    if (shown.unit != expected.unit) {
+        problems << (expected.unit == AngleUnit::Degrees
+                         ? QStringLiteral("Angles > Radians is checked where Degrees was chosen")
+                         : QStringLiteral("Angles > Degrees is checked where Radians was chosen"));
     }
     if (shown.donationShown != expected.donationShown) {
         problems << (expected.donationShown ? QStringLiteral("the donation window is hidden")

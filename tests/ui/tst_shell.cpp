@@ -9,9 +9,15 @@
 #include "ui/mainform.h"
 #include "ui/regform.h"
 
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLocale>
+#include <QMenu>
 #include <QPointer>
 #include <QPushButton>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTabWidget>
@@ -53,6 +59,30 @@ void WhenTheEventLoopRuns(const std::function<void()>& action) {
     QTimer::singleShot(0, MainForm, action);
 }
 
+QAction* MenuItem(const char* name) {
+    return Find<QAction>(MainForm, QString::fromLatin1(name));
+}
+
+// The angle across from the first side of 5, 3 and 4, as the first triangle group shows it.
+QString RightAngle() {
+    ShowPageOf(Button(MainForm, "CalcButton"));
+    TypeAll({"Edit1", "5", "Edit2", "3", "Edit3", "4"});
+    Click(Button(MainForm, "CalcButton"));
+    return TextOf(MainForm, "Label2");
+}
+
+// The settings file's bytes; a folder in its place reads as nothing.
+QByteArray SettingsFileBytes() {
+    QFile file(TemporarySettings::FileName());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void RemoveSettingsFile() {
+    const QString fileName = TemporarySettings::FileName();
+    QFile::remove(fileName);
+    QDir(fileName).removeRecursively();
+}
+
 } // namespace
 
 class TestShell : public ProgramWindowsTest {
@@ -76,6 +106,10 @@ private slots:
     void startUpFailureIsShownAndEndsWithZero();
     void startUpReadsTheSeparatorOfTheLocale_data();
     void startUpReadsTheSeparatorOfTheLocale();
+    void angleUnitKeptForTheNextStart();
+    void startsInRadiansWithoutAKnownUnit_data();
+    void startsInRadiansWithoutAKnownUnit();
+    void keyboardReachesTheMenuBar();
 };
 
 void TestShell::startState() {
@@ -310,6 +344,85 @@ void TestShell::startUpReadsTheSeparatorOfTheLocale() {
     QLocale::setDefault(before);
     halvorix::ui::PrepareApplication();
     QCOMPARE(read, separator);
+}
+
+// The unit is written when the student chooses it, as the one setting of the program, and the
+// next start reads it.
+void TestShell::angleUnitKeptForTheNextStart() {
+    RemoveSettingsFile();
+    ChooseMenuItem(MainForm, "Angles1", "Degrees1");
+    {
+        const QSettings kept(TemporarySettings::FileName(), QSettings::IniFormat);
+        QCOMPARE(kept.allKeys(), QStringList{"angles"});
+        QCOMPARE(kept.value("angles").toString(), QStringLiteral("degrees"));
+    }
+    StartAgain();
+    QVERIFY(MenuItem("Degrees1")->isChecked());
+    QVERIFY(!MenuItem("Radians1")->isChecked());
+    QCOMPARE(RightAngle(), QStringLiteral("90°"));
+
+    ChooseMenuItem(MainForm, "Angles1", "Radians1");
+    QCOMPARE(QSettings(TemporarySettings::FileName(), QSettings::IniFormat).value("angles"),
+             QStringLiteral("radians"));
+    StartAgain();
+    QVERIFY(MenuItem("Radians1")->isChecked());
+    QVERIFY(!MenuItem("Degrees1")->isChecked());
+    QCOMPARE(RightAngle(), QStringLiteral("1.57079637050629"));
+}
+
+void TestShell::startsInRadiansWithoutAKnownUnit_data() {
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<bool>("folder");
+    QTest::newRow("no settings file") << QByteArray() << false;
+    static const char garbage[] = "\x89PNG\r\n\x1a\n\x00\xff[[angles\n=degrees]\x00\xfe\\\"\n";
+    QTest::newRow("a file of garbage") << QByteArray(garbage, sizeof garbage - 1) << false;
+    QTest::newRow("an unknown unit") << QByteArray("[General]\nangles=grads\n") << false;
+    QTest::newRow("a unit in other letters") << QByteArray("[General]\nangles=Degrees\n") << false;
+    QTest::newRow("a folder where the file belongs") << QByteArray() << true;
+}
+
+// A missing, unreadable or corrupt settings file, or a value the program does not know, starts
+// in radians with no message box, and the start leaves the file as it was.
+void TestShell::startsInRadiansWithoutAKnownUnit() {
+    QFETCH(QByteArray, contents);
+    QFETCH(bool, folder);
+    RemoveSettingsFile();
+    const QString fileName = TemporarySettings::FileName();
+    QVERIFY(QDir().mkpath(QFileInfo(fileName).path()));
+    if (folder) {
+        QVERIFY(QDir().mkpath(fileName));
+    } else if (!contents.isEmpty()) {
+        QFile file(fileName);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(contents), contents.size());
+    }
+    StartAgain();
+    QVERIFY(MenuItem("Radians1")->isChecked());
+    QCOMPARE(RightAngle(), QStringLiteral("1.57079637050629"));
+    QCOMPARE(SettingsFileBytes(), contents);
+    QCOMPARE(QFileInfo(fileName).isDir(), folder);
+    RemoveSettingsFile();
+}
+
+// F10 opens the menu bar's first menu, and the arrow keys and Enter reach the Angles menu's
+// items; the items have no shortcut of their own.
+void TestShell::keyboardReachesTheMenuBar() {
+    auto* angles = Find<QMenu>(MainForm, "Angles1");
+    MainForm->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(MainForm));
+    Button(MainForm, "Button1")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10);
+    QCOMPARE(QApplication::activePopupWidget(), Find<QMenu>(MainForm, "File1"));
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Right);
+    QCOMPARE(QApplication::activePopupWidget(), angles);
+    QCOMPARE(angles->activeAction(), MenuItem("Radians1"));
+    QTest::keyClick(angles, Qt::Key_Down);
+    QCOMPARE(angles->activeAction(), MenuItem("Degrees1"));
+    QTest::keyClick(angles, Qt::Key_Return);
+    QVERIFY(MenuItem("Degrees1")->isChecked());
+    QCOMPARE(QApplication::activePopupWidget(), nullptr);
+    ChooseMenuItem(MainForm, "Angles1", "Radians1");
+    QVERIFY(MenuItem("Radians1")->isChecked());
 }
 
 HALVORIX_UI_TEST_MAIN(TestShell)

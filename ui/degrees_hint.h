@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QLabel>
+#include <QList>
+#include <QPoint>
+#include <QPointer>
+#include <QRect>
+#include <QSet>
+#include <QSize>
+#include <QString>
+#include <QTimer>
+
+#include <string_view>
+
+namespace halvorix::ui {
+
+// Whether an angle text, read as the triangle calculators read it (a single real), is larger
+// than π in magnitude: read in radians, no triangle has such an angle. The single real nearest
+// to π is a little larger than π, so the bound is that single real: π itself, typed to any
+// number of digits, is no such angle.
+bool BeyondAnyTriangle(std::string_view angleText);
+
+// The hint for such an angle text: that it was read in radians, what that makes in degrees, and
+// where the student chooses degrees.
+QString DegreesHintText(std::string_view angleText);
+
+// Where the hint goes, in the page's coordinates: under the result, within the page's width, and
+// under each control of the page it would otherwise cover.
+QPoint HintPlace(const QRect& result, const QSize& hint, const QRect& page,
+                 const QList<QRect>& controls);
+
+// A hint beside a triangle result that its angle was read in radians. It is neither a window nor
+// a message box and takes no focus and no click: it lies over the main window's client area
+// until the next click anywhere in the program, until its page is left, or for a few seconds.
+// While it shows, the result's accessible description carries it as well, and assistive
+// technology meets the hint itself as a notification. Each page shows it once in a run.
+class DegreesHint : public QLabel {
+    Q_OBJECT
+
+public:
+    explicit DegreesHint(QWidget* clientArea);
+
+    // Shows the hint beside the result for an angle text of the page that is beyond any
+    // triangle, unless the page has shown it already.
+    void Offer(QWidget* page, std::string_view angleText, QWidget* result);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void ShowBeside(QWidget* page, QWidget* result, const QString& text);
+    void Dismiss();
+
+    QTimer m_timer;
+    QSet<const QWidget*> m_hintedPages;
+    QPointer<QWidget> m_page;
+    QPointer<QWidget> m_result;
+    QString m_resultDescription;
+};
+
+} // namespace halvorix::ui
