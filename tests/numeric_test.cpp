@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -125,6 +126,58 @@ INSTANTIATE_TEST_SUITE_P(
         BitsCase{"two_nan_give_the_positive", -kNan + kNan, 0x7FFF, Extended::kQuietNan},
         BitsCase{"whole_number", WholeToExtended(10000000000000000001u), 0x403E,
                  0x8AC7230489E80001}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct EncodingCase {
+    const char* name;
+    std::uint16_t signAndExponent;
+    std::uint64_t significand;
+    std::string refusal; // the failure's text, or empty when the encoding is taken
+};
+
+class Encodings : public ::testing::TestWithParam<EncodingCase> {};
+
+TEST_P(Encodings, AreTakenOnlyWhenTheArithmeticMakesThem) {
+    std::string refusal;
+    try {
+        (void)Extended::FromBits(GetParam().signAndExponent, GetParam().significand);
+    } catch (const std::invalid_argument& failure) {
+        refusal = failure.what();
+    }
+    EXPECT_EQ(refusal, GetParam().refusal);
+}
+
+// The edges of each class the arithmetic makes, then one of each encoding it never makes: read
+// as numbers they would contradict themselves (the pseudo-denormal here is the least normal
+// number to the x87, yet not equal to it by its layout).
+INSTANTIATE_TEST_SUITE_P(
+    FromBits, Encodings,
+    ::testing::Values(
+        EncodingCase{"negative_zero", 0x8000, 0, ""},
+        EncodingCase{"least_subnormal", 0x0000, 1, ""},
+        EncodingCase{"largest_subnormal", 0x0000, 0x7FFFFFFFFFFFFFFF, ""},
+        EncodingCase{"least_normal", 0x0001, Extended::kIntegerBit, ""},
+        EncodingCase{"largest_normal", 0xFFFE, 0xFFFFFFFFFFFFFFFF, ""},
+        EncodingCase{"infinity", 0x7FFF, Extended::kIntegerBit, ""},
+        EncodingCase{"negative_quiet_nan", 0xFFFF, Extended::kQuietNan, ""},
+        EncodingCase{"pseudo_denormal", 0x0000, Extended::kIntegerBit,
+                     "Extended::FromBits: 0x0000:8000000000000000 is an encoding the extended "
+                     "arithmetic never makes (pseudo-denormal)"},
+        EncodingCase{"unnormal", 0x3FFF, 0x4000000000000000,
+                     "Extended::FromBits: 0x3FFF:4000000000000000 is an encoding the extended "
+                     "arithmetic never makes (unnormal)"},
+        EncodingCase{"pseudo_infinity", 0xFFFF, 0,
+                     "Extended::FromBits: 0xFFFF:0000000000000000 is an encoding the extended "
+                     "arithmetic never makes (pseudo-infinity)"},
+        EncodingCase{"pseudo_nan", 0x7FFF, 0x4000000000000000,
+                     "Extended::FromBits: 0x7FFF:4000000000000000 is an encoding the extended "
+                     "arithmetic never makes (pseudo-NaN)"},
+        EncodingCase{"signalling_nan", 0x7FFF, 0xA000000000000000,
+                     "Extended::FromBits: 0x7FFF:A000000000000000 is an encoding the extended "
+                     "arithmetic never makes (signalling NaN)"},
+        EncodingCase{"nan_with_a_payload", 0x7FFF, 0xC000000000000001,
+                     "Extended::FromBits: 0x7FFF:C000000000000001 is an encoding the extended "
+                     "arithmetic never makes (NaN with a payload)"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(NumberParts, BinaryExponentAndNearestWhole) {
