@@ -48,6 +48,19 @@ Extended PassedNan(Extended x, Extended y) {
     return x.isNan() ? x : y;
 }
 
+// SetFromExtended for a caller that holds an ExtendedMpfrScope already.
+void SetExactly(mpfr_ptr target, Extended x) {
+    if (x.isNan()) {
+        mpfr_set_nan(target);
+        mpfr_setsign(target, target, x.signBit(), MPFR_RNDN);
+    } else if (x.isInfinite()) {
+        mpfr_set_inf(target, x.signBit() ? -1 : 1);
+    } else {
+        mpfr_set_uj_2exp(target, x.significand(), UnbiasedExponent(x) - kFractionBits, MPFR_RNDN);
+        mpfr_setsign(target, target, x.signBit(), MPFR_RNDN);
+    }
+}
+
 // Brings a 64-bit result of an MPFR operation, with its ternary value, into the extended range
 // and its subnormals, then reads it out.
 Extended Finished(mpfr_ptr result, int ternary) {
@@ -84,8 +97,8 @@ Extended Computed(BinaryOperation operation, Extended x, Extended y) {
     MPFR_DECL_INIT(left, kExtendedPrecision);
     MPFR_DECL_INIT(right, kExtendedPrecision);
     MPFR_DECL_INIT(result, kExtendedPrecision);
-    SetFromExtended(left, x);
-    SetFromExtended(right, y);
+    SetExactly(left, x);
+    SetExactly(right, y);
     return Finished(result, operation(result, left, right, MPFR_RNDN));
 }
 
@@ -96,7 +109,7 @@ Extended Computed(UnaryFunction function, double x) {
     const ExtendedMpfrScope scope;
     MPFR_DECL_INIT(argument, kExtendedPrecision);
     MPFR_DECL_INIT(result, kExtendedPrecision);
-    SetFromExtended(argument, x);
+    SetExactly(argument, x);
     return Finished(result, function(result, argument, MPFR_RNDN));
 }
 
@@ -140,7 +153,7 @@ template <typename Real> Real Narrowed(Extended x, Real (*convert)(mpfr_srcptr, 
     }
     const ExtendedMpfrScope scope;
     MPFR_DECL_INIT(value, kExtendedPrecision);
-    SetFromExtended(value, x);
+    SetExactly(value, x);
     const Real rounded = convert(value, MPFR_RNDN);
     if (std::isinf(rounded) && x.isFinite()) {
         throw EOverflow();
@@ -184,15 +197,7 @@ ExtendedMpfrScope::~ExtendedMpfrScope() {
 
 void SetFromExtended(mpfr_ptr target, Extended x) {
     const ExtendedMpfrScope scope;
-    if (x.isNan()) {
-        mpfr_set_nan(target);
-        mpfr_setsign(target, target, x.signBit(), MPFR_RNDN);
-    } else if (x.isInfinite()) {
-        mpfr_set_inf(target, x.signBit() ? -1 : 1);
-    } else {
-        mpfr_set_uj_2exp(target, x.significand(), UnbiasedExponent(x) - kFractionBits, MPFR_RNDN);
-        mpfr_setsign(target, target, x.signBit(), MPFR_RNDN);
-    }
+    SetExactly(target, x);
 }
 
 Extended RoundToExtended(mpfr_srcptr value) {
