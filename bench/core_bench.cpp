@@ -55,19 +55,31 @@ void BM_GeometricTermSlowDecay(benchmark::State& state) {
 }
 BENCHMARK(BM_GeometricTermSlowDecay)->RangeMultiplier(2)->Range(1, 1 << 14);
 
-void BM_TriangleAngle(benchmark::State& state) {
+// The triangle calculators and the ambiguous case in each angle unit: an ordinary angle, and in
+// degrees one near the largest single real, whose reduction by whole turns is the longest.
+template <typename Calculator>
+void BM_Angles(benchmark::State& state, Calculator calculator, AngleUnit unit, const char* first,
+               const char* second, const char* third) {
     for (auto _ : state) {
-        benchmark::DoNotOptimize(AngleFromSides("3", "4", "5"));
+        benchmark::DoNotOptimize(calculator(first, second, third, unit));
     }
 }
-BENCHMARK(BM_TriangleAngle);
-
-void BM_AmbiguousCase(benchmark::State& state) {
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(AmbiguousCaseSides("0.5", "10", "6"));
-    }
-}
-BENCHMARK(BM_AmbiguousCase);
+constexpr AngleUnit kRadians = AngleUnit::Radians;
+constexpr AngleUnit kDegrees = AngleUnit::Degrees;
+BENCHMARK_CAPTURE(BM_Angles, angle_radians, AngleFromSides, kRadians, "3", "4", "5");
+BENCHMARK_CAPTURE(BM_Angles, angle_degrees, AngleFromSides, kDegrees, "3", "4", "5");
+BENCHMARK_CAPTURE(BM_Angles, side_radians, SideFromSidesAndAngle, kRadians, "2", "5", "7");
+BENCHMARK_CAPTURE(BM_Angles, side_degrees, SideFromSidesAndAngle, kDegrees, "120", "3", "5");
+BENCHMARK_CAPTURE(BM_Angles, side_degrees_huge, SideFromSidesAndAngle, kDegrees, "3.4e38", "3",
+                  "4");
+BENCHMARK_CAPTURE(BM_Angles, area_radians, AreaFromSidesAndAngle, kRadians, "0.5", "4", "5");
+BENCHMARK_CAPTURE(BM_Angles, area_degrees, AreaFromSidesAndAngle, kDegrees, "30", "4", "5");
+BENCHMARK_CAPTURE(BM_Angles, area_degrees_huge, AreaFromSidesAndAngle, kDegrees, "3.4e38", "4",
+                  "5");
+BENCHMARK_CAPTURE(BM_Angles, ambiguous_radians, AmbiguousCaseSides, kRadians, "0.5", "10", "6");
+BENCHMARK_CAPTURE(BM_Angles, ambiguous_degrees, AmbiguousCaseSides, kDegrees, "30", "10", "6");
+BENCHMARK_CAPTURE(BM_Angles, ambiguous_degrees_huge, AmbiguousCaseSides, kDegrees, "3.4e38", "3",
+                  "5");
 
 void BM_Quadratic(benchmark::State& state) {
     for (auto _ : state) {

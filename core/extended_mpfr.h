@@ -14,22 +14,26 @@ namespace halvorix {
 
 constexpr mpfr_prec_t kExtendedPrecision = 64;
 
-// Sets MPFR's exponent range to the extended format's for as long as it lives, then restores
-// the range it found: the least exponent of MPFR's 0.1 × 2^e notation is that of the smallest
-// subnormal, 2^-16445, the greatest that of the largest finite value, below 2^16384.
-class ExtendedExponentRange {
+// MPFR's state for the extended arithmetic, for as long as it lives: the exponent range is the
+// extended format's (the least exponent of MPFR's 0.1 × 2^e notation is that of the smallest
+// subnormal, 2^-16445, the greatest that of the largest finite value, below 2^16384). When it
+// ends, the range and the flags are again what the caller had, so that the arithmetic neither
+// depends on nor disturbs a caller that uses MPFR itself.
+class ExtendedMpfrScope {
 public:
-    ExtendedExponentRange();
-    ~ExtendedExponentRange();
-    ExtendedExponentRange(const ExtendedExponentRange&) = delete;
-    ExtendedExponentRange& operator=(const ExtendedExponentRange&) = delete;
+    ExtendedMpfrScope();
+    ~ExtendedMpfrScope();
+    ExtendedMpfrScope(const ExtendedMpfrScope&) = delete;
+    ExtendedMpfrScope& operator=(const ExtendedMpfrScope&) = delete;
 
 private:
     mpfr_exp_t m_savedMinimum;
     mpfr_exp_t m_savedMaximum;
+    mpfr_flags_t m_savedFlags;
 };
 
-// Sets target, of at least 64 bits, to x exactly (a NaN keeps its sign).
+// Sets target, of at least 64 bits, to x exactly (a NaN keeps its sign), whatever exponent range
+// the caller has set.
 void SetFromExtended(mpfr_ptr target, Extended x);
 
 // Rounds value once to an extended real, to nearest with ties to even: beyond the range it gives

@@ -8,7 +8,10 @@
 #include <bit>
 #include <cfenv>
 #include <cmath>
+#include <cstdio>
 #include <limits>
+#include <stdexcept>
+#include <string>
 #include <utility>
 
 namespace halvorix {
@@ -45,6 +48,19 @@ Extended PassedNan(Extended x, Extended y) {
     return x.isNan() ? x : y;
 }
 
+// SetFromExtended for a caller that holds an ExtendedMpfrScope already.
+void SetExactly(mpfr_ptr target, Extended x) {
+    if (x.isNan()) {
+        mpfr_set_nan(target);
+        mpfr_setsign(target, target, x.signBit(), MPFR_RNDN);
+    } else if (x.isInfinite()) {
+        mpfr_set_inf(target, x.signBit() ? -1 : 1);
+    } else {
+        mpfr_set_uj_2exp(target, x.significand(), UnbiasedExponent(x) - kFractionBits, MPFR_RNDN);
+        mpfr_setsign(target, target, x.signBit(), MPFR_RNDN);
+    }
+}
+
 // Brings a 64-bit result of an MPFR operation, with its ternary value, into the extended range
 // and its subnormals, then reads it out.
 Extended Finished(mpfr_ptr result, int ternary) {
@@ -77,12 +93,12 @@ Extended Computed(BinaryOperation operation, Extended x, Extended y) {
     if (x.isNan() || y.isNan()) {
         return PassedNan(x, y);
     }
-    const ExtendedExponentRange range;
+    const ExtendedMpfrScope scope;
     MPFR_DECL_INIT(left, kExtendedPrecision);
     MPFR_DECL_INIT(right, kExtendedPrecision);
     MPFR_DECL_INIT(result, kExtendedPrecision);
-    SetFromExtended(left, x);
-    SetFromExtended(right, y);
+    SetExactly(left, x);
+    SetExactly(right, y);
     return Finished(result, operation(result, left, right, MPFR_RNDN));
 }
 
@@ -90,10 +106,10 @@ Extended Computed(BinaryOperation operation, Extended x, Extended y) {
 using UnaryFunction = int (*)(mpfr_ptr, mpfr_srcptr, mpfr_rnd_t);
 
 Extended Computed(UnaryFunction function, double x) {
-    const ExtendedExponentRange range;
+    const ExtendedMpfrScope scope;
     MPFR_DECL_INIT(argument, kExtendedPrecision);
     MPFR_DECL_INIT(result, kExtendedPrecision);
-    SetFromExtended(argument, x);
+    SetExactly(argument, x);
     return Finished(result, function(result, argument, MPFR_RNDN));
 }
 
@@ -135,8 +151,9 @@ template <typename Real> Real Narrowed(Extended x, Real (*convert)(mpfr_srcptr, 
         return x.signBit() ? -std::numeric_limits<Real>::quiet_NaN()
                            : std::numeric_limits<Real>::quiet_NaN();
     }
+    const ExtendedMpfrScope scope;
     MPFR_DECL_INIT(value, kExtendedPrecision);
-    SetFromExtended(value, x);
+    SetExactly(value, x);
     const Real rounded = convert(value, MPFR_RNDN);
     if (std::isinf(rounded) && x.isFinite()) {
         throw EOverflow();
@@ -155,31 +172,36 @@ void Report(const char* function, const char* kind) {
 
 } // namespace
 
-ExtendedExponentRange::ExtendedExponentRange()
-    : m_savedMinimum(mpfr_get_emin()), m_savedMaximum(mpfr_get_emax()) {
+void Extended::RefuseEncoding(std::uint16_t signAndExponent, std::uint64_t significand,
+                              const char* kind) {
+    char bits[32];
+    std::snprintf(bits, sizeof bits, "0x%04X:%016llX", static_cast<unsigned>(signAndExponent),
+                  static_cast<unsigned long long>(significand));
+    throw std::invalid_argument(std::string("Extended::FromBits: ") + bits +
+                                " is an encoding the extended arithmetic never makes (" + kind +
+                                ")");
+}
+
+ExtendedMpfrScope::ExtendedMpfrScope()
+    : m_savedMinimum(mpfr_get_emin()), m_savedMaximum(mpfr_get_emax()),
+      m_savedFlags(mpfr_flags_save()) {
     mpfr_set_emin(kLeastExponent);
     mpfr_set_emax(kGreatestExponent);
 }
 
-ExtendedExponentRange::~ExtendedExponentRange() {
+ExtendedMpfrScope::~ExtendedMpfrScope() {
     mpfr_set_emin(m_savedMinimum);
     mpfr_set_emax(m_savedMaximum);
+    mpfr_flags_restore(m_savedFlags, MPFR_FLAGS_ALL);
 }
 
 void SetFromExtended(mpfr_ptr target, Extended x) {
-    if (x.isNan()) {
-        mpfr_set_nan(target);
-        mpfr_setsign(target, target, x.signBit(), MPFR_RNDN);
-    } else if (x.isInfinite()) {
-        mpfr_set_inf(target, x.signBit() ? -1 : 1);
-    } else {
-        mpfr_set_uj_2exp(target, x.significand(), UnbiasedExponent(x) - kFractionBits, MPFR_RNDN);
-        mpfr_setsign(target, target, x.signBit(), MPFR_RNDN);
-    }
+    const ExtendedMpfrScope scope;
+    SetExactly(target, x);
 }
 
 Extended RoundToExtended(mpfr_srcptr value) {
-    const ExtendedExponentRange range;
+    const ExtendedMpfrScope scope;
     MPFR_DECL_INIT(result, kExtendedPrecision);
     return Finished(result, mpfr_set(result, value, MPFR_RNDN));
 }

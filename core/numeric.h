@@ -23,7 +23,18 @@ public:
 
     // The 80-bit interchange layout: the sign in bit 15 of signAndExponent, the biased exponent
     // below it (0 for zeros and subnormals, 32767 for infinities and NaN), then the significand.
+    // Only the encodings the arithmetic makes are taken: a zero or subnormal has exponent 0 and
+    // the integer bit clear, a normal number exponent 1 to 32766 and the integer bit set, an
+    // infinity exponent 32767 and the integer bit alone, and the NaN is kQuietNan of either sign.
+    // The x87 reads the others in ways of its own (a pseudo-denormal with the least normal
+    // exponent; an unnormal, pseudo-infinity or pseudo-NaN as an invalid operand; a signalling
+    // NaN or a NaN payload by rules of its own), which the arithmetic does not follow, so FromBits
+    // refuses them with std::invalid_argument naming the kind; in a constant that is a compile
+    // error.
     static constexpr Extended FromBits(std::uint16_t signAndExponent, std::uint64_t significand) {
+        if (const char* kind = UnmadeEncoding(signAndExponent, significand)) {
+            RefuseEncoding(signAndExponent, significand, kind);
+        }
         return Extended(signAndExponent, significand);
     }
     constexpr std::uint16_t signAndExponent() const { return m_signAndExponent; }
@@ -66,6 +77,28 @@ public:
 private:
     constexpr Extended(std::uint16_t signAndExponent, std::uint64_t significand)
         : m_signAndExponent(signAndExponent), m_significand(significand) {}
+
+    // The kind of an encoding the arithmetic never makes, or nullptr for one it makes.
+    static constexpr const char* UnmadeEncoding(std::uint16_t signAndExponent,
+                                                std::uint64_t significand) {
+        const int biased = signAndExponent & kSpecial;
+        const bool integerBit = (significand & kIntegerBit) != 0;
+        if (biased == 0) {
+            return integerBit ? "pseudo-denormal" : nullptr;
+        }
+        if (biased != kSpecial) {
+            return integerBit ? nullptr : "unnormal";
+        }
+        if (!integerBit) {
+            return significand == 0 ? "pseudo-infinity" : "pseudo-NaN";
+        }
+        if (significand == kIntegerBit || significand == kQuietNan) {
+            return nullptr;
+        }
+        return (significand & kQuietNan) == kQuietNan ? "NaN with a payload" : "signalling NaN";
+    }
+    [[noreturn]] static void RefuseEncoding(std::uint16_t signAndExponent,
+                                            std::uint64_t significand, const char* kind);
 
     // Widens a binary format of `precision` significant bits and exponent bias `bias`.
     template <typename Bits, int precision, int bias, typename Real>

@@ -1,14 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every calculator on any texts. The input's first line names the calculator (a first line that
 // names none picks one by its bytes), with a "," after the name for a comma as the decimal
-// separator; each further line is one text, and missing texts are empty.
+// separator, then a "°" for angles in degrees; each further line is one text, and missing texts
+// are empty.
 //
 // Checked: the first text that fails its conversion, or a kind text that names no kind, decides
 // the outcome exactly; otherwise the outcome is a result, the calculator's own notice, or one of
 // the failures its arithmetic can raise, with the class's message; math-error reports are only
 // those its functions can make; every result text has the shape of its stored format and reads
-// back as itself; and each calculator's results make sense (an angle from 0 to π, positive
-// candidates in order, a factor that divides both numbers, the geometric term of the plain loop).
+// back as itself; and each calculator's results make sense (an angle from 0 to π, or to 180 in
+// degrees, positive candidates in order, a factor that divides both numbers, the geometric term
+// of the plain loop).
 
 #include "fuzz_support.h"
 #include "shown_text.h"
@@ -57,8 +59,9 @@ struct Calculator {
     std::optional<Notice> notice;
     std::vector<std::string_view> failures; // raised by the arithmetic after the texts are read
     std::vector<std::string_view> reports;
-    Outcome (*run)(const Texts&);
-    void (*check)(const Texts& texts, const Outcome& outcome); // once the texts are read
+    Outcome (*run)(const Texts&, AngleUnit);
+    // Checks the outcome once the texts are read.
+    void (*check)(const Texts& texts, AngleUnit unit, const Outcome& outcome);
 };
 
 Outcome Shown(const std::string& text) {
@@ -87,12 +90,13 @@ bool IsResult(const Outcome& outcome) {
     return outcome.kind == Outcome::Kind::Result;
 }
 
-// The largest angle acos gives, π, as a single real.
+// The largest angle acos gives, π or 180 degrees, as a single real.
 constexpr Extended kPiAsSingle = 3.1415927410125732421875;
-// sin and cos give a silent NaN from this magnitude on.
+constexpr Extended kStraightAngleInDegrees = 180.0;
+// sin and cos of radians give a silent NaN from this magnitude on.
 constexpr float kTotalLossOfPrecision = 9007199254740992.0f;
 
-void CheckAngle(const Texts&, const Outcome& outcome) {
+void CheckAngle(const Texts&, AngleUnit unit, const Outcome& outcome) {
     if (!IsResult(outcome)) {
         return;
     }
@@ -100,12 +104,15 @@ void CheckAngle(const Texts&, const Outcome& outcome) {
     CheckShownReal(angle, Stored::Single, {.nan = true});
     Expect((angle == "NAN") == !Reports().empty(), "NAN and the acos report go together");
     if (angle != "NAN") {
+        const bool degrees = unit == AngleUnit::Degrees;
+        const Extended largest = degrees ? kStraightAngleInDegrees : kPiAsSingle;
         const Extended value = ShownValue(angle);
-        Expect(value >= 0.0 && value <= kPiAsSingle, "an angle beyond 0 … π: " + angle);
+        Expect(value >= 0.0 && value <= largest,
+               std::string("an angle beyond 0 … ") + (degrees ? "180: " : "π: ") + angle);
     }
 }
 
-void CheckSide(const Texts&, const Outcome& outcome) {
+void CheckSide(const Texts&, AngleUnit, const Outcome& outcome) {
     if (!IsResult(outcome)) {
         return;
     }
@@ -115,13 +122,15 @@ void CheckSide(const Texts&, const Outcome& outcome) {
     Expect(side == "NAN" || ShownValue(side) >= 0.0, "a negative side: " + side);
 }
 
-void CheckArea(const Texts& texts, const Outcome& outcome) {
+void CheckArea(const Texts& texts, AngleUnit unit, const Outcome& outcome) {
     if (!IsResult(outcome)) {
         return;
     }
     const std::string& area = outcome.fields[0];
     CheckShownReal(area, Stored::Single, {.nan = true});
-    const bool sineLost = std::fabs(StoredInput(texts[0])) >= kTotalLossOfPrecision;
+    // In degrees every angle a text can give is finite and reduced exactly.
+    const bool sineLost =
+        unit == AngleUnit::Radians && std::fabs(StoredInput(texts[0])) >= kTotalLossOfPrecision;
     Expect((area == "NAN") == sineLost, "NAN exactly when the sine is lost: " + area);
 }
 
@@ -136,21 +145,21 @@ Extended CandidateValue(const std::string& text) {
     return value;
 }
 
-void CheckCandidates(const Texts&, const Outcome& outcome) {
+void CheckCandidates(const Texts&, AngleUnit, const Outcome& outcome) {
     if (IsResult(outcome)) {
         Expect(CandidateValue(outcome.fields[0]) >= CandidateValue(outcome.fields[1]),
                "the larger candidate is not first");
     }
 }
 
-void CheckRoots(const Texts&, const Outcome& outcome) {
+void CheckRoots(const Texts&, AngleUnit, const Outcome& outcome) {
     if (IsResult(outcome)) {
         CheckShownReal(outcome.fields[0], Stored::Single);
         CheckShownReal(outcome.fields[1], Stored::Single);
     }
 }
 
-void CheckDistance(const Texts&, const Outcome& outcome) {
+void CheckDistance(const Texts&, AngleUnit, const Outcome& outcome) {
     CheckShownReal(outcome.fields[0], Stored::Double);
     Expect(ShownValue(outcome.fields[0]) >= 0.0, "a negative distance");
 }
@@ -162,7 +171,7 @@ bool Coprime(std::uint64_t a, std::uint64_t b) {
     return a == 1;
 }
 
-void CheckFactor(const Texts& texts, const Outcome& outcome) {
+void CheckFactor(const Texts& texts, AngleUnit, const Outcome& outcome) {
     constexpr std::int64_t kLargestFactor = std::int64_t{1} << 31;
     CheckShownInteger(outcome.fields[0], 0, kLargestFactor);
     const auto factor = static_cast<std::uint64_t>(ShownInteger(outcome.fields[0]));
@@ -191,7 +200,7 @@ std::optional<std::int32_t> PlainGeometricTerm(float first, float position, floa
     return fits(product) ? std::optional<std::int32_t>(TruncToInteger(product)) : std::nullopt;
 }
 
-void CheckTerm(const Texts& texts, const Outcome& outcome) {
+void CheckTerm(const Texts& texts, AngleUnit, const Outcome& outcome) {
     if (texts[3] == kArithmetic) {
         Expect(IsResult(outcome), "the arithmetic term fails");
         CheckShownReal(outcome.fields[0], Stored::Double);
@@ -210,13 +219,13 @@ void CheckTerm(const Texts& texts, const Outcome& outcome) {
     }
 }
 
-void CheckStep(const Texts&, const Outcome& outcome) {
+void CheckStep(const Texts&, AngleUnit, const Outcome& outcome) {
     if (IsResult(outcome)) {
         CheckShownReal(outcome.fields[0], Stored::Single);
     }
 }
 
-void CheckHeartRange(const Texts&, const Outcome& outcome) {
+void CheckHeartRange(const Texts&, AngleUnit, const Outcome& outcome) {
     CheckShownReal(outcome.fields[0], Stored::Double);
     CheckShownReal(outcome.fields[1], Stored::Double);
 }
@@ -230,7 +239,9 @@ const std::vector<Calculator>& Calculators() {
          std::nullopt,
          {"EInvalidOp", "EZeroDivide"},
          {"acos: DOMAIN error"},
-         [](const Texts& t) { return Shown(AngleFromSides(t[0], t[1], t[2])); },
+         [](const Texts& t, AngleUnit unit) {
+             return Shown(AngleFromSides(t[0], t[1], t[2], unit));
+         },
          CheckAngle},
         {"SideFromSidesAndAngle",
          {R::Single, R::Single, R::Single},
@@ -238,7 +249,9 @@ const std::vector<Calculator>& Calculators() {
          std::nullopt,
          {"EOverflow"},
          {"sqrt: DOMAIN error"},
-         [](const Texts& t) { return Shown(SideFromSidesAndAngle(t[0], t[1], t[2])); },
+         [](const Texts& t, AngleUnit unit) {
+             return Shown(SideFromSidesAndAngle(t[0], t[1], t[2], unit));
+         },
          CheckSide},
         {"AreaFromSidesAndAngle",
          {R::Single, R::Single, R::Single},
@@ -246,7 +259,9 @@ const std::vector<Calculator>& Calculators() {
          std::nullopt,
          {"EOverflow"},
          {},
-         [](const Texts& t) { return Shown(AreaFromSidesAndAngle(t[0], t[1], t[2])); },
+         [](const Texts& t, AngleUnit unit) {
+             return Shown(AreaFromSidesAndAngle(t[0], t[1], t[2], unit));
+         },
          CheckArea},
         {"AmbiguousCaseSides",
          {R::Single, R::Single, R::Single},
@@ -254,7 +269,9 @@ const std::vector<Calculator>& Calculators() {
          Notice{"No Real Values.", "Nope, not gonna happen..."},
          {"EOverflow", "EInvalidOp"},
          {},
-         [](const Texts& t) { return Shown(AmbiguousCaseSides(t[0], t[1], t[2])); },
+         [](const Texts& t, AngleUnit unit) {
+             return Shown(AmbiguousCaseSides(t[0], t[1], t[2], unit));
+         },
          CheckCandidates},
         {"SolveQuadratic",
          {R::Single, R::Single, R::Single},
@@ -262,7 +279,7 @@ const std::vector<Calculator>& Calculators() {
          Notice{"There are no X intercepts.", "No Ints."},
          {"EOverflow", "EZeroDivide", "EInvalidOp"},
          {},
-         [](const Texts& t) { return Shown(SolveQuadratic(t[0], t[1], t[2])); },
+         [](const Texts& t, AngleUnit) { return Shown(SolveQuadratic(t[0], t[1], t[2])); },
          CheckRoots},
         {"PointDistance",
          {R::Single, R::Single, R::Single, R::Single},
@@ -270,7 +287,7 @@ const std::vector<Calculator>& Calculators() {
          std::nullopt,
          {},
          {},
-         [](const Texts& t) { return Shown(PointDistance(t[0], t[1], t[2], t[3])); },
+         [](const Texts& t, AngleUnit) { return Shown(PointDistance(t[0], t[1], t[2], t[3])); },
          CheckDistance},
         {"GreatestCommonFactor",
          {R::Integer, R::Integer},
@@ -278,7 +295,7 @@ const std::vector<Calculator>& Calculators() {
          std::nullopt,
          {},
          {},
-         [](const Texts& t) { return Shown(GreatestCommonFactor(t[0], t[1])); },
+         [](const Texts& t, AngleUnit) { return Shown(GreatestCommonFactor(t[0], t[1])); },
          CheckFactor},
         {"NthTerm",
          {R::Single, R::Single, R::Single, R::Kind},
@@ -286,7 +303,7 @@ const std::vector<Calculator>& Calculators() {
          Notice{"Please Select a Sequence Type.", "Error"},
          {"EOverflow"},
          {},
-         [](const Texts& t) { return Shown(NthTerm(t[0], t[1], t[2], t[3])); },
+         [](const Texts& t, AngleUnit) { return Shown(NthTerm(t[0], t[1], t[2], t[3])); },
          CheckTerm},
         {"SequenceStep",
          {R::Kind, R::Variant, R::Variant},
@@ -294,7 +311,7 @@ const std::vector<Calculator>& Calculators() {
          Notice{"Please Select A Sequence Type.", "Error"},
          {"EVariantError", "EOverflow", "EZeroDivide", "EInvalidOp"},
          {},
-         [](const Texts& t) { return Shown(SequenceStep(t[0], t[1], t[2])); },
+         [](const Texts& t, AngleUnit) { return Shown(SequenceStep(t[0], t[1], t[2])); },
          CheckStep},
         {"TargetHeartRange",
          {R::Single, R::Single},
@@ -302,7 +319,7 @@ const std::vector<Calculator>& Calculators() {
          std::nullopt,
          {},
          {},
-         [](const Texts& t) { return Shown(TargetHeartRange(t[0], t[1])); },
+         [](const Texts& t, AngleUnit) { return Shown(TargetHeartRange(t[0], t[1])); },
          CheckHeartRange},
     };
     return calculators;
@@ -355,7 +372,8 @@ bool Contains(const std::vector<std::string_view>& list, std::string_view item) 
     return std::find(list.begin(), list.end(), item) != list.end();
 }
 
-void CheckOutcome(const Calculator& calculator, const Texts& texts, const Outcome& outcome) {
+void CheckOutcome(const Calculator& calculator, const Texts& texts, AngleUnit unit,
+                  const Outcome& outcome) {
     const std::string what = std::string(calculator.name) + ": " + Describe(outcome);
     for (const std::string& report : Reports()) {
         Expect(Contains(calculator.reports, report), what + " after the report " + report);
@@ -380,21 +398,31 @@ void CheckOutcome(const Calculator& calculator, const Texts& texts, const Outcom
         Expect(outcome.fields.size() == calculator.resultCount, what + ": the wrong count");
         break;
     }
-    calculator.check(texts, outcome);
+    calculator.check(texts, unit, outcome);
 }
 
 struct CalculatorInput {
     const Calculator* calculator;
     char separator;
+    AngleUnit unit;
     Texts texts;
 };
+
+constexpr std::string_view kDegreesMark = "°";
 
 CalculatorInput Decode(std::string_view input) {
     const std::string_view firstLine = input.substr(0, input.find('\n'));
     input.remove_prefix(std::min(input.size(), firstLine.size() + 1));
     const std::vector<Calculator>& calculators = Calculators();
-    const bool comma = firstLine.ends_with(',');
-    const std::string_view name = firstLine.substr(0, firstLine.size() - (comma ? 1 : 0));
+    std::string_view name = firstLine;
+    const bool degrees = name.ends_with(kDegreesMark);
+    if (degrees) {
+        name.remove_suffix(kDegreesMark.size());
+    }
+    const bool comma = name.ends_with(',');
+    if (comma) {
+        name.remove_suffix(1);
+    }
     auto named = std::find_if(calculators.begin(), calculators.end(),
                               [&](const Calculator& c) { return c.name == name; });
     if (named == calculators.end()) {
@@ -404,7 +432,8 @@ CalculatorInput Decode(std::string_view input) {
         }
         named = calculators.begin() + static_cast<std::ptrdiff_t>(byteSum % calculators.size());
     }
-    CalculatorInput decoded{&*named, comma ? ',' : '.', {}};
+    CalculatorInput decoded{
+        &*named, comma ? ',' : '.', degrees ? AngleUnit::Degrees : AngleUnit::Radians, {}};
     while (decoded.texts.size() < named->readings.size()) {
         const std::string_view line = input.substr(0, input.find('\n'));
         decoded.texts.emplace_back(line);
@@ -416,8 +445,8 @@ CalculatorInput Decode(std::string_view input) {
 void CheckCalculator(const std::uint8_t* data, std::size_t size) {
     const CalculatorInput input = Decode({reinterpret_cast<const char*>(data), size});
     StartInput(input.separator);
-    const Outcome outcome = Capture([&] { return input.calculator->run(input.texts); });
-    CheckOutcome(*input.calculator, input.texts, outcome);
+    const Outcome outcome = Capture([&] { return input.calculator->run(input.texts, input.unit); });
+    CheckOutcome(*input.calculator, input.texts, input.unit, outcome);
 }
 
 } // namespace

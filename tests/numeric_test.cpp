@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <ostream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -127,6 +129,58 @@ INSTANTIATE_TEST_SUITE_P(
                  0x8AC7230489E80001}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct EncodingCase {
+    const char* name;
+    std::uint16_t signAndExponent;
+    std::uint64_t significand;
+    std::string refusal; // the failure's text, or empty when the encoding is taken
+};
+
+class Encodings : public ::testing::TestWithParam<EncodingCase> {};
+
+TEST_P(Encodings, AreTakenOnlyWhenTheArithmeticMakesThem) {
+    std::string refusal;
+    try {
+        (void)Extended::FromBits(GetParam().signAndExponent, GetParam().significand);
+    } catch (const std::invalid_argument& failure) {
+        refusal = failure.what();
+    }
+    EXPECT_EQ(refusal, GetParam().refusal);
+}
+
+// The edges of each class the arithmetic makes, then one of each encoding it never makes: read
+// as numbers they would contradict themselves (the pseudo-denormal here is the least normal
+// number to the x87, yet not equal to it by its layout).
+INSTANTIATE_TEST_SUITE_P(
+    FromBits, Encodings,
+    ::testing::Values(
+        EncodingCase{"negative_zero", 0x8000, 0, ""},
+        EncodingCase{"least_subnormal", 0x0000, 1, ""},
+        EncodingCase{"largest_subnormal", 0x0000, 0x7FFFFFFFFFFFFFFF, ""},
+        EncodingCase{"least_normal", 0x0001, Extended::kIntegerBit, ""},
+        EncodingCase{"largest_normal", 0xFFFE, 0xFFFFFFFFFFFFFFFF, ""},
+        EncodingCase{"infinity", 0x7FFF, Extended::kIntegerBit, ""},
+        EncodingCase{"negative_quiet_nan", 0xFFFF, Extended::kQuietNan, ""},
+        EncodingCase{"pseudo_denormal", 0x0000, Extended::kIntegerBit,
+                     "Extended::FromBits: 0x0000:8000000000000000 is an encoding the extended "
+                     "arithmetic never makes (pseudo-denormal)"},
+        EncodingCase{"unnormal", 0x3FFF, 0x4000000000000000,
+                     "Extended::FromBits: 0x3FFF:4000000000000000 is an encoding the extended "
+                     "arithmetic never makes (unnormal)"},
+        EncodingCase{"pseudo_infinity", 0xFFFF, 0,
+                     "Extended::FromBits: 0xFFFF:0000000000000000 is an encoding the extended "
+                     "arithmetic never makes (pseudo-infinity)"},
+        EncodingCase{"pseudo_nan", 0x7FFF, 0x4000000000000000,
+                     "Extended::FromBits: 0x7FFF:4000000000000000 is an encoding the extended "
+                     "arithmetic never makes (pseudo-NaN)"},
+        EncodingCase{"signalling_nan", 0x7FFF, 0xA000000000000000,
+                     "Extended::FromBits: 0x7FFF:A000000000000000 is an encoding the extended "
+                     "arithmetic never makes (signalling NaN)"},
+        EncodingCase{"nan_with_a_payload", 0x7FFF, 0xC000000000000001,
+                     "Extended::FromBits: 0x7FFF:C000000000000001 is an encoding the extended "
+                     "arithmetic never makes (NaN with a payload)"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(NumberParts, BinaryExponentAndNearestWhole) {
     EXPECT_EQ(BinaryExponent(1.0), 0);
     EXPECT_EQ(BinaryExponent(-0.75), -1);
@@ -236,6 +290,107 @@ TEST_F(MathFunctions, KeepSignedZerosAndSquareSubnormalsToZero) {
     EXPECT_TRUE(pow(-std::numeric_limits<double>::infinity(), 2.0).isInfinite());
     EXPECT_EQ(reports, std::vector<std::string>{"pow: OVERFLOW error"});
 }
+
+constexpr AngleUnit kDegrees = AngleUnit::Degrees;
+// 360 × 2^190 and 1e300 (as a double): whole numbers of turns far beyond any reduction in
+// floating point.
+constexpr double kHugeWholeTurns = 0x1.68p198;
+constexpr double kTurnsOf1e300 = 1e300;
+constexpr double kInfiniteAngle = std::numeric_limits<double>::infinity();
+constexpr double kNanAngle = std::numeric_limits<double>::quiet_NaN();
+
+struct DegreeCase {
+    const char* name;
+    std::function<Extended()> function;
+    Extended expected;  // compared bit for bit, the sign of a zero too; any NaN for a NaN
+    std::string report; // the math-error report, or empty
+};
+
+// How GoogleTest names a row that fails.
+void PrintTo(const DegreeCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class DegreeFunctions : public ::testing::TestWithParam<DegreeCase> {
+protected:
+    void SetUp() override {
+        SetMathErrorHook([this](const std::string& text) { reports.push_back(text); });
+    }
+    void TearDown() override { SetMathErrorHook(nullptr); }
+    std::vector<std::string> reports;
+};
+
+TEST_P(DegreeFunctions, AreExactInDegrees) {
+    const Extended result = GetParam().function();
+    if (GetParam().expected.isNan()) {
+        EXPECT_TRUE(result.isNan()) << support::BitsText(result);
+    } else {
+        EXPECT_TRUE(Identical(result, GetParam().expected))
+            << support::BitsText(result) << " instead of "
+            << support::BitsText(GetParam().expected);
+    }
+    const std::vector<std::string> expectedReports =
+        GetParam().report.empty() ? std::vector<std::string>{}
+                                  : std::vector<std::string>{GetParam().report};
+    EXPECT_EQ(reports, expectedReports);
+}
+
+// The values of whole degrees that are exact, the zeros with their signs (sin of a whole
+// multiple of 180 has the angle's sign, cos of an odd multiple of 90 is +0), huge angles reduced
+// exactly (the nearest extended reals to sin 16° and cos 328°, for 1e30 ≡ 16 and 3e38 ≡ 328
+// modulo 360), and arguments without a value: sin and cos of an infinity or NaN give NaN
+// silently, acos outside [-1, 1], NaN included, reports as it does in radians.
+INSTANTIATE_TEST_SUITE_P(
+    SinCosAcos, DegreeFunctions,
+    ::testing::Values(
+        DegreeCase{"sin_30", [] { return sin(30.0, kDegrees); }, 0.5, ""},
+        DegreeCase{"sin_minus_30", [] { return sin(-30.0, kDegrees); }, -0.5, ""},
+        DegreeCase{"sin_150", [] { return sin(150.0, kDegrees); }, 0.5, ""},
+        DegreeCase{"sin_90", [] { return sin(90.0, kDegrees); }, 1.0, ""},
+        DegreeCase{"sin_270", [] { return sin(270.0, kDegrees); }, -1.0, ""},
+        DegreeCase{"cos_60", [] { return cos(60.0, kDegrees); }, 0.5, ""},
+        DegreeCase{"cos_120", [] { return cos(120.0, kDegrees); }, -0.5, ""},
+        DegreeCase{"cos_0", [] { return cos(0.0, kDegrees); }, 1.0, ""},
+        DegreeCase{"cos_180", [] { return cos(180.0, kDegrees); }, -1.0, ""},
+        DegreeCase{"acos_half", [] { return acos(0.5, kDegrees); }, 60.0, ""},
+        DegreeCase{"acos_minus_half", [] { return acos(-0.5, kDegrees); }, 120.0, ""},
+        DegreeCase{"acos_minus_one", [] { return acos(-1.0, kDegrees); }, 180.0, ""},
+        DegreeCase{"acos_zero", [] { return acos(0.0, kDegrees); }, 90.0, ""},
+        DegreeCase{"acos_one", [] { return acos(1.0, kDegrees); }, 0.0, ""},
+        DegreeCase{"sin_0", [] { return sin(0.0, kDegrees); }, 0.0, ""},
+        DegreeCase{"sin_minus_0", [] { return sin(-0.0, kDegrees); }, -0.0, ""},
+        DegreeCase{"sin_180", [] { return sin(180.0, kDegrees); }, 0.0, ""},
+        DegreeCase{"sin_minus_180", [] { return sin(-180.0, kDegrees); }, -0.0, ""},
+        DegreeCase{"sin_360", [] { return sin(360.0, kDegrees); }, 0.0, ""},
+        DegreeCase{"sin_minus_540", [] { return sin(-540.0, kDegrees); }, -0.0, ""},
+        DegreeCase{"cos_90", [] { return cos(90.0, kDegrees); }, 0.0, ""},
+        DegreeCase{"cos_minus_90", [] { return cos(-90.0, kDegrees); }, 0.0, ""},
+        DegreeCase{"cos_270", [] { return cos(270.0, kDegrees); }, 0.0, ""},
+        DegreeCase{"cos_minus_450", [] { return cos(-450.0, kDegrees); }, 0.0, ""},
+        DegreeCase{"sin_huge_whole_turns", [] { return sin(kHugeWholeTurns, kDegrees); }, 0.0, ""},
+        DegreeCase{"sin_minus_huge_whole_turns", [] { return sin(-kHugeWholeTurns, kDegrees); },
+                   -0.0, ""},
+        DegreeCase{"cos_huge_whole_turns", [] { return cos(kHugeWholeTurns, kDegrees); }, 1.0, ""},
+        DegreeCase{"sin_minus_1e300", [] { return sin(-kTurnsOf1e300, kDegrees); }, -0.0, ""},
+        DegreeCase{"sin_1e30", [] { return sin(1e30, kDegrees); },
+                   Extended::FromBits(0x3FFD, 0x8D2056E994714B38), ""},
+        DegreeCase{"cos_3e38", [] { return cos(3e38, kDegrees); },
+                   Extended::FromBits(0x3FFE, 0xD919AE166D4A28FB), ""},
+        DegreeCase{"sin_infinity", [] { return sin(kInfiniteAngle, kDegrees); }, kNan, ""},
+        DegreeCase{"cos_minus_infinity", [] { return cos(-kInfiniteAngle, kDegrees); }, kNan, ""},
+        DegreeCase{"sin_nan", [] { return sin(kNanAngle, kDegrees); }, kNan, ""},
+        DegreeCase{"cos_nan", [] { return cos(kNanAngle, kDegrees); }, kNan, ""},
+        DegreeCase{"acos_above_one", [] { return acos(1.5, kDegrees); }, kNan,
+                   "acos: DOMAIN error"},
+        DegreeCase{"acos_just_below_minus_one", [] { return acos(-1.0000000000000002, kDegrees); },
+                   kNan, "acos: DOMAIN error"},
+        DegreeCase{"acos_infinity", [] { return acos(kInfiniteAngle, kDegrees); }, kNan,
+                   "acos: DOMAIN error"},
+        DegreeCase{"acos_nan", [] { return acos(kNanAngle, kDegrees); }, kNan,
+                   "acos: DOMAIN error"},
+        DegreeCase{"radians_as_before", [] { return acos(-1.0, AngleUnit::Radians); },
+                   Extended::FromBits(0x4000, 0xC90FDAA22168C235), ""}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MathErrorHook, WithoutAHookAReportGoesNowhere) {
     SetMathErrorHook(nullptr);

@@ -49,7 +49,13 @@ long double ToX87(Extended x) {
     return value;
 }
 
+// The x87's result as an extended real. Extended has one NaN of each sign, while the x87 keeps
+// the payload of a NaN widened from a double: a NaN is compared by its sign alone.
 Extended FromX87(long double value) {
+    if (std::isnan(value)) {
+        const double nan = std::numeric_limits<double>::quiet_NaN();
+        return std::signbit(value) ? -nan : nan;
+    }
     unsigned char bytes[sizeof(long double)] = {};
     std::memcpy(bytes, &value, sizeof value);
     std::uint64_t significand = 0;
@@ -57,15 +63,6 @@ Extended FromX87(long double value) {
     std::memcpy(&significand, bytes, sizeof significand);
     std::memcpy(&signAndExponent, bytes + sizeof significand, sizeof signAndExponent);
     return Extended::FromBits(signAndExponent, significand);
-}
-
-// An extended result as the check compares it: all bits, except that a NaN widened from a
-// double keeps only its sign in Extended while the x87 keeps its payload too.
-std::string Shown(Extended x) {
-    if (x.isNan()) {
-        return x.signBit() ? "-NaN" : "NaN";
-    }
-    return BitsText(x);
 }
 
 // Runs an x87 operation between clearing and reading its exception flags. The operation is
@@ -91,11 +88,11 @@ std::string X87Outcome(Result (*operation)(Operands...), Operands... operands,
 }
 
 std::string ShownX87(long double value) {
-    return Shown(FromX87(value));
+    return BitsText(FromX87(value));
 }
 
 template <typename Real> std::string ShownReal(Real value) {
-    return Shown(Extended(value));
+    return BitsText(Extended(value));
 }
 
 long double X87Sum(long double x, long double y) {
@@ -238,13 +235,13 @@ void CheckArithmetic(Tally& tally, Extended x, Extended y) {
     const long double b = ToX87(y);
     const std::string operands = Pair(x, y);
     const auto shown = std::function<std::string(long double)>(ShownX87);
-    tally.check("+", operands, Outcome([&] { return Shown(x + y); }),
+    tally.check("+", operands, Outcome([&] { return BitsText(x + y); }),
                 X87Outcome<long double, long double, long double>(X87Sum, a, b, shown));
-    tally.check("-", operands, Outcome([&] { return Shown(x - y); }),
+    tally.check("-", operands, Outcome([&] { return BitsText(x - y); }),
                 X87Outcome<long double, long double, long double>(X87Difference, a, b, shown));
-    tally.check("*", operands, Outcome([&] { return Shown(x * y); }),
+    tally.check("*", operands, Outcome([&] { return BitsText(x * y); }),
                 X87Outcome<long double, long double, long double>(X87Product, a, b, shown));
-    tally.check("/", operands, Outcome([&] { return Shown(x / y); }),
+    tally.check("/", operands, Outcome([&] { return BitsText(x / y); }),
                 X87Outcome<long double, long double, long double>(X87Quotient, a, b, shown));
 }
 
@@ -270,7 +267,7 @@ void CheckComparisons(Tally& tally, Extended x, Extended y) {
 void CheckConversions(Tally& tally, Extended x) {
     const long double a = ToX87(x);
     const std::string operand = BitsText(x);
-    tally.check("negation", operand, Shown(-x), ShownX87(-a));
+    tally.check("negation", operand, BitsText(-x), ShownX87(-a));
     tally.check("RoundToSingle", operand, Outcome([&] { return ShownReal(RoundToSingle(x)); }),
                 X87Outcome<float, long double>(X87Single, a, ShownReal<float>));
     tally.check("RoundToDouble", operand, Outcome([&] { return ShownReal(RoundToDouble(x)); }),
@@ -296,18 +293,18 @@ void CheckConversions(Tally& tally, Extended x) {
 void CheckDoubleOperations(Tally& tally, double d, float f, std::uint64_t whole) {
     char operand[64];
     std::snprintf(operand, sizeof operand, "%a", d);
-    tally.check("widening of a double", operand, Shown(d), ShownX87(d));
+    tally.check("widening of a double", operand, BitsText(d), ShownX87(d));
     std::snprintf(operand, sizeof operand, "%a", static_cast<double>(f));
-    tally.check("widening of a single", operand, Shown(f), ShownX87(f));
-    tally.check("WholeToExtended", std::to_string(whole), Shown(WholeToExtended(whole)),
+    tally.check("widening of a single", operand, BitsText(f), ShownX87(f));
+    tally.check("WholeToExtended", std::to_string(whole), BitsText(WholeToExtended(whole)),
                 ShownX87(static_cast<long double>(whole)));
     if (!std::signbit(d)) { // the domain of sqrt without its report
         const auto shown = std::function<std::string(long double)>(ShownX87);
-        tally.check("sqrt", operand, Shown(sqrt(d)),
+        tally.check("sqrt", operand, BitsText(sqrt(d)),
                     X87Outcome<long double, long double>(X87SquareRoot, d, shown));
     }
     if (std::fpclassify(d) == FP_NORMAL) {
-        tally.check("pow(x, 2)", operand, Shown(pow(d, 2.0)),
+        tally.check("pow(x, 2)", operand, BitsText(pow(d, 2.0)),
                     ShownX87(static_cast<long double>(d) * d));
     }
 }

@@ -8,7 +8,7 @@
 namespace halvorix::support {
 
 Extended NearestExtended(const std::string& decimal) {
-    const ExtendedExponentRange range;
+    const ExtendedMpfrScope scope;
     MPFR_DECL_INIT(nearest, kExtendedPrecision);
     const int ternary = mpfr_strtofr(nearest, decimal.c_str(), nullptr, 10, MPFR_RNDN);
     mpfr_subnormalize(nearest, mpfr_check_range(nearest, ternary, MPFR_RNDN), MPFR_RNDN);
