@@ -37,8 +37,7 @@ install_needed() {
 install_with_apt() {
     local missing=()
     for package in "${needed_packages[@]}"; do
-        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
-            missing+=("$package")
+        package_installed "$package" || missing+=("$package")
     done
     [ ${#missing[@]} -eq 0 ] && return
     echo "Installing: ${missing[*]}"
@@ -51,6 +50,16 @@ install_with_apt() {
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 install -y -q \
         --no-install-recommends "${missing[@]}"
+}
+
+# A name without an architecture means the machine's own package or one for every architecture
+# (Architecture: all), not the same name installed for another architecture only, such as
+# libmpfr-dev:arm64 for libmpfr-dev. A name with one (libmpfr-dev:arm64) means that one.
+package_installed() {
+    local name=${1%%:*} architecture=${1#*:}
+    [ "$architecture" != "$1" ] || architecture=$(dpkg --print-architecture)
+    dpkg-query -W -f='${Status} ${Architecture}\n' "$name" 2>/dev/null |
+        grep -qx -e "install ok installed $architecture" -e "install ok installed all"
 }
 
 check_by_hand() {
