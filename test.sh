@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Halvorix and runs every test, after installing what a fresh Debian 12 machine lacks.
-# Four builds, with warnings as errors: the ordinary one (build/), everything but the benchmarks
-# again under AddressSanitizer and UndefinedBehaviorSanitizer (build-asan/), the libFuzzer
-# targets with clang (build-fuzz/), and everything but the benchmarks cross-built for aarch64
-# (build-aarch64/).
+# Four builds, with warnings as errors: the ordinary one (build/), Release with Debian's build
+# flags as the package is made; everything but the benchmarks again under AddressSanitizer and
+# UndefinedBehaviorSanitizer (build-asan/); the libFuzzer targets with clang (build-fuzz/); and
+# everything but the benchmarks cross-built for aarch64, Release as well (build-aarch64/).
 # The benchmarks run briefly, each fuzz target for HALVORIX_FUZZ_SECONDS (30 by default), then
 # the Debian package is made and checked (tests/package/check.sh), the aarch64 build runs its
 # tests under qemu and makes its package, then come the sanitized tests (which replay what the
@@ -34,8 +34,11 @@ need "aarch64 libraries" "${aarch64_libraries[@]}"
 install_needed
 jobs=$(nproc)
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHALVORIX_WERROR=ON \
-    -DHALVORIX_BUILD_UI=ON -DHALVORIX_BUILD_BENCH=ON
+# The packages made here get Debian's build flags, where dpkg-buildflags is found to give them.
+debian_buildflags=$(command -v dpkg-buildflags >/dev/null && echo ON || echo OFF)
+
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DHALVORIX_DEBIAN_BUILDFLAGS="$debian_buildflags" \
+    -DHALVORIX_WERROR=ON -DHALVORIX_BUILD_UI=ON -DHALVORIX_BUILD_BENCH=ON
 cmake --build build -j"$jobs"
 
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHALVORIX_WERROR=ON \
@@ -64,8 +67,8 @@ elif [ -n "$missing_aarch64_libraries" ]; then
     echo "Not installed: ${missing_aarch64_libraries//$'\n'/ }: the aarch64 build is skipped."
 else
     cmake -S . -B build-aarch64 -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake \
-        -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHALVORIX_WERROR=ON -DHALVORIX_BUILD_UI=ON \
-        -DHALVORIX_BUILD_BENCH=OFF
+        -DCMAKE_BUILD_TYPE=Release -DHALVORIX_DEBIAN_BUILDFLAGS="$debian_buildflags" \
+        -DHALVORIX_WERROR=ON -DHALVORIX_BUILD_UI=ON -DHALVORIX_BUILD_BENCH=OFF
     cmake --build build-aarch64 -j"$jobs"
     ctest --test-dir build-aarch64 --output-on-failure -j"$jobs"
     if command -v dpkg-deb >/dev/null; then
