@@ -12,7 +12,8 @@
 # HALVORIX_NO_INSTALL=1, it changes nothing on the machine: it prints what is needed, by purpose,
 # checks what it can itself (a C++20 compiler, CMake 3.25 or later, Ninja or make, Qt 6 Widgets)
 # and goes on, or stops when one of those is missing. Either way it then has CMake write Ninja's
-# build files where Ninja is installed, and its default Makefiles elsewhere.
+# build files where Ninja is installed, and its default Makefiles elsewhere (choose_build_program,
+# which fuzz/run.sh calls as well).
 
 needed_purposes=()
 needed_packages=()
