@@ -46,7 +46,7 @@ start_virtual_display() {
 }
 
 install_needed
-cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF \
+cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF \
     -DHALVORIX_BUILD_BENCH=OFF
 cmake --build "$build_dir" -j"$(nproc)"
 

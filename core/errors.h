@@ -27,7 +27,11 @@ private:
 class EConvertError : public Exception {
 public:
     EConvertError(std::string_view text, std::string_view kind)
-        : Exception("'" + std::string(text) + "' is not a valid " + std::string(kind) + " value"),
+        : Exception(std::string("'")
+                        .append(text)
+                        .append("' is not a valid ")
+                        .append(kind)
+                        .append(" value")),
           m_quotedText(text) {}
     const std::string& quotedText() const { return m_quotedText; }
     const char* className() const override { return "EConvertError"; }

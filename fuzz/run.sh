@@ -13,6 +13,9 @@
 # build-asan/fuzz/<target>_replay <file>.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# shellcheck source=tools/install_missing.sh
+source tools/install_missing.sh
+choose_build_program
 
 seconds=30
 if [ "${1:-}" = "--seconds" ]; then
@@ -44,7 +47,7 @@ if [ -z "$clang" ]; then
 fi
 echo "Fuzz build with $clang ($("$clang" -dumpversion))"
 
-cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER="$clang" \
+cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER="$clang" \
     -DHALVORIX_FUZZ=ON -DBUILD_TESTING=OFF -DHALVORIX_BUILD_UI=OFF -DHALVORIX_BUILD_BENCH=OFF
 cmake --build build-fuzz -j"$(nproc)" --target "${targets[@]/%/_fuzzer}"
 

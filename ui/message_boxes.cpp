@@ -41,7 +41,7 @@ QString BoxText(const std::exception& failure) {
     constexpr char kPopDirectionalIsolate[] = "\u2069";
     const std::string& quoted = conversion->quotedText();
     const std::string afterQuote = message.substr(1 + quoted.size());
-    return QString::fromStdString("'" + std::string(kFirstStrongIsolate) + quoted +
+    return QString::fromStdString(std::string("'") + kFirstStrongIsolate + quoted +
                                   kPopDirectionalIsolate + afterQuote);
 }
 
