@@ -16,6 +16,9 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTextLayout>
+
+#include <limits>
 
 using halvorix::ui::MainForm;
 using namespace halvorix::uitest;
@@ -118,6 +121,7 @@ private slots:
     void heartLineReadsAsOneLine();
     void enterPressesTheFocusedButton_data();
     void enterPressesTheFocusedButton();
+    void quotedTextCannotReorderTheMessage_data();
     void quotedTextCannotReorderTheMessage();
     void stepFeedsTheTermCalculator();
     void kindPickedFromTheList();
@@ -534,19 +538,63 @@ void TestCalculators::enterPressesTheFocusedButton() {
     QCOMPARE(TextOf(MainForm, "Label15"), factor);
 }
 
-// A right-to-left override typed into a box reverses only the quoted text, which stands between
-// directional isolates; the message around it reads in order.
+void TestCalculators::quotedTextCannotReorderTheMessage_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("a right-to-left override")
+        << "Button7"
+        << "Edit10" << QStringLiteral("\u202E54 abc") << "'54 abc' is not a valid integer value.";
+    QTest::newRow("an isolate closed, then a right-to-left override")
+        << "CalcButton"
+        << "Edit1" << QStringLiteral("\u2069\u202Eabc")
+        << "'abc' is not a valid floating point value.";
+    QTest::newRow("every directional formatting character")
+        << "CalcButton"
+        << "Edit1"
+        << QStringLiteral(
+               "\u200E\u200F\u061C\u202A\u202B\u202C\u202D\u202E\u2066\u2067\u2068\u2069x")
+        << "'x' is not a valid floating point value.";
+    QTest::newRow("right-to-left letters stay, within their quotes")
+        << "CalcButton"
+        << "Edit1" << QStringLiteral("\u05E9\u05DC\u05D5\u05DD 12")
+        << "'\u05E9\u05DC\u05D5\u05DD 12' is not a valid floating point value.";
+}
+
+// Whatever directional characters a box text holds, the error box reads its message in order: as
+// the box lays its text out, left to right, the closing quote and every character after it stand
+// each to the right of the one before, and right of the quoted text.
 void TestCalculators::quotedTextCannotReorderTheMessage() {
-    const QString typed = QStringLiteral("\u202E54 abc");
-    auto* calculate = Find<QPushButton>(MainForm, "Button7");
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    auto* calculate =
+        Find<QPushButton>(MainForm, box == QLatin1String("Edit10") ? "Button7" : "CalcButton");
     ShowPageOf(calculate);
-    TypeAll({"Edit10", typed});
+    TypeAll({box, typed});
     const MessageBoxWatcher watcher;
     Click(calculate);
     QCOMPARE(watcher.boxes().size(), 1);
-    QCOMPARE(watcher.boxes().constFirst().text,
-             QStringLiteral("'\u2068") + typed +
-                 QStringLiteral("\u2069' is not a valid integer value."));
+    const QString text = watcher.boxes().constFirst().text;
+    QCOMPARE(ReadableText(text), message);
+
+    QTextLayout layout(text, QApplication::font());
+    QTextOption leftToRight;
+    leftToRight.setTextDirection(Qt::LeftToRight);
+    layout.setTextOption(leftToRight);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(std::numeric_limits<int>::max());
+    layout.endLayout();
+    QCOMPARE(line.textLength(), int(text.size()));
+    const int closingQuote = int(text.lastIndexOf(QStringLiteral("' is not a valid")));
+    for (int at = 0; at < closingQuote; ++at) {
+        QVERIFY2(line.cursorToX(at) <= line.cursorToX(closingQuote), qPrintable(text.mid(at)));
+    }
+    for (int at = closingQuote; at < text.size(); ++at) {
+        QVERIFY2(line.cursorToX(at) < line.cursorToX(at + 1), qPrintable(text.mid(at)));
+    }
 }
 
 void TestCalculators::stepFeedsTheTermCalculator() {
