@@ -70,8 +70,9 @@ TEST(TextToReal, IsNearestForNineteenDigitsWithinTwentySevenPowers) {
 }
 
 TEST(TextToReal, MessageQuotesTheWholeText) {
-    for (const std::string text : {"", " ", "+", "e5", "1.2.3", "3 4", "\t3", "0x10", "12abc",
-                                   "1e4999", "1e5000", "1e-5000", "0e5000", "1,5", " 1e10000 "}) {
+    for (const std::string text :
+         {"", " ", "+", "e5", "1.2.3", "3 4", "\t3", "0x10", "12abc", "1e4999", "1e5000", "1e-5000",
+          "0e5000", "1,5", " 1e10000 ", "\u2069\u202Eabc"}) {
         EXPECT_EQ(Failure([&] { (void)TextToReal(text); }),
                   "EConvertError: '" + text + "' is not a valid floating point value");
     }

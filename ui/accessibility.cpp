@@ -5,7 +5,10 @@
 #include "ui/regform.h"
 #include "ui/result_label.h"
 
+#include <QAbstractItemView>
 #include <QAccessibleWidget>
+#include <QComboBox>
+#include <QLineEdit>
 
 namespace halvorix::ui {
 
@@ -24,6 +27,77 @@ public:
     }
 };
 
+// A drop-down list, named for what it chooses where it has an accessible name, as the sequence
+// kind lists have; its text is its value. On Linux, Qt's own interface names a drop-down list by
+// its text and leaves its purpose to a label beside it, and the kind lists have no label. Qt makes
+// a list's interface as the list is made, before the form gives it its name, so every drop-down
+// list has this one, which otherwise answers as Qt's does: its parts are the list of items and
+// the edit field, which has the keyboard focus.
+class DropDownListAccessible : public QAccessibleWidget {
+public:
+    explicit DropDownListAccessible(QComboBox* list)
+        : QAccessibleWidget(list, QAccessible::ComboBox) {}
+
+    QString text(QAccessible::Text part) const override {
+        const bool unnamed = List()->accessibleName().isEmpty();
+        if (part == QAccessible::Value || (part == QAccessible::Name && unnamed)) {
+            return List()->currentText();
+        }
+        return QAccessibleWidget::text(part);
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State shown = QAccessibleWidget::state();
+        shown.expandable = true;
+        shown.expanded = List()->view()->isVisible();
+        shown.editable = List()->isEditable();
+        return shown;
+    }
+
+    int childCount() const override { return int(Parts().size()); }
+
+    QAccessibleInterface* child(int index) const override {
+        const QList<QObject*> parts = Parts();
+        return index >= 0 && index < parts.size()
+                   ? QAccessible::queryAccessibleInterface(parts[index])
+                   : nullptr;
+    }
+
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        return int(Parts().indexOf(child->object()));
+    }
+
+    QAccessibleInterface* focusChild() const override {
+        return QAccessible::queryAccessibleInterface(List()->lineEdit());
+    }
+
+    QStringList actionNames() const override {
+        return QAccessibleWidget::actionNames() << showMenuAction() << pressAction();
+    }
+
+    // Opens the list of items, or closes it when it is open.
+    void doAction(const QString& action) override {
+        if (action != showMenuAction() && action != pressAction()) {
+            QAccessibleWidget::doAction(action);
+        } else if (List()->view()->isVisible()) {
+            List()->hidePopup();
+        } else {
+            List()->showPopup();
+        }
+    }
+
+private:
+    QComboBox* List() const { return static_cast<QComboBox*>(widget()); }
+
+    QList<QObject*> Parts() const {
+        QList<QObject*> parts{List()->view()};
+        if (List()->isEditable()) {
+            parts << List()->lineEdit();
+        }
+        return parts;
+    }
+};
+
 QAccessibleInterface* ProgramAccessible(const QString& className, QObject* object) {
     if (className == QLatin1String(TRegForm::staticMetaObject.className())) {
         return new QAccessibleWidget(static_cast<TRegForm*>(object), QAccessible::Window);
@@ -33,6 +107,9 @@ QAccessibleInterface* ProgramAccessible(const QString& className, QObject* objec
     }
     if (className == QLatin1String(DegreesHint::staticMetaObject.className())) {
         return new QAccessibleWidget(static_cast<DegreesHint*>(object), QAccessible::Notification);
+    }
+    if (className == QLatin1String(QComboBox::staticMetaObject.className())) {
+        return new DropDownListAccessible(static_cast<QComboBox*>(object));
     }
     return nullptr;
 }

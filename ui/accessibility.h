@@ -8,7 +8,9 @@ namespace halvorix::ui {
 //   pane;
 // - a result label is named by its whole current text, even while it is empty, and never by the
 //   caption of the group it stands in; its description says what the result is;
-// - the degrees hint is a notification, named by its text.
+// - the degrees hint is a notification, named by its text;
+// - a drop-down list with an accessible name, as the sequence kind lists have, is named by that
+//   name, not by its text, which is its value.
 void InstallAccessibleInterfaces();
 
 } // namespace halvorix::ui

@@ -27,22 +27,33 @@ std::string MessageOf(const std::exception& failure) {
     return calculationFailure != nullptr ? calculationFailure->message() : failure.what();
 }
 
+// Unicode's directional formatting characters: the marks, the embeddings and overrides with the
+// character that ends them, and the isolates with the one that closes them.
+bool IsDirectionalFormatting(QChar character) {
+    const char16_t code = character.unicode();
+    return code == u'\u200E' || code == u'\u200F' || code == u'\u061C' ||
+           (code >= u'\u202A' && code <= u'\u202E') || (code >= u'\u2066' && code <= u'\u2069');
+}
+
 // The text of a failure's box: its message and a period. A conversion failure quotes the box
 // text at the start of its message; in the box that text stands between Unicode directional
-// isolates, so that no character the user typed, a right-to-left override for one, can reorder the
-// rest of the message.
+// isolates, without the directional formatting characters the user may have typed, so that none
+// of them, a right-to-left override or a closing isolate for one, can reorder the rest of the
+// message. The failure's own message keeps them.
 QString BoxText(const std::exception& failure) {
     const std::string message = MessageOf(failure) + '.';
     const auto* conversion = dynamic_cast<const EConvertError*>(&failure);
     if (conversion == nullptr) {
         return QString::fromStdString(message);
     }
-    constexpr char kFirstStrongIsolate[] = "\u2068";
-    constexpr char kPopDirectionalIsolate[] = "\u2069";
+    constexpr QChar kFirstStrongIsolate(u'\u2068');
+    constexpr QChar kPopDirectionalIsolate(u'\u2069');
     const std::string& quoted = conversion->quotedText();
-    const std::string afterQuote = message.substr(1 + quoted.size());
-    return QString::fromStdString(std::string("'") + kFirstStrongIsolate + quoted +
-                                  kPopDirectionalIsolate + afterQuote);
+    QString shownQuote = QString::fromStdString(quoted);
+    shownQuote.removeIf(&IsDirectionalFormatting);
+    const QString afterQuote = QString::fromStdString(message.substr(1 + quoted.size()));
+    return QStringLiteral("'") + kFirstStrongIsolate + shownQuote + kPopDirectionalIsolate +
+           afterQuote;
 }
 
 } // namespace

@@ -14,8 +14,9 @@ void ShowNotice(const Notice& notice);
 
 // The error box: the failure's message followed by ".", captioned with the application title,
 // the stop icon and one OK button. A text the message quotes from a box is isolated from the
-// rest of it for the bidirectional layout, so that it cannot reorder the message. The
-// floating-point environment is reset first, so that the next click starts clean.
+// rest of it for the bidirectional layout and shown without directional formatting characters,
+// so that it cannot reorder the message. The floating-point environment is reset first, so that
+// the next click starts clean.
 void ShowFailure(const std::exception& failure);
 
 // The math error box, the report hook of the math functions: the report text unchanged,

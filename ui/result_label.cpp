@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/result_label.h"
 
+#include "core/number_text.h"
 #include "ui/guard.h"
 
 #include <QAction>
@@ -13,15 +14,11 @@
 #include <QStyleOptionGroupBox>
 
 #include <algorithm>
-#include <limits>
 
 namespace halvorix::ui {
 
 namespace {
 
-constexpr char16_t kEllipsis = u'\u2026';
-// The letter that starts the exponent of a number text.
-constexpr char16_t kExponentLetter = u'E';
 // A dynamic property of the form data: the label may run under the controls to its right, as the
 // step result does under its "Calculate" button.
 constexpr char kRunsUnderNeighboursProperty[] = "runsUnderNeighbours";
@@ -46,9 +43,14 @@ bool SameLine(const QRect& a, const QRect& b) {
     return a.top() <= b.bottom() && b.top() <= a.bottom();
 }
 
+// The decimal separator the result texts are written with.
+QChar ResultSeparator() {
+    return QChar::fromLatin1(DecimalSeparator());
+}
+
 } // namespace
 
-ResultLabel::ResultLabel(QWidget* parent) : QLabel(parent) {
+ResultLabel::ResultLabel(QWidget* parent) : QLabel(parent), m_stretch(kUnstretched) {
     auto* copy = new QAction(QStringLiteral("Copy"), this);
     connect(copy, &QAction::triggered, this, [this] { RunGuarded([this] { CopyWholeText(); }); });
     addAction(copy);
@@ -56,15 +58,24 @@ ResultLabel::ResultLabel(QWidget* parent) : QLabel(parent) {
 }
 
 void ResultLabel::ShowResult(const QString& text) {
-    const bool runsUnder = property(kRunsUnderNeighboursProperty).toBool();
-    ShowResult(text, runsUnder ? std::numeric_limits<int>::max() : Room());
+    ShowResult(text, Room());
 }
 
 void ResultLabel::ShowResult(const QString& text, int room) {
+    const QChar separator = ResultSeparator();
+    const auto narrowestWidthAt = [this, &text, separator](int stretch) {
+        const TextWidth width = WidthAt(stretch);
+        return width(ShownForms(text, separator, width).last());
+    };
+    const int stretch = StretchToFit(narrowestWidthAt, room);
+    ShowResult(text, ShortenedNumberText(text, separator, WidthAt(stretch), room), stretch);
+}
+
+void ResultLabel::ShowResult(const QString& text, const QString& shown, int stretch) {
     // Qt tells assistive technology of the new name when the text changes.
     setText(text);
-    const QString shown = ShortenedNumberText(text, fontMetrics(), room);
     m_shortened = shown == text ? QString() : shown;
+    m_stretch = stretch;
     setToolTip(m_shortened.isEmpty() ? QString() : text);
     adjustSize();
     update();
@@ -74,10 +85,17 @@ QString ResultLabel::shownText() const {
     return m_shortened.isEmpty() ? text() : m_shortened;
 }
 
+int ResultLabel::shownStretch() const {
+    return m_stretch;
+}
+
 int ResultLabel::Room() const {
     const QWidget* container = parentWidget();
     int rightEdge = InnerRightEdge(container);
     const QRect line = geometry();
+    if (property(kRunsUnderNeighboursProperty).toBool()) {
+        return rightEdge - line.left();
+    }
     // The neighbours inside the same container, and the controls lying over it.
     QList<const QWidget*> neighbours;
     for (const QObject* child : container->children()) {
@@ -102,14 +120,25 @@ int ResultLabel::Room() const {
     return rightEdge - line.left();
 }
 
+TextWidth ResultLabel::WidthAt(int stretch) const {
+    // Measured as QLabel measures its plain text, so that the label is as wide as the room it was
+    // given when the text it shows fits that room.
+    constexpr int kAnyWidth = 2000;
+    return [metrics = QFontMetrics(FontAt(stretch)),
+            flags =
+                int(QStyle::visualAlignment(layoutDirection(), alignment()))](const QString& text) {
+        return metrics.boundingRect(0, 0, kAnyWidth, kAnyWidth, flags, text).width();
+    };
+}
+
 QSize ResultLabel::sizeHint() const {
     const QSize whole = QLabel::sizeHint();
-    if (m_shortened.isEmpty()) {
+    if (ShowsTextAsIs()) {
         return whole;
     }
-    const QFontMetrics metrics = fontMetrics();
-    const int saved = metrics.horizontalAdvance(text()) - metrics.horizontalAdvance(m_shortened);
-    return QSize(whole.width() - saved, whole.height());
+    const int margins = whole.width() - WidthAt(kUnstretched)(text());
+    return QSize(margins + WidthAt(m_stretch)(m_shortened.isEmpty() ? text() : m_shortened),
+                 whole.height());
 }
 
 QSize ResultLabel::minimumSizeHint() const {
@@ -117,72 +146,65 @@ QSize ResultLabel::minimumSizeHint() const {
 }
 
 void ResultLabel::paintEvent(QPaintEvent* event) {
-    if (m_shortened.isEmpty()) {
+    if (ShowsTextAsIs()) {
         QLabel::paintEvent(event);
         return;
     }
     QPainter painter(this);
+    painter.setFont(FontAt(m_stretch));
     style()->drawItemText(&painter, contentsRect(),
                           int(QStyle::visualAlignment(layoutDirection(), alignment())), palette(),
-                          isEnabled(), m_shortened, foregroundRole());
+                          isEnabled(), shownText(), foregroundRole());
+}
+
+bool ResultLabel::ShowsTextAsIs() const {
+    return m_shortened.isEmpty() && m_stretch == kUnstretched;
+}
+
+QFont ResultLabel::FontAt(int stretch) const {
+    QFont shown = font();
+    if (stretch != kUnstretched) {
+        shown.setStretch(stretch);
+    }
+    return shown;
 }
 
 void ResultLabel::CopyWholeText() const {
     QGuiApplication::clipboard()->setText(text());
 }
 
-QString ShortenedNumberText(const QString& text, const QFontMetrics& metrics, int width) {
-    if (metrics.horizontalAdvance(text) <= width) {
-        return text;
-    }
-    const qsizetype exponentAt = text.indexOf(kExponentLetter);
-    const QString exponent = exponentAt < 0 ? QString() : text.mid(exponentAt);
-    const QString mantissa = exponentAt < 0 ? text : text.left(exponentAt);
-    const qsizetype firstDigit = mantissa.startsWith(u'-') ? 2 : 1;
-    const QString ellipsis(kEllipsis);
-    // Each candidate ends on a digit, never on the decimal separator.
-    for (qsizetype kept = mantissa.size() - 1; kept > firstDigit; --kept) {
-        if (!mantissa[kept - 1].isDigit()) {
-            continue;
-        }
-        const QString candidate = mantissa.left(kept) + ellipsis + exponent;
-        if (metrics.horizontalAdvance(candidate) <= width) {
-            return candidate;
-        }
-    }
-    return mantissa.left(firstDigit) + ellipsis + exponent;
-}
-
 ResultLine::ResultLine(ResultLabel* low, QLabel* joiner, ResultLabel* high)
     : m_low(low), m_joiner(joiner), m_high(high), m_joinerLeft(joiner->x()), m_highLeft(high->x()),
-      m_gapBeforeJoiner(joiner->x() - low->geometry().right() - 1),
-      m_gapAfterJoiner(high->x() - joiner->geometry().right() - 1) {}
+      m_gapBeforeJoiner(joiner->x() - low->x() - low->sizeHint().width()),
+      m_gapAfterJoiner(high->x() - joiner->x() - joiner->sizeHint().width()) {}
 
 void ResultLine::Show(const QString& lowText, const QString& highText) {
-    const QFontMetrics metrics = m_low->fontMetrics();
-    const int lowWidth = metrics.horizontalAdvance(lowText);
-    const int highWidth = metrics.horizontalAdvance(highText);
-    const auto joinerLeftAfter = [this](int lowRight) {
-        return std::max(m_joinerLeft, lowRight + m_gapBeforeJoiner);
+    const int room = InnerRightEdge(m_low->parentWidget()) - m_low->x();
+    const auto lineWidth = [this](int lowWidth, int highWidth) {
+        return HighLeftAfter(lowWidth) + highWidth - m_low->x();
     };
-    const auto highLeftAfter = [this](int joinerLeft) {
-        return std::max(m_highLeft, joinerLeft + m_joiner->width() + m_gapAfterJoiner);
+    const QChar separator = ResultSeparator();
+    const auto narrowestLineWidthAt = [&](int stretch) {
+        const TextWidth width = m_low->WidthAt(stretch);
+        return lineWidth(width(ShownForms(lowText, separator, width).last()),
+                         width(ShownForms(highText, separator, width).last()));
     };
-    const int lineRight = InnerRightEdge(m_low->parentWidget());
-    int lowRoom = lowWidth;
-    int highRoom = highWidth;
-    if (highLeftAfter(joinerLeftAfter(m_low->x() + lowWidth)) + highWidth > lineRight) {
-        // Each number gets half the room left by "to" and the gaps, or what the other spares.
-        const int room =
-            lineRight - m_low->x() - m_gapBeforeJoiner - m_joiner->width() - m_gapAfterJoiner;
-        const int half = room / 2;
-        lowRoom = highWidth < half ? room - highWidth : std::min(lowWidth, room - half);
-        highRoom = room - std::min(lowWidth, lowRoom);
-    }
-    m_high->ShowResult(highText, highRoom);
-    m_low->ShowResult(lowText, lowRoom);
-    m_joiner->move(joinerLeftAfter(m_low->geometry().right() + 1), m_joiner->y());
-    m_high->move(highLeftAfter(m_joiner->x()), m_high->y());
+    const int stretch = StretchToFit(narrowestLineWidthAt, room);
+    const auto [lowShown, highShown] =
+        ShortenedNumberPair(lowText, highText, separator, m_low->WidthAt(stretch), lineWidth, room);
+    m_high->ShowResult(highText, highShown, stretch);
+    m_low->ShowResult(lowText, lowShown, stretch);
+    m_joiner->move(JoinerLeftAfter(m_low->width()), m_joiner->y());
+    m_high->move(HighLeftAfter(m_low->width()), m_high->y());
+}
+
+int ResultLine::JoinerLeftAfter(int lowWidth) const {
+    return std::max(m_joinerLeft, m_low->x() + lowWidth + m_gapBeforeJoiner);
+}
+
+int ResultLine::HighLeftAfter(int lowWidth) const {
+    return std::max(m_highLeft,
+                    JoinerLeftAfter(lowWidth) + m_joiner->sizeHint().width() + m_gapAfterJoiner);
 }
 
 } // namespace halvorix::ui

@@ -1,19 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "ui/shortened_number.h"
+
+#include <QFont>
 #include <QLabel>
 #include <QString>
-
-class QFontMetrics;
 
 namespace halvorix::ui {
 
 // A label that shows a calculator's result. It keeps its designed place, font and colour and sizes
 // itself to its text with its left edge kept. Where the whole text does not fit the room it has,
-// up to its parent's inner edge and short of every control beside it, it shows the shortened form
-// of ShortenedNumberText and carries the whole text as its tool tip. Its text, its accessible name
-// (Qt names a label by its text), the accessibility event of a new result and its "Copy" menu item
-// always use the whole text.
+// up to its parent's inner edge and short of every control beside it, it shows the widest of the
+// text's shown forms that fits (ShownForms) and carries the whole text as its tool tip; where not
+// even the narrowest form fits, that form is drawn in a font narrowed just enough. Its text, its
+// accessible name (Qt names a label by its text), the accessibility event of a new result and its
+// "Copy" menu item always use the whole text.
 class ResultLabel : public QLabel {
     Q_OBJECT
 
@@ -24,12 +26,18 @@ public:
     void ShowResult(const QString& text);
     // Writes a result into at most the given width.
     void ShowResult(const QString& text, int room);
+    // Writes a result shown in one of its shown forms, drawn at the font stretch.
+    void ShowResult(const QString& text, const QString& shown, int stretch);
 
-    // What the label shows: the whole text, or its shortened form.
+    // What the label shows: the whole text, or a shortened form of it.
     QString shownText() const;
+    // The stretch of the font the label draws with, in percent: 100 unless it is narrowed.
+    int shownStretch() const;
     // The width from the label's left edge to its parent's inner edge or to the nearest control
     // to its right on the same line, whichever comes first.
     int Room() const;
+    // How wide the label makes itself for a text drawn at a font stretch.
+    TextWidth WidthAt(int stretch) const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -38,21 +46,20 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    bool ShowsTextAsIs() const;
+    QFont FontAt(int stretch) const;
     void CopyWholeText() const;
 
     // Empty while the whole text is shown.
     QString m_shortened;
+    int m_stretch;
 };
 
-// A number text shortened to fit a width: "…" stands for the digits left out of the middle, and
-// the sign, the leading digits and the whole exponent stay, so that "-3.62780992583817E-15"
-// becomes "-3.627809…E-15" and never reads as another number. A text that fits is returned whole;
-// one that cannot fit even with a single leading digit keeps that digit anyway.
-QString ShortenedNumberText(const QString& text, const QFontMetrics& metrics, int width);
-
-// The heart range's line, the low end, "to" and the high end, each after the other: the parts stay
-// at their designed places while the numbers fit there, move right to keep the designed gaps when
-// a number is wider, and the numbers are shortened only when the whole line cannot fit the panel.
+// The heart range's line, the low end, "to" and the high end, each after the other. The parts
+// stand at their designed places and move only right, where a wider number needs it, to keep at
+// least the designed gaps between them. The two numbers share the room to the panel's inner edge
+// in the shown forms that together show the most digits, narrowed together when not even their
+// narrowest forms fit.
 class ResultLine {
 public:
     ResultLine(ResultLabel* low, QLabel* joiner, ResultLabel* high);
@@ -61,11 +68,16 @@ public:
     void Show(const QString& lowText, const QString& highText);
 
 private:
+    // Where "to" and the high end stand after a low end of the width.
+    int JoinerLeftAfter(int lowWidth) const;
+    int HighLeftAfter(int lowWidth) const;
+
     ResultLabel* m_low;
     QLabel* m_joiner;
     ResultLabel* m_high;
     int m_joinerLeft;
     int m_highLeft;
+    // Between the parts as they stand at their designed places, each sized to its designed text.
     int m_gapBeforeJoiner;
     int m_gapAfterJoiner;
 };

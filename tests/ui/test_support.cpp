@@ -13,8 +13,11 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QSettings>
+#include <QRegularExpression>
 #include <QTabBar>
 #include <QTabWidget>
+
+#include <optional>
 
 namespace halvorix::uitest {
 
@@ -247,6 +250,57 @@ TemporarySettings::TemporarySettings() {
 
 QString TemporarySettings::FileName() {
     return QSettings(QStringLiteral("Brenvale"), QStringLiteral("Halvorix")).fileName();
+}
+
+namespace {
+
+// A number text as a reader takes it in: its sign, its significant digits (trailing zeros left
+// off), the power of ten of the first of them, and whether "…" says that more digits follow.
+struct ReadNumber {
+    QString sign;
+    QString digits;
+    qsizetype power = 0;
+    bool moreDigits = false;
+};
+
+std::optional<ReadNumber> Read(const QString& text) {
+    static const QRegularExpression number(
+        QStringLiteral("^(-?)([0-9]+)(?:[.,]([0-9]+))?(\u2026?)(?:E(-?[0-9]+))?$"));
+    const QRegularExpressionMatch parts = number.match(text);
+    if (!parts.hasMatch()) {
+        return std::nullopt;
+    }
+    const QString integer = parts.captured(2);
+    QString digits = integer + parts.captured(3);
+    qsizetype leadingZeros = 0;
+    while (leadingZeros < digits.size() && digits[leadingZeros] == u'0') {
+        ++leadingZeros;
+    }
+    digits.remove(0, leadingZeros);
+    while (digits.endsWith(u'0')) {
+        digits.chop(1);
+    }
+    const qsizetype power = integer.size() - 1 - leadingZeros + parts.captured(5).toInt();
+    return ReadNumber{parts.captured(1), digits, power, !parts.captured(4).isEmpty()};
+}
+
+} // namespace
+
+QString MisreadingOf(const QString& shown, const QString& whole) {
+    const std::optional<ReadNumber> number = Read(whole);
+    if (!number || number->moreDigits) {
+        return shown == whole ? QString() : QStringLiteral("%1 is not shown whole").arg(whole);
+    }
+    const std::optional<ReadNumber> read = Read(shown);
+    const bool sameDigits =
+        read && (read->moreDigits ? number->digits.startsWith(read->digits) &&
+                                        number->digits.size() > read->digits.size()
+                                  : number->digits == read->digits);
+    const bool sameSize = read && (number->digits.isEmpty() || read->power == number->power);
+    if (!sameDigits || !sameSize || read->sign != number->sign) {
+        return QStringLiteral("%1 reads as another number than %2").arg(shown, whole);
+    }
+    return QString();
 }
 
 void UseOffscreenPlatformUnlessSet() {

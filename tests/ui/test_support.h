@@ -124,6 +124,12 @@ void TypeAll(const QStringList& namesAndTexts);
 QString TextOf(const QWidget* window, const QString& name);
 QStringList TextsOf(const QWidget* window, const QStringList& names);
 
+// Why a shown form of a result does not read as the result, or an empty text when it does. A
+// number must keep its sign and its power of ten, show digits that begin its own, and mark with
+// "…" that digits follow, only after every digit before its decimal separator; in exponent
+// notation the exponent is its whole one. A text that is not a number must be shown whole.
+QString MisreadingOf(const QString& shown, const QString& whole);
+
 // Qt's offscreen platform unless the caller chose one.
 void UseOffscreenPlatformUnlessSet();
 

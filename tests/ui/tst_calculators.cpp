@@ -18,6 +18,9 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTabWidget>
+#include <QTextLayout>
+
+#include <limits>
 
 using halvorix::ui::MainForm;
 using namespace halvorix::uitest;
@@ -63,6 +66,39 @@ QList<const QWidget*> TextsBeside(const QLabel* label) {
 
 QRect PlaceIn(const QWidget* container, const QWidget* control) {
     return QRect(container->mapFrom(control->parentWidget(), control->pos()), control->size());
+}
+
+// The designed heart line: the low end, "to" and the high end, each sized to its designed text.
+constexpr int kHeartLowLeft = 128;
+constexpr int kHeartJoinerLeft = 168;
+constexpr int kHeartHighLeft = 200;
+constexpr int kHeartLineTop = 32;
+
+// The gap from a part of the designed heart line, sized to its text as a label of the line's font
+// sizes itself, to the next part.
+int DesignedGap(const QLabel* lineLabel, int left, const QString& designedText, int nextLeft) {
+    QLabel designed(designedText);
+    designed.setFont(lineLabel->font());
+    return nextLeft - left - designed.sizeHint().width();
+}
+
+// A result label shows a form of the whole result that reads as it, sized to that form, and keeps
+// the whole text as its text, its tool tip when shortened, its accessible name and what "Copy"
+// copies.
+void VerifyShowsResult(halvorix::ui::ResultLabel* result, const QString& whole) {
+    QCOMPARE(result->text(), whole);
+    const QString shown = result->shownText();
+    QVERIFY2(MisreadingOf(shown, whole).isEmpty(), qPrintable(MisreadingOf(shown, whole)));
+    QCOMPARE(result->toolTip(), shown == whole ? QString() : whole);
+    QCOMPARE(result->size(), result->sizeHint());
+    QCOMPARE(QAccessible::queryAccessibleInterface(result)->text(QAccessible::Name), whole);
+    QCOMPARE(result->contextMenuPolicy(), Qt::ActionsContextMenu);
+    QCOMPARE(result->actions().size(), 1);
+    QAction* copy = result->actions().constFirst();
+    QCOMPARE(copy->text(), QStringLiteral("Copy"));
+    QGuiApplication::clipboard()->clear();
+    copy->trigger();
+    QCOMPARE(QGuiApplication::clipboard()->text(), whole);
 }
 
 QStringList EveryOther(const QStringList& items, qsizetype first) {
@@ -200,6 +236,7 @@ private slots:
     void heartLineReadsAsOneLine();
     void enterPressesTheFocusedButton_data();
     void enterPressesTheFocusedButton();
+    void quotedTextCannotReorderTheMessage_data();
     void quotedTextCannotReorderTheMessage();
     void stepFeedsTheTermCalculator();
     void kindPickedFromTheList();
@@ -493,9 +530,9 @@ void TestCalculators::longestResults_data() {
         << "-0.100000001490116" << false;
 }
 
-// A result that fits shows whole; one that does not shows its shortened form within its room,
-// never over another text, with the whole text as its tool tip. Its accessible name and "Copy"
-// always give the whole text.
+// A result that fits shows whole; one that does not shows a shortened form within its room that
+// reads as the same number, never over another text, with the whole text as its tool tip. Its
+// accessible name and "Copy" always give the whole text.
 void TestCalculators::longestResults() {
     QFETCH(QString, button);
     QFETCH(QStringList, inputs);
@@ -508,33 +545,16 @@ void TestCalculators::longestResults() {
     Click(calculate);
     auto* result = Find<halvorix::ui::ResultLabel>(MainForm, label);
 
-    QCOMPARE(result->text(), whole);
-    const QString shown = result->shownText();
-    QCOMPARE(shown != whole, shortened);
-    QCOMPARE(result->toolTip(), shortened ? whole : QString());
-    if (shortened) {
-        const qsizetype ellipsis = shown.indexOf(QChar(u'\u2026'));
-        QVERIFY2(ellipsis >= 2 && whole.startsWith(shown.left(ellipsis)), qPrintable(shown));
-        QVERIFY2(whole.endsWith(shown.mid(ellipsis + 1)), qPrintable(shown));
-        QVERIFY2(whole.contains(u'E') == shown.contains(u'E'), qPrintable(shown));
-    }
-    QCOMPARE(result->size(), result->sizeHint());
+    QCOMPARE(result->shownText() != whole, shortened);
+    VerifyShowsResult(result, whole);
     const QWidget* container = result->parentWidget();
+    QVERIFY(container->contentsRect().contains(result->geometry()));
     if (!result->property("runsUnderNeighbours").toBool()) {
-        QVERIFY(container->contentsRect().contains(result->geometry()));
         for (const QWidget* other : TextsBeside(result)) {
             QVERIFY2(other->isHidden() || !PlaceIn(container, other).intersects(result->geometry()),
                      qPrintable(other->objectName()));
         }
     }
-    QCOMPARE(QAccessible::queryAccessibleInterface(result)->text(QAccessible::Name), whole);
-    QCOMPARE(result->contextMenuPolicy(), Qt::ActionsContextMenu);
-    QCOMPARE(result->actions().size(), 1);
-    QAction* copy = result->actions().constFirst();
-    QCOMPARE(copy->text(), QStringLiteral("Copy"));
-    QGuiApplication::clipboard()->clear();
-    copy->trigger();
-    QCOMPARE(QGuiApplication::clipboard()->text(), whole);
 }
 
 void TestCalculators::heartLineReadsAsOneLine_data() {
@@ -542,44 +562,120 @@ void TestCalculators::heartLineReadsAsOneLine_data() {
     QTest::addColumn<QString>("age");
     QTest::addColumn<QString>("low");
     QTest::addColumn<QString>("high");
+    QTest::addColumn<QString>("lowShown");
+    QTest::addColumn<QString>("highShown");
+    QTest::addColumn<bool>("narrowed");
     QTest::addColumn<bool>("asDesigned");
     QTest::newRow("whole numbers stand at their designed places") << "70"
                                                                   << "20"
                                                                   << "148"
-                                                                  << "187" << true;
-    QTest::newRow("rates with decimals are shortened to fit the panel")
+                                                                  << "187"
+                                                                  << "148"
+                                                                  << "187" << false << true;
+    QTest::newRow("rates with decimals are shortened to fit the panel, gaps kept")
         << "72.4"
         << "45"
         << "133.960000610352"
-        << "164.740000152588" << false;
+        << "164.740000152588"
+        << "133…"
+        << "164…" << false << false;
+    QTest::newRow("two exponents too wide even in their narrowest forms: narrowed")
+        << "1e15"
+        << "-3e20"
+        << "1.80000403607353E20"
+        << "2.70000105411036E20"
+        << "1…E20"
+        << "2…E20" << true << false;
+    QTest::newRow("two tiny negative ends keep their exponents") << "-1e-20"
+                                                                 << "220"
+                                                                 << "-3.99999987306209E-21"
+                                                                 << "-9.99999968265522E-22"
+                                                                 << "-3…E-21"
+                                                                 << "-9…E-22" << true << false;
+    QTest::newRow("seven digits before the separator: exponent notation")
+        << "-123456.789"
+        << "-9876543.21"
+        << "5876675.084375"
+        << "8876741.02109375"
+        << "5…E6"
+        << "8…E6" << false << false;
+    QTest::newRow("a huge age puts both ends far below zero") << "70"
+                                                              << "1e30"
+                                                              << "-6.0000000902848E29"
+                                                              << "-9.0000001354272E29"
+                                                              << "-6…E29"
+                                                              << "-9…E29" << true << false;
+    QTest::newRow("a tiny high end after its designed place, narrowed")
+        << "450"
+        << "270"
+        << "150"
+        << "-1.11022302462516E-14"
+        << "150"
+        << "-1…E-14" << true << false;
+    QTest::newRow("a negative high end with many digits") << "299"
+                                                          << "256"
+                                                          << "98"
+                                                          << "-2.50000000000001"
+                                                          << "98"
+                                                          << "-2.50…" << false << false;
+    QTest::newRow("as many digits as the panel has room for") << "60.5"
+                                                              << "35.25"
+                                                              << "135.05"
+                                                              << "172.325"
+                                                              << "135.05"
+                                                              << "172…" << false << false;
 }
 
-// The low end, "to" and the high end follow each other with the designed gaps at least, within
-// the panel.
+// The low end, "to" and the high end follow each other within the panel, over no other text,
+// with at least the designed gaps; each number reads as itself and is kept whole for the tool
+// tip, "Copy" and a screen reader.
 void TestCalculators::heartLineReadsAsOneLine() {
     QFETCH(QString, resting);
     QFETCH(QString, age);
     QFETCH(QString, low);
     QFETCH(QString, high);
+    QFETCH(QString, lowShown);
+    QFETCH(QString, highShown);
+    QFETCH(bool, narrowed);
     QFETCH(bool, asDesigned);
     auto* calculate = Find<QPushButton>(MainForm, "Button9");
     ShowPageOf(calculate);
     TypeAll({"RHREdit", resting, "AgeEdit", age});
     Click(calculate);
-    const auto* lowEnd = Find<halvorix::ui::ResultLabel>(MainForm, "LowLabel");
+    auto* lowEnd = Find<halvorix::ui::ResultLabel>(MainForm, "LowLabel");
     const auto* joiner = Find<QLabel>(MainForm, "Label20");
-    const auto* highEnd = Find<halvorix::ui::ResultLabel>(MainForm, "HighLabel");
-    QCOMPARE(lowEnd->text(), low);
-    QCOMPARE(highEnd->text(), high);
-    QCOMPARE(lowEnd->toolTip().isEmpty(), asDesigned);
-    QCOMPARE(highEnd->toolTip().isEmpty(), asDesigned);
-    QCOMPARE(lowEnd->pos(), QPoint(128, 32));
-    QVERIFY(lowEnd->geometry().right() < joiner->x());
-    QVERIFY(joiner->geometry().right() < highEnd->x());
-    QVERIFY(lowEnd->parentWidget()->contentsRect().contains(highEnd->geometry()));
+    auto* highEnd = Find<halvorix::ui::ResultLabel>(MainForm, "HighLabel");
+
+    QCOMPARE(lowEnd->shownText(), lowShown);
+    QCOMPARE(highEnd->shownText(), highShown);
+    VerifyShowsResult(lowEnd, low);
+    VerifyShowsResult(highEnd, high);
+    QCOMPARE(lowEnd->shownStretch() < halvorix::ui::kUnstretched, narrowed);
+    QCOMPARE(highEnd->shownStretch(), lowEnd->shownStretch());
+
+    const QWidget* panel = lowEnd->parentWidget();
+    const QList<const QWidget*> line = {lowEnd, joiner, highEnd};
+    for (const QWidget* part : line) {
+        QVERIFY2(panel->contentsRect().contains(part->geometry()), qPrintable(part->objectName()));
+        for (const QObject* child : panel->children()) {
+            const auto* other = qobject_cast<const QWidget*>(child);
+            QVERIFY2(
+                other == nullptr || other == part ||
+                    !other->geometry().intersects(part->geometry()),
+                qPrintable(part->objectName() + QStringLiteral(" over ") + other->objectName()));
+        }
+    }
+    QCOMPARE(joiner->size(), joiner->sizeHint());
+    QVERIFY2(joiner->x() - lowEnd->geometry().right() - 1 >=
+                 DesignedGap(joiner, kHeartLowLeft, QStringLiteral("____"), kHeartJoinerLeft),
+             "the gap before \"to\"");
+    QVERIFY2(highEnd->x() - joiner->geometry().right() - 1 >=
+                 DesignedGap(joiner, kHeartJoinerLeft, QStringLiteral("to"), kHeartHighLeft),
+             "the gap after \"to\"");
+    QCOMPARE(lowEnd->pos(), QPoint(kHeartLowLeft, kHeartLineTop));
     if (asDesigned) {
-        QCOMPARE(joiner->pos(), QPoint(168, 32));
-        QCOMPARE(highEnd->pos(), QPoint(200, 32));
+        QCOMPARE(joiner->pos(), QPoint(kHeartJoinerLeft, kHeartLineTop));
+        QCOMPARE(highEnd->pos(), QPoint(kHeartHighLeft, kHeartLineTop));
     }
 }
 
@@ -610,19 +706,63 @@ void TestCalculators::enterPressesTheFocusedButton() {
     QCOMPARE(TextOf(MainForm, "Label15"), factor);
 }
 
-// A right-to-left override typed into a box reverses only the quoted text, which stands between
-// directional isolates; the message around it reads in order.
+void TestCalculators::quotedTextCannotReorderTheMessage_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("a right-to-left override")
+        << "Button7"
+        << "Edit10" << QStringLiteral("\u202E54 abc") << "'54 abc' is not a valid integer value.";
+    QTest::newRow("an isolate closed, then a right-to-left override")
+        << "CalcButton"
+        << "Edit1" << QStringLiteral("\u2069\u202Eabc")
+        << "'abc' is not a valid floating point value.";
+    QTest::newRow("every directional formatting character")
+        << "CalcButton"
+        << "Edit1"
+        << QStringLiteral(
+               "\u200E\u200F\u061C\u202A\u202B\u202C\u202D\u202E\u2066\u2067\u2068\u2069x")
+        << "'x' is not a valid floating point value.";
+    QTest::newRow("right-to-left letters stay, within their quotes")
+        << "CalcButton"
+        << "Edit1" << QStringLiteral("\u05E9\u05DC\u05D5\u05DD 12")
+        << "'\u05E9\u05DC\u05D5\u05DD 12' is not a valid floating point value.";
+}
+
+// Whatever directional characters a box text holds, the error box reads its message in order: as
+// the box lays its text out, left to right, the closing quote and every character after it stand
+// each to the right of the one before, and right of the quoted text.
 void TestCalculators::quotedTextCannotReorderTheMessage() {
-    const QString typed = QStringLiteral("\u202E54 abc");
-    auto* calculate = Find<QPushButton>(MainForm, "Button7");
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    auto* calculate =
+        Find<QPushButton>(MainForm, box == QLatin1String("Edit10") ? "Button7" : "CalcButton");
     ShowPageOf(calculate);
-    TypeAll({"Edit10", typed});
+    TypeAll({box, typed});
     const MessageBoxWatcher watcher;
     Click(calculate);
     QCOMPARE(watcher.boxes().size(), 1);
-    QCOMPARE(watcher.boxes().constFirst().text,
-             QStringLiteral("'\u2068") + typed +
-                 QStringLiteral("\u2069' is not a valid integer value."));
+    const QString text = watcher.boxes().constFirst().text;
+    QCOMPARE(ReadableText(text), message);
+
+    QTextLayout layout(text, QApplication::font());
+    QTextOption leftToRight;
+    leftToRight.setTextDirection(Qt::LeftToRight);
+    layout.setTextOption(leftToRight);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(std::numeric_limits<int>::max());
+    layout.endLayout();
+    QCOMPARE(line.textLength(), int(text.size()));
+    const int closingQuote = int(text.lastIndexOf(QStringLiteral("' is not a valid")));
+    for (int at = 0; at < closingQuote; ++at) {
+        QVERIFY2(line.cursorToX(at) <= line.cursorToX(closingQuote), qPrintable(text.mid(at)));
+    }
+    for (int at = closingQuote; at < text.size(); ++at) {
+        QVERIFY2(line.cursorToX(at) < line.cursorToX(at + 1), qPrintable(text.mid(at)));
+    }
 }
 
 void TestCalculators::stepFeedsTheTermCalculator() {

@@ -8,6 +8,7 @@
 #include "ui/mainform.h"
 #include "ui/regform.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QActionGroup>
 #include <QComboBox>
@@ -145,6 +146,8 @@ private slots:
     void tabOrder_data();
     void tabOrder();
     void accessibleNames();
+    void kindListsNamedForWhatTheyChoose_data();
+    void kindListsNamedForWhatTheyChoose();
     void resultLabelsReadTheirText();
     void buttonsNamedByTheirCaption();
     void windowsExposedAsWindows_data();
@@ -771,6 +774,50 @@ void TestLayout::accessibleNames() {
             }
         }
     }
+}
+
+void TestLayout::kindListsNamedForWhatTheyChoose_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("purpose");
+    QTest::newRow("term kind") << "Select1"
+                               << "Sequence type for the term";
+    QTest::newRow("step kind") << "Select2"
+                               << "Sequence type for the step";
+}
+
+// A screen reader meets a kind list as a drop-down list named for its purpose, with its text as its
+// value and its edit field, named alike, as the part that has the keyboard focus.
+void TestLayout::kindListsNamedForWhatTheyChoose() {
+    QFETCH(QString, name);
+    QFETCH(QString, purpose);
+    auto* list = Find<QComboBox>(halvorix::ui::MainForm, name);
+    const ShownOnScreen shown(list);
+    QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(list);
+    QCOMPARE(spoken->role(), QAccessible::ComboBox);
+    QCOMPARE(spoken->text(QAccessible::Name), purpose);
+    QCOMPARE(spoken->text(QAccessible::Value), QStringLiteral("Choose Sequence Type..."));
+    TypeInto(list, QStringLiteral("Geometric Sequence"));
+    QCOMPARE(spoken->text(QAccessible::Name), purpose);
+    QCOMPARE(spoken->text(QAccessible::Value), QStringLiteral("Geometric Sequence"));
+    TypeInto(list, QStringLiteral("Choose Sequence Type..."));
+
+    QAccessibleInterface* field = QAccessible::queryAccessibleInterface(list->lineEdit());
+    QCOMPARE(field->text(QAccessible::Name), purpose);
+    QCOMPARE(field->parent(), spoken);
+    QCOMPARE(spoken->childCount(), 2);
+    QCOMPARE(spoken->child(0)->object(), list->view());
+    QCOMPARE(spoken->child(1), field);
+    QCOMPARE(spoken->indexOfChild(field), 1);
+    QCOMPARE(spoken->focusChild(), field);
+    QVERIFY(spoken->state().editable && spoken->state().expandable);
+
+    QAccessibleActionInterface* actions = spoken->actionInterface();
+    QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::showMenuAction()));
+    actions->doAction(QAccessibleActionInterface::showMenuAction());
+    QTRY_VERIFY(list->view()->isVisible());
+    QVERIFY(spoken->state().expanded);
+    actions->doAction(QAccessibleActionInterface::showMenuAction());
+    QTRY_VERIFY(!list->view()->isVisible());
 }
 
 // A result label is named by what it shows, whole, and described by what it is.
