@@ -14,11 +14,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QSet>
 #include <QStyleOptionGroupBox>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QToolButton>
 
 using namespace halvorix::uitest;
 
@@ -122,6 +124,8 @@ private slots:
     void pages_data();
     void pages();
     void menus();
+    void menuBarExtensionShowsTheDesktopIcon_data();
+    void menuBarExtensionShowsTheDesktopIcon();
     void controls_data();
     void controls();
     void fonts_data();
@@ -217,6 +221,33 @@ void TestLayout::menus() {
     QCOMPARE(Find<QAction>(window, "Quit1")->text(), QStringLiteral("Quit"));
     QCOMPARE(Find<QAction>(window, "About1")->text(), QStringLiteral("About"));
     QCOMPARE(Find<QAction>(window, "Register1")->text(), QStringLiteral("Register"));
+}
+
+void TestLayout::menuBarExtensionShowsTheDesktopIcon_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<qreal>("devicePixelRatio");
+    QTest::newRow("smallest") << QSize(8, 8) << 1.0;
+    QTest::newRow("button size") << QSize(16, 16) << 1.0;
+    QTest::newRow("largest") << QSize(32, 32) << 1.0;
+    QTest::newRow("between sizes") << QSize(12, 12) << 1.0;
+    QTest::newRow("doubled screen") << QSize(16, 16) << 2.0;
+    QTest::newRow("screen at one and a half") << QSize(12, 12) << 1.5;
+}
+
+// The button that appears when the menus do not fit shows the desktop style's own icon.
+void TestLayout::menuBarExtensionShowsTheDesktopIcon() {
+    QFETCH(QSize, size);
+    QFETCH(qreal, devicePixelRatio);
+    const auto* button = Find<QToolButton>(halvorix::ui::MainForm, "qt_menubar_ext_button");
+    const auto* style = qobject_cast<const QProxyStyle*>(QApplication::style());
+    QVERIFY(style != nullptr);
+    const QIcon desktopIcon =
+        style->baseStyle()->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
+    const QPixmap shown = button->icon().pixmap(size, devicePixelRatio);
+    const QPixmap expected = desktopIcon.pixmap(size, devicePixelRatio);
+    QVERIFY(!expected.isNull());
+    QCOMPARE(shown.devicePixelRatio(), expected.devicePixelRatio());
+    QCOMPARE(shown.toImage(), expected.toImage());
 }
 
 void TestLayout::controls_data() {
