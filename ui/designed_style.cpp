@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/designed_style.h"
 
+#include <QIconEngine>
 #include <QPainter>
 #include <QStyleOption>
 #include <qdrawutil.h>
@@ -22,6 +23,51 @@ constexpr int kCaptionGap = 2;
 // The frame around a group box is etched: a shadow line and a light line, each one pixel wide.
 constexpr int kEtchLineWidth = 1;
 constexpr int kGroupFrameWidth = 2 * kEtchLineWidth;
+
+// A standard icon of the desktop's style, asked of the style when it is first drawn or measured.
+// It is never null: every style has an icon for the extension button.
+class DeferredStandardIcon : public QIconEngine {
+public:
+    DeferredStandardIcon(const QStyle* style, QStyle::StandardPixmap icon)
+        : m_style(style), m_standardPixmap(icon) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
+        Icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        // The size is in device pixels already.
+        constexpr qreal kDevicePixelRatio = 1;
+        return Icon().pixmap(size, kDevicePixelRatio, mode, state);
+    }
+
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return Icon().actualSize(size, mode, state);
+    }
+
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+        return Icon().availableSizes(mode, state);
+    }
+
+    bool isNull() override { return false; }
+
+    QIconEngine* clone() const override {
+        return new DeferredStandardIcon(m_style, m_standardPixmap);
+    }
+
+private:
+    const QIcon& Icon() {
+        if (m_icon.isNull()) {
+            m_icon = m_style->standardIcon(m_standardPixmap);
+        }
+        return m_icon;
+    }
+
+    const QStyle* m_style;
+    QStyle::StandardPixmap m_standardPixmap;
+    QIcon m_icon;
+};
 
 } // namespace
 
@@ -89,6 +135,15 @@ void DesignedStyle::drawComplexControl(ComplexControl control, const QStyleOptio
     painter->restore();
     drawItemText(painter, caption, Qt::AlignLeft | Qt::AlignVCenter, group->palette,
                  (group->state & State_Enabled) != 0, group->text, QPalette::WindowText);
+}
+
+QIcon DesignedStyle::standardIcon(StandardPixmap icon, const QStyleOption* option,
+                                  const QWidget* widget) const {
+    // A menu bar asks for its extension button's icon without a style option.
+    if (icon == SP_ToolBarHorizontalExtensionButton && option == nullptr) {
+        return QIcon(new DeferredStandardIcon(baseStyle(), icon));
+    }
+    return QProxyStyle::standardIcon(icon, option, widget);
 }
 
 } // namespace halvorix::ui

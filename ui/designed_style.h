@@ -10,6 +10,9 @@ namespace halvorix::ui {
 //   in from the sides and 24 pixels down from the top, reaching to the bottom edge;
 // - a group box shows its caption in its top border, the frame's top line running through the
 //   middle of the caption's line, so that controls placed 16 pixels down lie inside the frame.
+// It also reads the icon of a menu bar's extension button, the button that appears only when the
+// menus do not fit, when the button is first drawn rather than when the menu bar is made: reading
+// one of Qt's own icon files makes Qt load every image-format plugin installed.
 class DesignedStyle : public QProxyStyle {
 public:
     using QProxyStyle::QProxyStyle;
@@ -22,6 +25,8 @@ public:
                          const QWidget* widget) const override;
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
                             QPainter* painter, const QWidget* widget) const override;
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption* option = nullptr,
+                       const QWidget* widget = nullptr) const override;
 };
 
 } // namespace halvorix::ui

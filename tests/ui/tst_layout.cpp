@@ -17,11 +17,13 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QSet>
 #include <QStyleOptionGroupBox>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QToolButton>
 
 using namespace halvorix::uitest;
 
@@ -125,6 +127,8 @@ private slots:
     void pages_data();
     void pages();
     void menus();
+    void menuBarExtensionShowsTheDesktopIcon_data();
+    void menuBarExtensionShowsTheDesktopIcon();
     void controls_data();
     void controls();
     void fonts_data();
@@ -243,6 +247,33 @@ void TestLayout::menus() {
              Find<QAction>(window, "Degrees1")->actionGroup());
     QVERIFY(Find<QAction>(window, "Radians1")->isChecked());
     QVERIFY(!Find<QAction>(window, "Degrees1")->isChecked());
+}
+
+void TestLayout::menuBarExtensionShowsTheDesktopIcon_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<qreal>("devicePixelRatio");
+    QTest::newRow("smallest") << QSize(8, 8) << 1.0;
+    QTest::newRow("button size") << QSize(16, 16) << 1.0;
+    QTest::newRow("largest") << QSize(32, 32) << 1.0;
+    QTest::newRow("between sizes") << QSize(12, 12) << 1.0;
+    QTest::newRow("doubled screen") << QSize(16, 16) << 2.0;
+    QTest::newRow("screen at one and a half") << QSize(12, 12) << 1.5;
+}
+
+// The button that appears when the menus do not fit shows the desktop style's own icon.
+void TestLayout::menuBarExtensionShowsTheDesktopIcon() {
+    QFETCH(QSize, size);
+    QFETCH(qreal, devicePixelRatio);
+    const auto* button = Find<QToolButton>(halvorix::ui::MainForm, "qt_menubar_ext_button");
+    const auto* style = qobject_cast<const QProxyStyle*>(QApplication::style());
+    QVERIFY(style != nullptr);
+    const QIcon desktopIcon =
+        style->baseStyle()->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
+    const QPixmap shown = button->icon().pixmap(size, devicePixelRatio);
+    const QPixmap expected = desktopIcon.pixmap(size, devicePixelRatio);
+    QVERIFY(!expected.isNull());
+    QCOMPARE(shown.devicePixelRatio(), expected.devicePixelRatio());
+    QCOMPARE(shown.toImage(), expected.toImage());
 }
 
 void TestLayout::controls_data() {
