@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/ambiguous_figure.h"
 
+#include "core/number_text.h"
+
 #include "ui/art.h"
-#include "ui/result_label.h"
+#include "ui/shortened_number.h"
 
 #include <QColor>
 #include <QEvent>
@@ -245,9 +247,14 @@ void DrawLegend(QPainter& painter, const QStringList& thirdSides) {
                          QPointF(place.left() + kSampleWidth, middle));
         const QRectF textPlace = place.adjusted(kTextIndent, 0, 0, 0);
         painter.setPen(kInk);
-        painter.drawText(
-            textPlace, Qt::AlignLeft | Qt::AlignVCenter,
-            ShortenedNumberText(thirdSides[index], painter.fontMetrics(), int(textPlace.width())));
+        const QFontMetrics metrics = painter.fontMetrics();
+        const TextWidth width = [&metrics](const QString& text) {
+            return metrics.horizontalAdvance(text);
+        };
+        painter.drawText(textPlace, Qt::AlignLeft | Qt::AlignVCenter,
+                         ShortenedNumberText(thirdSides[index],
+                                             QChar::fromLatin1(DecimalSeparator()), width,
+                                             int(textPlace.width())));
     }
 }
 

@@ -22,16 +22,20 @@ struct NumberParts {
     QString fraction;
     // With its letter: "E20", "E-15".
     QString exponent;
+    // The degree sign of an angle in degrees, or nothing.
+    QString unit;
 };
 
 std::optional<NumberParts> PartsOf(const QString& text, QChar separator) {
-    const QRegularExpression number(QStringLiteral("^(-?)([0-9]+)(?:%1([0-9]+))?(E-?[0-9]+)?$")
-                                        .arg(QRegularExpression::escape(QString(separator))));
+    const QRegularExpression number(
+        QStringLiteral("^(-?)([0-9]+)(?:%1([0-9]+))?(E-?[0-9]+)?(\u00B0?)$")
+            .arg(QRegularExpression::escape(QString(separator))));
     const QRegularExpressionMatch parts = number.match(text);
     if (!parts.hasMatch()) {
         return std::nullopt;
     }
-    return NumberParts{parts.captured(1), parts.captured(2), parts.captured(3), parts.captured(4)};
+    return NumberParts{parts.captured(1), parts.captured(2), parts.captured(3), parts.captured(4),
+                       parts.captured(5)};
 }
 
 bool AllZeros(const QString& digits) {
@@ -53,7 +57,7 @@ QStringList ShortenedInPlace(const NumberParts& number, QChar separator) {
         if (kept > 0) {
             head += separator + number.fraction.left(kept);
         }
-        forms << head + kEllipsis + number.exponent;
+        forms << head + kEllipsis + number.exponent + number.unit;
     }
     return forms;
 }
@@ -80,7 +84,7 @@ QStringList InExponentNotation(const NumberParts& number, QChar separator) {
         if (kept < significant.size()) {
             form += kEllipsis;
         }
-        forms << form + exponent;
+        forms << form + exponent + number.unit;
     }
     return forms;
 }

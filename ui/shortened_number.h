@@ -17,13 +17,14 @@ constexpr int kUnstretched = 100;
 using TextWidth = std::function<int(const QString&)>;
 
 // The forms a result text may be shown in, the whole text first and each one narrower than the one
-// before. A number keeps its sign, every digit before its decimal separator and its whole
-// exponent; "…" stands only for digits after the separator, and for the separator too where no
-// digit after it is left, so "-2.50000000000001" narrows through "-2.5000…" and "-2.5…" to "-2…",
-// and "2.70000105411036E20" to "2…E20". A number below 1 keeps its first nonzero digit. Where a
-// number in plain notation can narrow no further, it goes on in exponent notation with fewer
-// digits, as far as that is narrower still: "5876675.084375" goes on from "5876675…" to
-// "5.87…E6" and "5…E6". A text that is not a number, such as "NAN", has its whole form only.
+// before. A number keeps its sign, every digit before its decimal separator, its whole exponent
+// and the degree sign after it; "…" stands only for digits after the separator, and for the
+// separator too where no digit after it is left, so "-2.50000000000001" narrows through "-2.5000…"
+// and "-2.5…" to "-2…", and "2.70000105411036E20" to "2…E20". A number below 1 keeps its first
+// nonzero digit. Where a number in plain notation can narrow no further, it goes on in exponent
+// notation with fewer digits, as far as that is narrower still: "5876675.084375" goes on from
+// "5876675…" to "5.87…E6" and "5…E6". A text that is not a number, such as "NAN", has its whole
+// form only.
 QStringList ShownForms(const QString& text, QChar separator, const TextWidth& width);
 
 // The widest shown form of the text that fits the room, or the narrowest when none does.

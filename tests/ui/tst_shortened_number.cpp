@@ -81,6 +81,8 @@ void TestShortenedNumber::shortened_data() {
         << "-9.99999968265522E-22" << point << 3 << "-9…E-22";
     QTest::newRow("below 1, nothing fits: the narrowest form, in exponent notation")
         << "0.000123456789012" << point << 3 << "1…E-4";
+    QTest::newRow("an angle in degrees keeps its degree sign")
+        << QStringLiteral("36.8698959350586°") << point << 7 << QStringLiteral("36.86…°");
     QTest::newRow("a text that is no number stays whole")
         << "Negative Number" << point << 5 << "Negative Number";
 }
