@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Takes pictures of the running desktop program for the README: every notebook page, one page
-# with results, the donation window and the About window, and one page at 200 % scale. The program runs on its own virtual
-# X display (Xvfb) with no window manager, so each picture shows a window's client area with its
-# menu bar but without a title bar. Needs the Debian packages xvfb, x11-utils, xdotool and
+# with results in radians and in degrees, the ambiguous case drawn, the donation window and the
+# About window, and one page at 200 % scale. The program runs on its own virtual X display
+# (Xvfb) with no window manager, so each picture shows a window's client area with its menu bar
+# but without a title bar. Needs the Debian packages xvfb, x11-utils, xdotool and
 # imagemagick, and the program built by ./run.sh (or the build folder given as the argument).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -22,7 +23,7 @@ while [ -e "/tmp/.X${number}-lock" ] || [ -e "/tmp/.X11-unix/X${number}" ]; do
     number=$((number + 1))
 done
 export DISPLAY=":${number}"
-Xvfb "$DISPLAY" -screen 0 1600x1200x24 -nolisten tcp >/dev/null 2>&1 &
+Xvfb "$DISPLAY" -screen 0 1600x1200x24 -nolisten tcp -noreset >/dev/null 2>&1 &
 xvfb_pid=$!
 program_pid=
 # Settings of its own, so that the pictures show a first start whatever the user chose.
@@ -96,6 +97,35 @@ for x in 96 280 464; do
     click "$main" "$x" $((menu_bar + 164))
 done
 shoot "$main" "triangle-trig-results"
+
+# Types a text over a box, found by its centre in the main window.
+type_into() {
+    click "$main" "$1" "$2"
+    xdotool key ctrl+a type --delay 20 "$3"
+}
+
+# The same page in degrees, chosen in the Angles menu (its second item). The boxes' centres: the
+# three groups at x = 96, 280 and 464, their boxes 32 pixels apart from 74 below the menu bar.
+click "$main" 58 9
+xdotool key Down Down Return
+sleep 0.3
+for group in "96 3 4 5" "280 60 2 2" "464 30 4 5"; do
+    read -r x first second third <<<"$group"
+    type_into "$x" $((menu_bar + 74)) "$first"
+    type_into "$x" $((menu_bar + 106)) "$second"
+    type_into "$x" $((menu_bar + 138)) "$third"
+    click "$main" "$x" $((menu_bar + 164))
+done
+shoot "$main" "triangle-trig-degrees"
+
+# The ambiguous case of 30°, 10 and 6, computed by Enter in its last box and drawn to scale.
+click "$main" 180 $((menu_bar + 10))
+type_into 376 $((menu_bar + 114)) 30
+type_into 376 $((menu_bar + 146)) 10
+type_into 376 $((menu_bar + 178)) 6
+xdotool key Return
+sleep 0.3
+shoot "$main" "ambiguious-case-drawn"
 
 click "$main" 236 $((menu_bar + 364))
 shoot "$(window_id "Please Register")" donation
