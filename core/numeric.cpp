@@ -340,29 +340,21 @@ Extended cos(double x) {
     return Computed(mpfr_cos, x);
 }
 
-// MPFR's functions of an angle in 1/u of a turn, with u = 360.
-constexpr unsigned long kDegreesPerTurn = 360;
+// An MPFR function of an angle in 1/u of a turn (sinu, cosu, acosu) with u = 360: in degrees.
+using TurnFunction = int (*)(mpfr_ptr, mpfr_srcptr, unsigned long, mpfr_rnd_t);
+
+template <TurnFunction function>
+int InDegrees(mpfr_ptr result, mpfr_srcptr x, mpfr_rnd_t rounding) {
+    constexpr unsigned long kDegreesPerTurn = 360;
+    return function(result, x, kDegreesPerTurn, rounding);
+}
 
 Extended sin(double x, AngleUnit unit) {
-    if (unit == AngleUnit::Radians) {
-        return sin(x);
-    }
-    return Computed(
-        [](mpfr_ptr result, mpfr_srcptr angle, mpfr_rnd_t rounding) {
-            return mpfr_sinu(result, angle, kDegreesPerTurn, rounding);
-        },
-        x);
+    return unit == AngleUnit::Radians ? sin(x) : Computed(InDegrees<mpfr_sinu>, x);
 }
 
 Extended cos(double x, AngleUnit unit) {
-    if (unit == AngleUnit::Radians) {
-        return cos(x);
-    }
-    return Computed(
-        [](mpfr_ptr result, mpfr_srcptr angle, mpfr_rnd_t rounding) {
-            return mpfr_cosu(result, angle, kDegreesPerTurn, rounding);
-        },
-        x);
+    return unit == AngleUnit::Radians ? cos(x) : Computed(InDegrees<mpfr_cosu>, x);
 }
 
 Extended acos(double x, AngleUnit unit) {
@@ -373,11 +365,7 @@ Extended acos(double x, AngleUnit unit) {
         Report("acos", "DOMAIN");
         return kNan;
     }
-    return Computed(
-        [](mpfr_ptr result, mpfr_srcptr cosine, mpfr_rnd_t rounding) {
-            return mpfr_acosu(result, cosine, kDegreesPerTurn, rounding);
-        },
-        x);
+    return Computed(InDegrees<mpfr_acosu>, x);
 }
 
 Extended pow(double x, double y) {
