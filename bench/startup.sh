@@ -38,31 +38,19 @@ for file in "$waiter" "$floor" "$program"; do
     [ -x "$file" ] || { echo "Missing $file: build first (cmake --build $build)." >&2; exit 1; }
 done
 
+# shellcheck source=tools/virtual_display.sh
+source tools/virtual_display.sh
+
 workdir=$(mktemp -d)
-xvfb_pid=
-end_xvfb() {
-    if [ -n "$xvfb_pid" ]; then
-        kill "$xvfb_pid" 2>/dev/null || true
-        wait "$xvfb_pid" 2>/dev/null || true
-    fi
+end() {
+    stop_virtual_display
     rm -rf "$workdir"
 }
-trap end_xvfb EXIT
-
-# Xvfb picks a free display itself and writes its number once it accepts connections.
-mkfifo "$workdir/display"
-Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 1280x1024x24 \
-    3>"$workdir/display" 2>"$workdir/xvfb.log" &
-xvfb_pid=$!
-read -r display <"$workdir/display" || true
-if [ -z "${display:-}" ]; then
-    echo "Xvfb did not start:" >&2
-    cat "$workdir/xvfb.log" >&2
-    exit 1
-fi
+trap end EXIT
+start_virtual_display "$workdir" -noreset
 
 mkdir -m 700 "$workdir/runtime"
-export DISPLAY=:$display XDG_RUNTIME_DIR=$workdir/runtime
+export XDG_RUNTIME_DIR=$workdir/runtime
 unset QT_QPA_PLATFORM
 
 # Prints "<ms> <peak KiB>" for one start of the given program.

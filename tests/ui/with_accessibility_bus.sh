@@ -8,31 +8,16 @@ set -eu
 export QT_QPA_PLATFORM=xcb
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 
+# shellcheck source=SCRIPTDIR/../../tools/virtual_display.sh
+. "$(dirname "$0")/../../tools/virtual_display.sh"
+
 workdir=$(mktemp -d)
-xvfb_pid=
-end_xvfb() {
-    if [ -n "$xvfb_pid" ]; then
-        kill "$xvfb_pid" 2>/dev/null || true
-        wait "$xvfb_pid" 2>/dev/null || true
-    fi
+end() {
+    stop_virtual_display
     rm -rf "$workdir"
 }
-trap end_xvfb EXIT
-
-# Xvfb takes a free display itself and writes its number once it accepts connections, so that
-# no X server started at the same moment, by another test or anyone else, can take the same one.
-mkfifo "$workdir/display"
-Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 3>"$workdir/display" \
-    2>"$workdir/xvfb.log" &
-xvfb_pid=$!
-display=
-read -r display <"$workdir/display" || true
-if [ -z "$display" ]; then
-    echo "Xvfb did not start:" >&2
-    cat "$workdir/xvfb.log" >&2
-    exit 1
-fi
-export DISPLAY=":$display"
+trap end EXIT
+start_virtual_display "$workdir"
 
 status=0
 dbus-run-session -- sh -c '
