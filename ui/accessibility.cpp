@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/accessibility.h"
 
+#include "ui/ambiguous_figure.h"
 #include "ui/degrees_hint.h"
 #include "ui/regform.h"
 #include "ui/result_label.h"
@@ -104,6 +105,10 @@ QAccessibleInterface* ProgramAccessible(const QString& className, QObject* objec
     }
     if (className == QLatin1String(ResultLabel::staticMetaObject.className())) {
         return new ResultLabelAccessible(static_cast<ResultLabel*>(object));
+    }
+    if (className == QLatin1String(AmbiguousCasePicture::staticMetaObject.className())) {
+        return new QAccessibleWidget(static_cast<AmbiguousCasePicture*>(object),
+                                     QAccessible::Graphic);
     }
     if (className == QLatin1String(DegreesHint::staticMetaObject.className())) {
         return new QAccessibleWidget(static_cast<DegreesHint*>(object), QAccessible::Notification);

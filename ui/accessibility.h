@@ -8,6 +8,7 @@ namespace halvorix::ui {
 //   pane;
 // - a result label is named by its whole current text, even while it is empty, and never by the
 //   caption of the group it stands in; its description says what the result is;
+// - the picture of the ambiguous case is a graphic, as a picture label is;
 // - the degrees hint is a notification, named by its text;
 // - a drop-down list with an accessible name, as the sequence kind lists have, is named by that
 //   name, not by its text, which is its value.

@@ -5,18 +5,18 @@
 #include "core/numeric.h"
 
 #include <QList>
-#include <QObject>
 #include <QPointF>
 #include <QPolygonF>
 #include <QRectF>
 #include <QString>
 #include <QStringList>
 #include <QTransform>
+#include <QWidget>
 
 #include <optional>
 #include <variant>
 
-class QLabel;
+class QPaintEvent;
 
 namespace halvorix::ui {
 
@@ -29,6 +29,14 @@ enum class Undrawable {
     LengthsTooUnequal,
 };
 
+// The triangles that fit a solved case: the third side of each, larger first. Where side C just
+// reaches the other arm of angle A, the two candidates are one and the same length, and the one
+// triangle they make has a right angle at its apex.
+struct FittingTriangles {
+    QList<double> thirdSides;
+    bool rightAngled = false;
+};
+
 // The side-side-angle case in its own units: angle A at the origin, side B along the x axis and y
 // upwards, with the one transform that fits it into a picture.
 struct AmbiguousFigure {
@@ -38,6 +46,10 @@ struct AmbiguousFigure {
     QPointF armEnd;
     // Where side C meets the arm: one apex for each triangle, in the order of their third sides.
     QList<QPointF> apexes;
+    // The mark of the right angle at the one apex of a right-angled triangle: from a point on the
+    // arm towards angle A, through the far corner of the little square, to a point on side C.
+    // Empty for any other case.
+    QPolygonF rightAngleMark;
     // Side C swung about the far end of B over the base line, from the base line to the right of
     // it round to the left.
     QPolygonF arc;
@@ -45,39 +57,56 @@ struct AmbiguousFigure {
     QTransform toPicture;
 };
 
-// Lays out the case with angle A in radians, sides B and C and the third side of each triangle
-// (the positive candidates, larger first) to fit the area of a picture, or says why it cannot be
-// drawn faithfully.
+// Lays out the case with angle A in radians and sides B and C, and the triangles that fit it, to
+// fit the area of a picture, or says why it cannot be drawn faithfully.
 std::variant<AmbiguousFigure, Undrawable> LayOutAmbiguousCase(double angle, double sideB,
                                                               double sideC,
-                                                              const QList<double>& thirdSides,
+                                                              const FittingTriangles& triangles,
                                                               const QRectF& area);
+
+// A letter that names a part of the figure, and the box of its ink in picture pixels.
+struct FigureLetter {
+    QString letter;
+    QRectF box;
+};
 
 // The picture of the "Ambiguious Case" page. It shows the designed diagram until a calculation
 // succeeds, then the case drawn to scale where it can be, and always says in its accessible
-// description what it shows. It draws at the device pixel ratio of the screen it is shown on.
-class AmbiguousCasePicture : public QObject {
+// description what it shows. It paints itself in the form's font at the device pixel ratio of
+// whatever screen it is on.
+class AmbiguousCasePicture : public QWidget {
+    Q_OBJECT
+
 public:
-    explicit AmbiguousCasePicture(QLabel* picture);
+    explicit AmbiguousCasePicture(QWidget* parent = nullptr);
 
     // Shows a solved case whose angle was read in the given unit. The texts of its candidates are
     // the ones the result labels show.
     void Show(const AmbiguousCase& solved, AngleUnit unit);
 
-    // The figure drawn; none while the designed diagram shows.
-    const std::optional<AmbiguousFigure>& figure() const { return m_figure; }
+    // The figure as it is drawn now; none while the designed diagram shows.
+    std::optional<AmbiguousFigure> figure() const;
+
+    // The letters as they are drawn now beside the figure; none while the designed diagram shows.
+    QList<FigureLetter> letters() const;
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
-    void Draw();
-    void ShowDesignedDiagram();
+    // What a case drawn to scale needs: the angle in radians, the two sides, the triangles that
+    // fit and the texts of their third sides as the result labels show them.
+    struct DrawnCase {
+        double angle;
+        double sideB;
+        double sideC;
+        FittingTriangles triangles;
+        QStringList thirdSides;
+    };
 
-    QLabel* m_picture;
-    std::optional<AmbiguousFigure> m_figure;
-    // The texts of the triangles' third sides, in the order of the figure's apexes.
-    QStringList m_thirdSides;
+    std::variant<AmbiguousFigure, Undrawable> LayOut(const DrawnCase& drawn) const;
+
+    std::optional<DrawnCase> m_drawn;
 };
 
 } // namespace halvorix::ui

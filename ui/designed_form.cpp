@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QVariant>
 #include <QWidget>
+#include <QWindow>
 
 #include <string_view>
 
@@ -82,21 +83,21 @@ void ShowButtonFace(QWidget* widget) {
 // What a window's controls do beyond their Qt defaults: a label sized to its text measures it when
 // it is shown, and a picture is drawn then, and again at a new device pixel ratio when the window
 // moves to another screen, so that nothing hidden costs time at start; Enter presses the focused
-// button (the windows have no default button that Enter would press).
+// button (the windows have no default button that Enter would press). It belongs to the window.
 class DesignedBehaviour : public QObject {
 public:
     using QObject::QObject;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (auto* label = qobject_cast<QLabel*>(watched); label != nullptr) {
-            if (event->type() == QEvent::Show && label->property(kAutoSizeProperty).toBool()) {
+        if (auto* label = qobject_cast<QLabel*>(watched);
+            label != nullptr && event->type() == QEvent::Show) {
+            if (label->property(kAutoSizeProperty).toBool()) {
                 label->adjustSize();
             }
-            const bool newRatio =
-                event->type() == QEvent::Show || event->type() == QEvent::ScreenChangeInternal;
-            if (newRatio && label->property(kPictureProperty).isValid()) {
+            if (label->property(kPictureProperty).isValid()) {
                 ShowNamedPicture(label);
+                FollowScreen();
             }
         }
         if (auto* button = qobject_cast<QPushButton*>(watched);
@@ -105,6 +106,28 @@ protected:
             return true;
         }
         return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QWidget* Window() const { return static_cast<QWidget*>(parent()); }
+
+    // A picture is shown once its window is on a screen; from then on the window's pictures follow
+    // it to whatever screen it moves to.
+    void FollowScreen() {
+        if (const QWindow* shown = Window()->windowHandle()) {
+            connect(shown, &QWindow::screenChanged, this, &DesignedBehaviour::RedrawPictures,
+                    Qt::UniqueConnection);
+        }
+    }
+
+    // The pictures on show, drawn at the ratio of the screen the window is now on; a hidden one is
+    // drawn anew when it is shown.
+    void RedrawPictures() {
+        for (QLabel* label : Window()->findChildren<QLabel*>()) {
+            if (label->isVisible() && label->property(kPictureProperty).isValid()) {
+                ShowNamedPicture(label);
+            }
+        }
     }
 };
 

@@ -147,7 +147,6 @@ TMainForm::TMainForm() {
         PrepareKindList(list);
     }
     m_heartLine.emplace(ui.LowLabel, ui.Label20, ui.HighLabel);
-    m_ambiguousPicture = new AmbiguousCasePicture(ui.Image5);
     m_degreesHint = new DegreesHint(ui.ClientArea);
     ShowKeptAngleUnit();
     ConnectHandlers();
@@ -242,7 +241,7 @@ void TMainForm::Button6Click() {
         ui.AngLabel1->ShowResult(Shown(sides.first));
         ui.AngLabel2->ShowResult(Shown(sides.second));
     });
-    m_ambiguousPicture->Show(solved, m_angleUnit);
+    ui.Image5->Show(solved, m_angleUnit);
     OfferDegreesHint(ui.AmbiguousCasePage, ui.Edit7, ui.AngLabel1);
 }
 

@@ -12,8 +12,6 @@
 
 namespace halvorix::ui {
 
-class AmbiguousCasePicture;
-
 // The main window: the notebook of six pages, the two buttons under it and the menu bar. Each
 // calculator button's handler reads its boxes, calls one operation of the calculation core and
 // writes the returned texts, or shows the returned notice.
@@ -71,8 +69,6 @@ private:
     DegreesHint* m_degreesHint = nullptr;
     // Made once the form has its designed sizes.
     std::optional<ResultLine> m_heartLine;
-    // The picture of the Ambiguious Case page; the picture control owns it.
-    AmbiguousCasePicture* m_ambiguousPicture = nullptr;
 };
 
 } // namespace halvorix::ui

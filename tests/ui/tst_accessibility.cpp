@@ -100,7 +100,8 @@ void TestAccessibility::newResultIsAnnounced_data() {
     QTest::newRow("the ambiguous case's picture, in words")
         << "Radians1" << QStringList{"Edit7", "0.5", "Edit8", "10", "Edit9", "6"} << "Button6"
         << "Image5" << QAccessible::DescriptionChanged
-        << "Two triangles fit: the third side is 12.3834719657898 or 5.16817903518677";
+        << "Two triangles fit: the third side is 12.3834719657898 or 5.16817903518677; side B "
+           "runs along the base from angle A, and side C swings about its far end";
 }
 
 void TestAccessibility::newResultIsAnnounced() {
@@ -114,7 +115,7 @@ void TestAccessibility::newResultIsAnnounced() {
     auto* calculate = Find<QPushButton>(MainForm, button);
     ShowPageOf(calculate);
     TypeAll(inputs);
-    const auto* shown = Find<QLabel>(MainForm, label);
+    const auto* shown = Find<QWidget>(MainForm, label);
     const AnnouncementRecorder recorder;
     Click(calculate);
     const Announcement* announced = Announced(kind, shown);

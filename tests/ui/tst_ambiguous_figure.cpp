@@ -1,22 +1,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The ambiguous case drawn to scale: where the figure puts its apexes, and what the picture shows
-// and says for each kind of case.
+// The ambiguous case drawn to scale: where the figure puts its apexes and its letters, and what
+// the picture shows and says for each kind of case.
 #include "core/ambiguous_case.h"
 #include "tests/ui/test_support.h"
 #include "ui/ambiguous_figure.h"
 #include "ui/art.h"
 
+#include <QAccessible>
 #include <QImage>
-#include <QLabel>
 #include <QLineF>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
+#include <memory>
 
+using halvorix::AmbiguousCase;
 using halvorix::AngleUnit;
 using halvorix::SolveAmbiguousCase;
 using halvorix::ui::AmbiguousCasePicture;
 using halvorix::ui::AmbiguousFigure;
+using halvorix::ui::FigureLetter;
 using halvorix::ui::LayOutAmbiguousCase;
 using halvorix::ui::Undrawable;
 
@@ -26,6 +31,15 @@ namespace {
 constexpr QSize kPictureControlSize(185, 185);
 // The part of it left of the group of boxes.
 const QRectF kVisiblePart(0, 0, 180, 180);
+// The radius of the dot drawn at each apex.
+constexpr double kDotRadius = 2.5;
+
+// The main window's font, which the picture has from the form: 8 pt drawn at 96 dots per inch.
+QFont FormFont() {
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPixelSize(11);
+    return font;
+}
 
 enum class Tint { FirstTriangle, SecondTriangle, Arc };
 
@@ -61,28 +75,119 @@ QImage Pixels(const QPixmap& picture) {
     return picture.toImage().convertToFormat(QImage::Format_ARGB32);
 }
 
-// A picture control like the page's, showing a case typed as the boxes would hold it.
-class ShownCase {
-public:
-    ShownCase(const QString& angle, const QString& sideB, const QString& sideC, AngleUnit unit) {
-        m_label.resize(kPictureControlSize);
-        m_label.setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        m_label.setPixmap(halvorix::art::TriangleDiagram(m_label.devicePixelRatioF()));
-        m_picture = new AmbiguousCasePicture(&m_label);
-        m_picture->Show(
-            SolveAmbiguousCase(angle.toStdString(), sideB.toStdString(), sideC.toStdString(), unit),
-            unit);
-    }
-    const QLabel& label() const { return m_label; }
-    const AmbiguousCasePicture& picture() const { return *m_picture; }
+// The pixels of the part of the picture that shows, as it paints itself on its screen.
+QImage ShownPixels(AmbiguousCasePicture& picture) {
+    const qreal ratio = picture.devicePixelRatioF();
+    const QRectF shown(kVisiblePart.topLeft() * ratio, kVisiblePart.size() * ratio);
+    return Pixels(picture.grab()).copy(shown.toRect());
+}
 
-private:
-    QLabel m_label;
-    AmbiguousCasePicture* m_picture; // owned by the label
-};
+// The designed diagram at the picture's device pixel ratio.
+QImage DesignedDiagram(const AmbiguousCasePicture& picture) {
+    return Pixels(halvorix::art::TriangleDiagram(picture.devicePixelRatioF()));
+}
+
+// A picture control like the page's, with the form's font.
+std::unique_ptr<AmbiguousCasePicture> PageLikePicture() {
+    auto picture = std::make_unique<AmbiguousCasePicture>();
+    picture->resize(kPictureControlSize);
+    picture->setFont(FormFont());
+    return picture;
+}
+
+// A case typed as the boxes would hold it, solved as the calculator solves it.
+AmbiguousCase Solved(const QString& angle, const QString& sideB, const QString& sideC,
+                     AngleUnit unit) {
+    return SolveAmbiguousCase(angle.toStdString(), sideB.toStdString(), sideC.toStdString(), unit);
+}
+
+// A case where side C just reaches the arm's line, with the one candidate the calculator gives
+// twice, negative where that line is met behind angle A.
+AmbiguousCase Tangent(float angle, float sideB, float sideC, double candidate) {
+    return AmbiguousCase{angle, sideB, sideC, std::array{candidate, candidate}};
+}
+
+// The description of a figure drawn to scale: what fits, then what each side is.
+QString Drawn(const QString& fits) {
+    return fits + QStringLiteral(
+                      "; side B runs along the base from angle A, and side C swings about its far "
+                      "end");
+}
+
+const QString kNoTriangle =
+    Drawn(QStringLiteral("No triangle fits: side C does not reach the other arm of angle A"));
+
+// The lines of a figure in picture pixels: side B, the arm, side C's radius and arc, and the
+// sides of each triangle.
+QList<QLineF> FigureLines(const AmbiguousFigure& figure) {
+    const QTransform& toPicture = figure.toPicture;
+    const QPointF corner = toPicture.map(QPointF(0, 0));
+    const QPointF baseEnd = toPicture.map(figure.baseEnd);
+    const QPolygonF arc = toPicture.map(figure.arc);
+    QList<QLineF> lines{
+        {corner, baseEnd}, {corner, toPicture.map(figure.armEnd)}, {baseEnd, arc.first()}};
+    for (qsizetype index = 1; index < arc.size(); ++index) {
+        lines << QLineF(arc[index - 1], arc[index]);
+    }
+    for (const QPointF& apex : figure.apexes) {
+        lines << QLineF(corner, toPicture.map(apex)) << QLineF(toPicture.map(apex), baseEnd);
+    }
+    return lines;
+}
+
+bool Crosses(const QLineF& line, const QRectF& box) {
+    if (box.contains(line.p1()) || box.contains(line.p2())) {
+        return true;
+    }
+    const QPolygonF edges{box.topLeft(), box.topRight(), box.bottomRight(), box.bottomLeft(),
+                          box.topLeft()};
+    for (qsizetype index = 1; index < edges.size(); ++index) {
+        if (line.intersects(QLineF(edges[index - 1], edges[index]), nullptr) ==
+            QLineF::BoundedIntersection) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The angle between the directions of two lines, from 0 to 180 degrees.
+double Turn(const QLineF& from, const QLineF& to) {
+    const double turn = from.angleTo(to);
+    return std::min(turn, 360 - turn);
+}
+
+double DistanceToBox(const QPointF& point, const QRectF& box) {
+    const double across = std::max({box.left() - point.x(), 0.0, point.x() - box.right()});
+    const double down = std::max({box.top() - point.y(), 0.0, point.y() - box.bottom()});
+    return std::hypot(across, down);
+}
+
+// Why a letter's box overlaps the figure, or an empty text when it keeps clear of it.
+QString OverlapOf(const FigureLetter& letter, const AmbiguousFigure& figure) {
+    const QTransform& toPicture = figure.toPicture;
+    for (const QLineF& line : FigureLines(figure)) {
+        if (Crosses(line, letter.box)) {
+            return QStringLiteral("crosses a line of the figure");
+        }
+    }
+    for (const QPointF& apex : figure.apexes) {
+        if (DistanceToBox(toPicture.map(apex), letter.box) <= kDotRadius) {
+            return QStringLiteral("covers an apex dot");
+        }
+    }
+    if (!figure.apexes.isEmpty()) {
+        const QPolygonF filled{toPicture.map(QPointF(0, 0)), toPicture.map(figure.baseEnd),
+                               toPicture.map(figure.apexes[0])};
+        if (filled.containsPoint(letter.box.center(), Qt::OddEvenFill)) {
+            return QStringLiteral("lies on the filled triangle");
+        }
+    }
+    return QString();
+}
 
 } // namespace
 
+Q_DECLARE_METATYPE(AmbiguousCase)
 Q_DECLARE_METATYPE(AngleUnit)
 Q_DECLARE_METATYPE(Undrawable)
 
@@ -90,13 +195,33 @@ class TestAmbiguousFigure : public QObject {
     Q_OBJECT
 
 private slots:
+    void designedDiagram();
     void apexesOnSideC_data();
     void apexesOnSideC();
     void pictures_data();
     void pictures();
+    void rightTriangle_data();
+    void rightTriangle();
+    void lettersApart_data();
+    void lettersApart();
     void notFinite_data();
     void notFinite();
 };
+
+// Until a case is shown the picture is the designed diagram, drawn unscaled from its top-left
+// corner, and a screen reader meets it as a graphic that says what it shows.
+void TestAmbiguousFigure::designedDiagram() {
+    const auto picture = PageLikePicture();
+    QVERIFY(!picture->figure().has_value());
+    QVERIFY(picture->letters().isEmpty());
+    QCOMPARE(ShownPixels(*picture), DesignedDiagram(*picture));
+    const QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(picture.get());
+    QCOMPARE(spoken->role(), QAccessible::Graphic);
+    QCOMPARE(spoken->text(QAccessible::Name), QStringLiteral("Triangle picture"));
+    QCOMPARE(spoken->text(QAccessible::Description),
+             QStringLiteral("A triangle: angle A at the lower left, side B along the base and "
+                            "side C across from angle A"));
+}
 
 void TestAmbiguousFigure::apexesOnSideC_data() {
     QTest::addColumn<QString>("angle");
@@ -120,19 +245,20 @@ void TestAmbiguousFigure::apexesOnSideC() {
     QFETCH(QString, sideB);
     QFETCH(QString, sideC);
     QFETCH(int, triangles);
-    const ShownCase shown(angle, sideB, sideC, unit);
-    QVERIFY(shown.picture().figure().has_value());
-    const AmbiguousFigure& figure = *shown.picture().figure();
-    const QTransform& toPicture = figure.toPicture;
+    const auto picture = PageLikePicture();
+    picture->Show(Solved(angle, sideB, sideC, unit), unit);
+    const std::optional<AmbiguousFigure> figure = picture->figure();
+    QVERIFY(figure.has_value());
+    const QTransform& toPicture = figure->toPicture;
     QCOMPARE(toPicture.type(), QTransform::TxScale);
     QCOMPARE(toPicture.m22(), -toPicture.m11());
     const double pixelsPerUnit = toPicture.m11();
-    const QPointF baseEnd = toPicture.map(figure.baseEnd);
-    const QImage drawn = Pixels(shown.label().pixmap());
-    const qreal ratio = shown.label().pixmap().devicePixelRatio();
-    QCOMPARE(figure.apexes.size(), triangles);
-    for (qsizetype index = 0; index < figure.apexes.size(); ++index) {
-        const QPointF apex = toPicture.map(figure.apexes[index]);
+    const QPointF baseEnd = toPicture.map(figure->baseEnd);
+    const QImage drawn = ShownPixels(*picture);
+    const qreal ratio = picture->devicePixelRatioF();
+    QCOMPARE(figure->apexes.size(), triangles);
+    for (qsizetype index = 0; index < figure->apexes.size(); ++index) {
+        const QPointF apex = toPicture.map(figure->apexes[index]);
         const double distance = QLineF(baseEnd, apex).length();
         QVERIFY2(std::abs(distance - sideC.toDouble() * pixelsPerUnit) < 1,
                  qPrintable(QStringLiteral("apex %1 lies %2 pixels from the end of B, side C is %3")
@@ -143,8 +269,8 @@ void TestAmbiguousFigure::apexesOnSideC() {
         QVERIFY(HasTint(drawn.pixelColor(pixel),
                         index == 0 ? Tint::FirstTriangle : Tint::SecondTriangle));
     }
-    QPolygonF outline = figure.arc;
-    outline << QPointF(0, 0) << figure.armEnd;
+    QPolygonF outline = figure->arc;
+    outline << QPointF(0, 0) << figure->armEnd;
     QVERIFY(kVisiblePart.contains(toPicture.map(outline).boundingRect()));
 }
 
@@ -155,38 +281,46 @@ void TestAmbiguousFigure::pictures_data() {
     QTest::addColumn<QString>("sideC");
     QTest::addColumn<int>("triangles"); // -1: the designed diagram stays
     QTest::addColumn<QString>("description");
-    const QString noTriangle =
-        QStringLiteral("No triangle fits: side C does not reach the other arm of angle A");
     QTest::newRow("two triangles in degrees")
         << "30" << AngleUnit::Degrees << "10"
-        << "6" << 2 << "Two triangles fit: the third side is 11.9768803119659 or 5.34362864494324";
+        << "6" << 2
+        << Drawn("Two triangles fit: the third side is 11.9768803119659 or 5.34362864494324");
     QTest::newRow("two triangles in radians")
         << "0.5" << AngleUnit::Radians << "10"
-        << "6" << 2 << "Two triangles fit: the third side is 12.3834719657898 or 5.16817903518677";
+        << "6" << 2
+        << Drawn("Two triangles fit: the third side is 12.3834719657898 or 5.16817903518677");
     QTest::newRow("one triangle, the other candidate negative")
         << "0.5" << AngleUnit::Radians << "3"
-        << "5" << 1 << "One triangle fits: the third side is 7.42141771316528";
+        << "5" << 1 << Drawn("One triangle fits: the third side is 7.42141771316528");
     QTest::newRow("no real values: side C falls short of the arm")
         << "0.5" << AngleUnit::Radians << "10"
-        << "4" << 0 << noTriangle;
+        << "4" << 0 << kNoTriangle;
     QTest::newRow("side C meets the arm's line only behind angle A")
         << "3" << AngleUnit::Radians << "5"
-        << "1" << 0 << noTriangle;
+        << "1" << 0 << kNoTriangle;
     QTest::newRow("not drawable: side B negative")
         << "0.5" << AngleUnit::Radians << "-10"
-        << "6" << -1 << "Not drawn to scale: side B is not positive";
+        << "6" << -1
+        << "Not drawn to scale: side B is not positive; the results are Negative Number and "
+           "Negative Number";
     QTest::newRow("not drawable: side C zero, no real values")
         << "0.5" << AngleUnit::Radians << "3"
-        << "0" << -1 << "Not drawn to scale: side C is not positive";
+        << "0" << -1 << "Not drawn to scale: side C is not positive; there are no real values";
     QTest::newRow("not drawable: a straight angle in degrees")
         << "180" << AngleUnit::Degrees << "3"
-        << "5" << -1 << "Not drawn to scale: angle A is not strictly between 0 and 180°";
+        << "5" << -1
+        << "Not drawn to scale: angle A is not strictly between 0 and 180°; the results are 2 and "
+           "Negative Number";
     QTest::newRow("not drawable: an angle beyond a half turn in radians")
         << "4" << AngleUnit::Radians << "3"
-        << "5" << -1 << "Not drawn to scale: angle A is not strictly between 0 and π";
+        << "5" << -1
+        << "Not drawn to scale: angle A is not strictly between 0 and π; the results are "
+           "2.49386978149414 and Negative Number";
     QTest::newRow("not drawable: sides 5000 times apart")
         << "0.5" << AngleUnit::Radians << "1"
-        << "5000" << -1 << "Not drawn to scale: the lengths differ by more than 4000 times";
+        << "5000" << -1
+        << "Not drawn to scale: the lengths differ by more than 4000 times; the results are "
+           "5000.87758255005 and Negative Number";
 }
 
 // A case drawn to scale shows the first triangle blue and the second orange, as many as fit, and
@@ -199,15 +333,13 @@ void TestAmbiguousFigure::pictures() {
     QFETCH(QString, sideC);
     QFETCH(int, triangles);
     QFETCH(QString, description);
-    const ShownCase shown(angle, sideB, sideC, unit);
-    QCOMPARE(shown.label().accessibleDescription(), description);
-    const QPixmap& picture = shown.label().pixmap();
-    QCOMPARE(picture.deviceIndependentSize(), kVisiblePart.size());
-    QCOMPARE(picture.devicePixelRatio(), shown.label().devicePixelRatioF());
-    const QImage pixels = Pixels(picture);
-    const QImage diagram = Pixels(halvorix::art::TriangleDiagram(picture.devicePixelRatio()));
+    const auto picture = PageLikePicture();
+    picture->Show(Solved(angle, sideB, sideC, unit), unit);
+    QCOMPARE(picture->accessibleDescription(), description);
+    const QImage pixels = ShownPixels(*picture);
+    const QImage diagram = DesignedDiagram(*picture);
     if (triangles < 0) {
-        QVERIFY(!shown.picture().figure().has_value());
+        QVERIFY(!picture->figure().has_value());
         QCOMPARE(pixels, diagram);
         return;
     }
@@ -215,6 +347,107 @@ void TestAmbiguousFigure::pictures() {
     QCOMPARE(CountTint(pixels, Tint::FirstTriangle) > 0, triangles >= 1);
     QCOMPARE(CountTint(pixels, Tint::SecondTriangle) > 0, triangles == 2);
     QVERIFY(CountTint(pixels, Tint::Arc) > 0);
+}
+
+void TestAmbiguousFigure::rightTriangle_data() {
+    QTest::addColumn<AmbiguousCase>("solved");
+    QTest::addColumn<AngleUnit>("unit");
+    QTest::addColumn<QString>("description");
+    const QString right = QStringLiteral("One triangle fits, with a right angle where side C meets "
+                                         "the other arm of angle A: the third side is %1");
+    QTest::newRow("side C just reaches the arm at 30°")
+        << Tangent(30, 10, 5, 8.66025447845459) << AngleUnit::Degrees
+        << Drawn(right.arg("8.66025447845459"));
+    QTest::newRow("side C just reaches the arm at 60°")
+        << Tangent(60, 10, 8.660254f, 5) << AngleUnit::Degrees << Drawn(right.arg("5"));
+    QTest::newRow("side C just reaches the arm, the angle in radians")
+        << Tangent(0.5235988f, 10, 5, 8.66025352478027) << AngleUnit::Radians
+        << Drawn(right.arg("8.66025352478027"));
+    QTest::newRow("side C just reaches the arm's line behind angle A")
+        << Tangent(120, 10, 8.660254f, -5) << AngleUnit::Degrees << kNoTriangle;
+}
+
+// Two equal candidates are the one right triangle, its right angle marked at the apex where side
+// C meets the arm; negative, they are no triangle.
+void TestAmbiguousFigure::rightTriangle() {
+    QFETCH(AmbiguousCase, solved);
+    QFETCH(AngleUnit, unit);
+    QFETCH(QString, description);
+    const auto picture = PageLikePicture();
+    picture->Show(solved, unit);
+    QCOMPARE(picture->accessibleDescription(), description);
+    const std::optional<AmbiguousFigure> figure = picture->figure();
+    QVERIFY(figure.has_value());
+    const bool fits = (*solved.candidates)[0] > 0;
+    QCOMPARE(figure->apexes.size(), fits ? 1 : 0);
+    const QImage pixels = ShownPixels(*picture);
+    QCOMPARE(CountTint(pixels, Tint::FirstTriangle) > 0, fits);
+    QCOMPARE(CountTint(pixels, Tint::SecondTriangle), 0);
+    if (!fits) {
+        QVERIFY(figure->rightAngleMark.isEmpty());
+        return;
+    }
+    const QTransform& toPicture = figure->toPicture;
+    const QPointF apex = toPicture.map(figure->apexes[0]);
+    const QPolygonF mark = toPicture.map(figure->rightAngleMark);
+    QCOMPARE(mark.size(), 3);
+    const QLineF alongArm(apex, toPicture.map(QPointF(0, 0)));
+    const QLineF alongSideC(apex, toPicture.map(figure->baseEnd));
+    QVERIFY(std::abs(Turn(alongArm, alongSideC) - 90) < 0.01);
+    QVERIFY(Turn(alongArm, QLineF(apex, mark[0])) < 0.01);
+    QVERIFY(Turn(alongSideC, QLineF(apex, mark[2])) < 0.01);
+    QVERIFY(QLineF(apex, mark[0]).length() > 2);
+    QCOMPARE(mark[1], mark[0] + mark[2] - apex);
+}
+
+void TestAmbiguousFigure::lettersApart_data() {
+    QTest::addColumn<AmbiguousCase>("solved");
+    QTest::addColumn<AngleUnit>("unit");
+    QTest::addColumn<QString>("letters"); // the letters that find room
+    const auto degrees = [](const char* angle, const char* sideB, const char* sideC) {
+        return Solved(angle, sideB, sideC, AngleUnit::Degrees);
+    };
+    QTest::newRow("two triangles") << degrees("30", "10", "6") << AngleUnit::Degrees << "ABC";
+    QTest::newRow("one right triangle")
+        << Tangent(30, 10, 5, 8.66025447845459) << AngleUnit::Degrees << "ABC";
+    QTest::newRow("obtuse at 150°") << degrees("150", "10", "12") << AngleUnit::Degrees << "ABC";
+    QTest::newRow("obtuse at 170°") << degrees("170", "10", "12") << AngleUnit::Degrees << "ABC";
+    QTest::newRow("all but straight")
+        << degrees("179.999", "10", "12") << AngleUnit::Degrees << "ABC";
+    QTest::newRow("side C 3000 times side B")
+        << degrees("30", "1", "3000") << AngleUnit::Degrees << "ABC";
+    QTest::newRow("side B 3000 times side C")
+        << degrees("30", "3000", "1") << AngleUnit::Degrees << "ABC";
+    QTest::newRow("a sliver of an angle, the second apex by the corner")
+        << degrees("0.05", "10", "9.99") << AngleUnit::Degrees << "ABC";
+    QTest::newRow("all but straight in radians")
+        << Solved("3.14", "10", "12", AngleUnit::Radians) << AngleUnit::Radians << "ABC";
+}
+
+// Each letter lies inside the picture, apart from the others and clear of the figure's lines, its
+// dots and its filled triangle.
+void TestAmbiguousFigure::lettersApart() {
+    QFETCH(AmbiguousCase, solved);
+    QFETCH(AngleUnit, unit);
+    QFETCH(QString, letters);
+    const auto picture = PageLikePicture();
+    picture->Show(solved, unit);
+    const std::optional<AmbiguousFigure> figure = picture->figure();
+    QVERIFY(figure.has_value());
+    const QList<FigureLetter> placed = picture->letters();
+    QString shown;
+    for (qsizetype index = 0; index < placed.size(); ++index) {
+        const FigureLetter& letter = placed[index];
+        shown += letter.letter;
+        QVERIFY2(kVisiblePart.contains(letter.box), qPrintable(letter.letter));
+        const QString overlap = OverlapOf(letter, *figure);
+        QVERIFY2(overlap.isEmpty(), qPrintable(letter.letter + QLatin1Char(' ') + overlap));
+        for (qsizetype other = 0; other < index; ++other) {
+            QVERIFY2(!letter.box.intersects(placed[other].box),
+                     qPrintable(letter.letter + QStringLiteral(" on ") + placed[other].letter));
+        }
+    }
+    QCOMPARE(shown, letters);
 }
 
 // Values the calculator never gives, which the figure refuses all the same.

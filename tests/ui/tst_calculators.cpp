@@ -2,6 +2,7 @@
 // Every calculator end to end through the real main window: type into the boxes, click the button,
 // read the labels and the message boxes that come up.
 #include "tests/ui/test_support.h"
+#include "ui/ambiguous_figure.h"
 #include "ui/degrees_hint.h"
 #include "ui/forms.h"
 #include "ui/mainform.h"
@@ -12,6 +13,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -443,19 +445,22 @@ void TestCalculators::ambiguousPicture_data() {
     QTest::addColumn<QStringList>("inputs");
     QTest::addColumn<QList<SeenBox>>("boxes");
     QTest::addColumn<QString>("description"); // empty: the picture stays as it was
+    const QString sides = QStringLiteral(
+        "; side B runs along the base from angle A, and side C swings about its far end");
     QTest::newRow("two triangles are drawn")
         << QStringList{"Edit7", "0.5", "Edit8", "10", "Edit9", "6"} << QList<SeenBox>{}
-        << "Two triangles fit: the third side is 12.3834719657898 or 5.16817903518677";
+        << "Two triangles fit: the third side is 12.3834719657898 or 5.16817903518677" + sides;
     QTest::newRow("a failure leaves the picture as it was")
         << QStringList{"Edit8", "Side B"}
         << QList{FailureBox("'Side B' is not a valid floating point value.")} << "";
     QTest::newRow("no real values: the notice, then the arc falling short")
         << QStringList{"Edit8", "10", "Edit9", "4"}
         << QList{NoticeBox("No Real Values.", "Nope, not gonna happen...")}
-        << "No triangle fits: side C does not reach the other arm of angle A";
+        << "No triangle fits: side C does not reach the other arm of angle A" + sides;
     QTest::newRow("a side that is not positive brings back the designed diagram")
         << QStringList{"Edit8", "-10", "Edit9", "6"} << QList<SeenBox>{}
-        << "Not drawn to scale: side B is not positive";
+        << "Not drawn to scale: side B is not positive; the results are Negative Number and "
+           "Negative Number";
 }
 
 void TestCalculators::ambiguousPicture() {
@@ -463,11 +468,11 @@ void TestCalculators::ambiguousPicture() {
     QFETCH(QList<SeenBox>, boxes);
     QFETCH(QString, description);
     auto* calculate = Find<QPushButton>(MainForm, "Button6");
-    const auto* picture = Find<QLabel>(MainForm, "Image5");
+    auto* picture = Find<halvorix::ui::AmbiguousCasePicture>(MainForm, "Image5");
     ShowPageOf(calculate);
     TypeAll(inputs);
     const QString descriptionBefore = picture->accessibleDescription();
-    const qint64 pictureBefore = picture->pixmap().cacheKey();
+    const QImage pictureBefore = picture->grab().toImage();
 
     const MessageBoxWatcher watcher;
     Click(calculate);
@@ -475,8 +480,9 @@ void TestCalculators::ambiguousPicture() {
     QCOMPARE(watcher.boxes(), boxes);
     QCOMPARE(picture->accessibleDescription(),
              description.isEmpty() ? descriptionBefore : description);
-    QCOMPARE(picture->pixmap().cacheKey() == pictureBefore, description.isEmpty());
-    QCOMPARE(picture->pixmap().devicePixelRatio(), picture->devicePixelRatioF());
+    const QImage pictureAfter = picture->grab().toImage();
+    QCOMPARE(pictureAfter == pictureBefore, description.isEmpty());
+    QCOMPARE(pictureAfter.devicePixelRatio(), picture->devicePixelRatioF());
 }
 
 // The longest texts each result label gets. "shortened" tells whether the whole text is wider

@@ -4,6 +4,7 @@
 // screen reader reads.
 #include "tests/ui/test_support.h"
 #include "ui/aboutform.h"
+#include "ui/art.h"
 #include "ui/forms.h"
 #include "ui/mainform.h"
 #include "ui/regform.h"
@@ -13,6 +14,7 @@
 #include <QActionGroup>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -135,6 +137,7 @@ private slots:
     void fonts();
     void pictures_data();
     void pictures();
+    void triangleDiagramPainted();
     void alignment_data();
     void alignment();
     void lists_data();
@@ -323,7 +326,7 @@ void TestLayout::controls_data() {
     Control(main, "Button4", "QPushButton", "Panel3", 8, 96, 121, 25, "Calculate");
 
     Control(main, "Panel10", "QFrame", "AmbiguousCasePage", 0, 0, 545, 321);
-    Control(main, "Image5", "QLabel", "Panel10", 124, 72, 185, 185);
+    Control(main, "Image5", "halvorix::ui::AmbiguousCasePicture", "Panel10", 124, 72, 185, 185);
     Control(main, "Label24", "QLabel", "Panel10", 0, 48, 545, 27, "Ambiguious Case");
     Control(main, "Image3", "QLabel", "Panel10", 0, 0, 545, 25);
     Control(main, "Panel4", "QFrame", "AmbiguousCasePage", 304, 72, 137, 181);
@@ -473,6 +476,8 @@ void TestLayout::fonts_data() {
     }
     Font("MainForm", "Edit1", sans, 11, false, false, windowText);
     Font("MainForm", "Label24", "Baskerville Old Face", 24, false, false, yellow);
+    // The legend and the letters of the ambiguous case's picture.
+    Font("MainForm", "Image5", sans, 11, false, false, windowText);
     Font("MainForm", "AngLabel1", sans, 11, false, false, windowText);
     Font("MainForm", "Label13", sans, 11, true, false, windowText);
     Font("MainForm", "Label14", sans, 11, true, false, windowText);
@@ -522,8 +527,6 @@ void TestLayout::pictures_data() {
     }
     QTest::newRow("large logo") << "MainForm"
                                 << "Image1" << QSize(274, 61) << true;
-    QTest::newRow("triangle diagram") << "MainForm"
-                                      << "Image5" << QSize(180, 180) << false;
     QTest::newRow("donation backdrop") << "RegForm"
                                        << "Image1" << QSize(689, 300) << false;
     QTest::newRow("donation logo strip") << "RegForm"
@@ -542,6 +545,18 @@ void TestLayout::pictures() {
     QVERIFY(!picture->hasScaledContents());
     QCOMPARE(picture->alignment(), centred ? Qt::Alignment(Qt::AlignCenter)
                                            : Qt::Alignment(Qt::AlignLeft | Qt::AlignTop));
+}
+
+// The ambiguous case's picture paints itself: until a case is calculated, the designed diagram
+// unscaled from its top-left corner.
+void TestLayout::triangleDiagramPainted() {
+    auto* picture = Find<QWidget>(halvorix::ui::MainForm, QStringLiteral("Image5"));
+    const ShownOnScreen shown(picture);
+    const qreal ratio = picture->devicePixelRatioF();
+    const QImage diagram = halvorix::art::TriangleDiagram(ratio).toImage();
+    const QImage painted = picture->grab().toImage().copy(QRect(QPoint(0, 0), diagram.size()));
+    QCOMPARE(painted.convertToFormat(QImage::Format_ARGB32),
+             diagram.convertToFormat(QImage::Format_ARGB32));
 }
 
 void TestLayout::alignment_data() {
