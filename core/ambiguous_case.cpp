@@ -25,7 +25,7 @@ std::string CandidateText(double candidate) {
 AmbiguousCase SolveAmbiguousCase(std::string_view angleText, std::string_view sideBText,
                                  std::string_view sideCText, AngleUnit unit) {
     AmbiguousCase solved;
-    solved.angle = ReadSingle(angleText);
+    solved.angle = ReadAngle(angleText, unit);
     solved.sideB = ReadSingle(sideBText);
     solved.sideC = ReadSingle(sideCText);
     const Extended sideB = solved.sideB;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "numeric.h"
+#include "angle_unit.h"
 #include "outcome.h"
 
 #include <array>
@@ -24,7 +24,7 @@ struct AmbiguousCase {
 // Reads the angle, side B and side C, the angle in the given unit, and solves the case. Raises
 // what AmbiguousCaseSides raises.
 AmbiguousCase SolveAmbiguousCase(std::string_view angle, std::string_view sideB,
-                                 std::string_view sideC, AngleUnit unit = AngleUnit::Radians);
+                                 std::string_view sideC, AngleUnit unit);
 
 // The texts of a solved case: the two candidates, or the notice that there is no real solution.
 TextPairOrNotice AmbiguousCaseTexts(const AmbiguousCase& solved);
@@ -33,6 +33,6 @@ TextPairOrNotice AmbiguousCaseTexts(const AmbiguousCase& solved);
 // "Negative Number" when not positive), or the notice that there is no real solution. The angle
 // is read in the given unit.
 TextPairOrNotice AmbiguousCaseSides(std::string_view angle, std::string_view sideB,
-                                    std::string_view sideC, AngleUnit unit = AngleUnit::Radians);
+                                    std::string_view sideC, AngleUnit unit);
 
 } // namespace halvorix

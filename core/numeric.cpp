@@ -321,11 +321,7 @@ Extended sqrt(double x) {
 }
 
 Extended acos(double x) {
-    if (!(x >= -1.0 && x <= 1.0)) {
-        Report("acos", "DOMAIN");
-        return kNan;
-    }
-    return Computed(mpfr_acos, x);
+    return acos(x, AngleUnit::Radians);
 }
 
 Extended sin(double x) {
@@ -359,15 +355,13 @@ Extended cos(double x, AngleUnit unit) {
     return unit == AngleUnit::Radians ? cos(x) : Computed(InDegrees<mpfr_cosu>, x);
 }
 
+// The one domain check of acos, for both units.
 Extended acos(double x, AngleUnit unit) {
-    if (unit == AngleUnit::Radians) {
-        return acos(x);
-    }
     if (!(x >= -1.0 && x <= 1.0)) {
         Report("acos", "DOMAIN");
         return kNan;
     }
-    return Computed(InDegrees<mpfr_acosu>, x);
+    return unit == AngleUnit::Radians ? Computed(mpfr_acos, x) : Computed(InDegrees<mpfr_acosu>, x);
 }
 
 Extended pow(double x, double y) {
