@@ -18,6 +18,10 @@ struct AmbiguousCase {
     float sideC = 0;
     // The two candidate lengths of the third side as their texts show them, larger first; one
     // that is not positive is shown as "Negative Number". None when there is no real solution.
+    // The two are exactly equal in the tangent case, where side C just reaches the other arm
+    // and makes one right triangle, and only then: the picture tells one triangle from two by
+    // that equality. Elsewhere the root of the discriminant is a positive single real, at
+    // least about |p|·2⁻²⁴, and both candidates keep it whole, so they differ by it.
     std::optional<std::array<double, 2>> candidates;
 };
 

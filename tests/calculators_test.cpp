@@ -25,6 +25,7 @@ using support::kOverflow;
 using support::kVariantError;
 
 constexpr AngleUnit kRadians = AngleUnit::Radians;
+constexpr AngleUnit kDegrees = AngleUnit::Degrees;
 
 struct OrderCase {
     const char* name;
@@ -88,7 +89,8 @@ struct SolvedCase {
 class AmbiguousCaseNumbers : public ::testing::TestWithParam<SolvedCase> {};
 
 // The numbers behind the texts: the inputs as read and the candidates exactly as their texts show
-// them.
+// them. At the tangent the two candidates are the same number, −p/2; one step of side C beyond
+// it they are two.
 TEST_P(AmbiguousCaseNumbers, InputsAsReadAndCandidatesAsShown) {
     const SolvedCase& row = GetParam();
     const AmbiguousCase solved = SolveAmbiguousCase(row.angle, row.sideB, row.sideC, row.unit);
@@ -116,8 +118,28 @@ INSTANTIATE_TEST_SUITE_P(
                    "10",
                    "10",
                    {0.5f, 10.0f, 10.0f, std::array{17.5516510009765625, 0.0}}},
+        SolvedCase{"no_real_values", "0.5", kRadians, "10", "4", {0.5f, 10.0f, 4.0f, std::nullopt}},
         SolvedCase{
-            "no_real_values", "0.5", kRadians, "10", "4", {0.5f, 10.0f, 4.0f, std::nullopt}}),
+            "tangent_in_degrees",
+            "30",
+            kDegrees,
+            "10",
+            "5",
+            {30.0f, 10.0f, 5.0f, std::array{8.66025447845458984375, 8.66025447845458984375}}},
+        SolvedCase{"just_beyond_the_tangent_in_degrees",
+                   "30",
+                   kDegrees,
+                   "10",
+                   "5.000003",
+                   {30.0f, 10.0f, 5.00000286102294921875f,
+                    std::array{8.6664309799671173095703125, 8.6540779769420623779296875}}},
+        SolvedCase{"tangent_in_radians",
+                   "0.5235988",
+                   kRadians,
+                   "10",
+                   "5",
+                   {0.52359879016876220703125f, 10.0f, 5.0f,
+                    std::array{8.6602535247802734375, 8.6602535247802734375}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The math error box comes once, and the calculation then finishes with "NAN".
