@@ -4,6 +4,8 @@
 #include "number_text.h"
 #include "numeric.h"
 
+#include <numbers>
+
 namespace halvorix {
 
 namespace {
@@ -18,6 +20,29 @@ std::string CandidateText(double candidate) {
     return candidate > 0.0 ? RealToText(candidate) : kNotPositive;
 }
 
+// Whether a stored angle lies strictly between 0 and a straight angle. No single real is π: the
+// one nearest to it lies just above it, so an angle in radians lies below π exactly when it lies
+// below that single real, and π typed to any number of digits is no such angle, as 180 is none
+// in degrees.
+bool InsideStraightAngle(float angle, AngleUnit unit) {
+    const float straight = unit == AngleUnit::Degrees ? 180.0f : std::numbers::pi_v<float>;
+    return angle > 0.0f && angle < straight;
+}
+
+// Whether side C just reaches the other arm of the angle (C = B·sin A), which makes one right
+// triangle. The discriminant is then zero in exact numbers, but p and q are rounded to single
+// reals, so the one computed is a tiny number of either sign: within p²·2⁻²¹ of zero, a few
+// times that rounding, it counts as zero. Only a true triangle's sides and angle have a tangent:
+// "0, 3, 0" is no triangle, although its discriminant is exactly zero.
+bool IsTangent(const AmbiguousCase& read, AngleUnit unit, Extended p, Extended discriminant) {
+    if (!(read.sideB > 0.0f && read.sideC > 0.0f && InsideStraightAngle(read.angle, unit))) {
+        return false;
+    }
+    const Extended bound = (p * p) * Extended(0x1p-21f);
+    const Extended magnitude = discriminant < Extended(0.0f) ? -discriminant : discriminant;
+    return magnitude <= bound;
+}
+
 } // namespace
 
 // The third side x along the other arm of the angle solves C² = B² + x² − 2Bx·cos A, that is
@@ -25,7 +50,7 @@ std::string CandidateText(double candidate) {
 AmbiguousCase SolveAmbiguousCase(std::string_view angleText, std::string_view sideBText,
                                  std::string_view sideCText, AngleUnit unit) {
     AmbiguousCase solved;
-    solved.angle = ReadSingle(angleText);
+    solved.angle = ReadAngle(angleText, unit);
     solved.sideB = ReadSingle(sideBText);
     solved.sideC = ReadSingle(sideCText);
     const Extended sideB = solved.sideB;
@@ -36,10 +61,13 @@ AmbiguousCase SolveAmbiguousCase(std::string_view angleText, std::string_view si
     const Extended p = RoundToSingle(cosine * (Extended(-2.0f) * sideB));
     const Extended q = RoundToSingle(sideB * sideB - sideC * sideC);
     const Extended discriminant = p * p - (Extended(4.0f) * leading) * q;
-    if (!(discriminant > Extended(0.0f))) {
+    // At the tangent the root of the discriminant is zero, and both candidates are −p/2.
+    const bool tangent = IsTangent(solved, unit, p, discriminant);
+    if (!tangent && !(discriminant > Extended(0.0f))) {
         return solved;
     }
-    const Extended root = RoundToSingle(sqrt(RoundToDouble(discriminant)));
+    const Extended root =
+        tangent ? Extended(0.0f) : Extended(RoundToSingle(sqrt(RoundToDouble(discriminant))));
     const Extended larger = (-p + root) / (Extended(2.0f) * leading);
     const Extended smaller = (-p - root) / (Extended(2.0f) * leading);
     solved.candidates = {RoundToDouble(larger), RoundToDouble(smaller)};

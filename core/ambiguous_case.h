@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "numeric.h"
+#include "angle_unit.h"
 #include "outcome.h"
 
 #include <array>
@@ -18,13 +18,17 @@ struct AmbiguousCase {
     float sideC = 0;
     // The two candidate lengths of the third side as their texts show them, larger first; one
     // that is not positive is shown as "Negative Number". None when there is no real solution.
+    // The two are exactly equal in the tangent case, where side C just reaches the other arm
+    // and makes one right triangle, and only then: the picture tells one triangle from two by
+    // that equality. Elsewhere the root of the discriminant is a positive single real, at
+    // least about |p|·2⁻²⁴, and both candidates keep it whole, so they differ by it.
     std::optional<std::array<double, 2>> candidates;
 };
 
 // Reads the angle, side B and side C, the angle in the given unit, and solves the case. Raises
 // what AmbiguousCaseSides raises.
 AmbiguousCase SolveAmbiguousCase(std::string_view angle, std::string_view sideB,
-                                 std::string_view sideC, AngleUnit unit = AngleUnit::Radians);
+                                 std::string_view sideC, AngleUnit unit);
 
 // The texts of a solved case: the two candidates, or the notice that there is no real solution.
 TextPairOrNotice AmbiguousCaseTexts(const AmbiguousCase& solved);
@@ -33,6 +37,6 @@ TextPairOrNotice AmbiguousCaseTexts(const AmbiguousCase& solved);
 // "Negative Number" when not positive), or the notice that there is no real solution. The angle
 // is read in the given unit.
 TextPairOrNotice AmbiguousCaseSides(std::string_view angle, std::string_view sideB,
-                                    std::string_view sideC, AngleUnit unit = AngleUnit::Radians);
+                                    std::string_view sideC, AngleUnit unit);
 
 } // namespace halvorix

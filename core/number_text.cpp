@@ -232,8 +232,14 @@ std::string Layout(const Decimal& decimal) {
     return "0" + separator + std::string(static_cast<std::size_t>(-exponent), '0') + digits;
 }
 
+// What the reader takes right after a number's digits, before the trailing blanks.
+enum class NumberEnd {
+    Plain,            // nothing
+    DegreeSignOrNone, // at most one degree sign: an angle in degrees, "60°"
+};
+
 // TextToReal without its last check: a value beyond the extended range raises EOverflow.
-Extended ReadReal(std::string_view text) {
+Extended ReadReal(std::string_view text, NumberEnd end) {
     Cursor cursor(text);
     cursor.skipBlanks();
     const bool negative = cursor.take('-');
@@ -260,12 +266,24 @@ Extended ReadReal(std::string_view text) {
         throw NotAReal(text);
     }
     const int exponent = ReadExponent(cursor);
+    if (end == NumberEnd::DegreeSignOrNone) {
+        cursor.take(kDegreeSign);
+    }
     cursor.skipBlanks();
     if (!cursor.atEnd()) {
         throw NotAReal(text);
     }
     value = ScaleByPowerOfTen(value, exponent - fractionDigits);
     return negative ? -value : value;
+}
+
+// TextToReal, with what may follow the digits.
+Extended ConvertedReal(std::string_view text, NumberEnd end) {
+    try {
+        return ReadReal(text, end);
+    } catch (const EOverflow&) {
+        throw NotAReal(text); // beyond the extended range, in the digits or in the scaling
+    }
 }
 
 } // namespace
@@ -305,11 +323,7 @@ Extended ScaleByPowerOfTen(Extended v, int k) {
 }
 
 Extended TextToReal(std::string_view text) {
-    try {
-        return ReadReal(text);
-    } catch (const EOverflow&) {
-        throw NotAReal(text); // beyond the extended range, in the digits or in the scaling
-    }
+    return ConvertedReal(text, NumberEnd::Plain);
 }
 
 std::int32_t TextToInteger(std::string_view text) {
@@ -370,6 +384,17 @@ std::string IntegerToText(std::int32_t n) {
 
 float ReadSingle(std::string_view text) {
     return RoundToSingle(TextToReal(text));
+}
+
+float ReadAngle(std::string_view text, AngleUnit unit) {
+    const NumberEnd end =
+        unit == AngleUnit::Degrees ? NumberEnd::DegreeSignOrNone : NumberEnd::Plain;
+    return RoundToSingle(ConvertedReal(text, end));
+}
+
+std::string AngleToText(float angle, AngleUnit unit) {
+    const std::string number = RealToText(angle);
+    return unit == AngleUnit::Degrees && !std::isnan(angle) ? number + kDegreeSign : number;
 }
 
 } // namespace halvorix

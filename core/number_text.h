@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "angle_unit.h"
 #include "numeric.h"
 
 #include <cstdint>
@@ -38,5 +39,15 @@ Extended ScaleByPowerOfTen(Extended v, int k);
 
 // A real box text as every calculator stores it: TextToReal, then at once RoundToSingle.
 float ReadSingle(std::string_view text);
+
+// An angle box text as the triangle calculators store it, in the unit the angle is read in. In
+// radians it is ReadSingle. In degrees one degree sign may also follow the number directly, as
+// an angle result shows it: "60°" and " 60° " read as 60, while "60 °", "60°°" and "°60" raise
+// EConvertError naming the whole text as typed.
+float ReadAngle(std::string_view text, AngleUnit unit);
+
+// An angle result as its label shows it: RealToText of the single real, and in degrees a number
+// carries the degree sign ("36.8698959350586°"); "NAN" is no number and carries none.
+std::string AngleToText(float angle, AngleUnit unit);
 
 } // namespace halvorix

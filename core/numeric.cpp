@@ -48,8 +48,9 @@ Extended PassedNan(Extended x, Extended y) {
     return x.isNan() ? x : y;
 }
 
-// SetFromExtended for a caller that holds an ExtendedMpfrScope already.
-void SetExactly(mpfr_ptr target, Extended x) {
+// SetFromExtended without a scope of its own: needs an open ExtendedMpfrScope, or a value beyond
+// the caller's exponent range would overflow or underflow.
+void SetExactlyInScope(mpfr_ptr target, Extended x) {
     if (x.isNan()) {
         mpfr_set_nan(target);
         mpfr_setsign(target, target, x.signBit(), MPFR_RNDN);
@@ -62,8 +63,9 @@ void SetExactly(mpfr_ptr target, Extended x) {
 }
 
 // Brings a 64-bit result of an MPFR operation, with its ternary value, into the extended range
-// and its subnormals, then reads it out.
-Extended Finished(mpfr_ptr result, int ternary) {
+// and its subnormals, then reads it out. Needs an open ExtendedMpfrScope: the range it brings the
+// result into is the one in force.
+Extended FinishedInScope(mpfr_ptr result, int ternary) {
     ternary = mpfr_check_range(result, ternary, MPFR_RNDN);
     mpfr_subnormalize(result, ternary, MPFR_RNDN);
     if (mpfr_nan_p(result)) {
@@ -97,9 +99,9 @@ Extended Computed(BinaryOperation operation, Extended x, Extended y) {
     MPFR_DECL_INIT(left, kExtendedPrecision);
     MPFR_DECL_INIT(right, kExtendedPrecision);
     MPFR_DECL_INIT(result, kExtendedPrecision);
-    SetExactly(left, x);
-    SetExactly(right, y);
-    return Finished(result, operation(result, left, right, MPFR_RNDN));
+    SetExactlyInScope(left, x);
+    SetExactlyInScope(right, y);
+    return FinishedInScope(result, operation(result, left, right, MPFR_RNDN));
 }
 
 // A math function of one double argument, correctly rounded to an extended real.
@@ -109,8 +111,8 @@ Extended Computed(UnaryFunction function, double x) {
     const ExtendedMpfrScope scope;
     MPFR_DECL_INIT(argument, kExtendedPrecision);
     MPFR_DECL_INIT(result, kExtendedPrecision);
-    SetExactly(argument, x);
-    return Finished(result, function(result, argument, MPFR_RNDN));
+    SetExactlyInScope(argument, x);
+    return FinishedInScope(result, function(result, argument, MPFR_RNDN));
 }
 
 // The faults an arithmetic result can show: a NaN made from operands that were no NaN is an
@@ -153,7 +155,7 @@ template <typename Real> Real Narrowed(Extended x, Real (*convert)(mpfr_srcptr, 
     }
     const ExtendedMpfrScope scope;
     MPFR_DECL_INIT(value, kExtendedPrecision);
-    SetExactly(value, x);
+    SetExactlyInScope(value, x);
     const Real rounded = convert(value, MPFR_RNDN);
     if (std::isinf(rounded) && x.isFinite()) {
         throw EOverflow();
@@ -197,13 +199,13 @@ ExtendedMpfrScope::~ExtendedMpfrScope() {
 
 void SetFromExtended(mpfr_ptr target, Extended x) {
     const ExtendedMpfrScope scope;
-    SetExactly(target, x);
+    SetExactlyInScope(target, x);
 }
 
 Extended RoundToExtended(mpfr_srcptr value) {
     const ExtendedMpfrScope scope;
     MPFR_DECL_INIT(result, kExtendedPrecision);
-    return Finished(result, mpfr_set(result, value, MPFR_RNDN));
+    return FinishedInScope(result, mpfr_set(result, value, MPFR_RNDN));
 }
 
 Extended operator+(Extended x, Extended y) {
@@ -319,11 +321,7 @@ Extended sqrt(double x) {
 }
 
 Extended acos(double x) {
-    if (!(x >= -1.0 && x <= 1.0)) {
-        Report("acos", "DOMAIN");
-        return kNan;
-    }
-    return Computed(mpfr_acos, x);
+    return acos(x, AngleUnit::Radians);
 }
 
 Extended sin(double x) {
@@ -357,15 +355,13 @@ Extended cos(double x, AngleUnit unit) {
     return unit == AngleUnit::Radians ? cos(x) : Computed(InDegrees<mpfr_cosu>, x);
 }
 
+// The one domain check of acos, for both units.
 Extended acos(double x, AngleUnit unit) {
-    if (unit == AngleUnit::Radians) {
-        return acos(x);
-    }
     if (!(x >= -1.0 && x <= 1.0)) {
         Report("acos", "DOMAIN");
         return kNan;
     }
-    return Computed(InDegrees<mpfr_acosu>, x);
+    return unit == AngleUnit::Radians ? Computed(mpfr_acos, x) : Computed(InDegrees<mpfr_acosu>, x);
 }
 
 Extended pow(double x, double y) {

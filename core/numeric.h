@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "angle_unit.h"
+
 #include <bit>
 #include <cstdint>
 #include <functional>
@@ -164,15 +166,11 @@ Extended cos(double x);
 // correctly rounded power without any report.
 Extended pow(double x, double y);
 
-// The unit the triangle calculators read and show angles in: radians as designed, or degrees
-// when the student chooses them.
-enum class AngleUnit { Radians, Degrees };
-
-// sin, cos and acos in the given unit. In degrees each is the exact function of the angle in
-// degrees, rounded once to an extended real: sin of a whole multiple of 180 is a zero with the
-// angle's sign, cos of an odd multiple of 90 is +0, every finite angle is reduced exactly, and an
-// infinite or NaN angle gives a NaN without a report. acos reports a DOMAIN error outside
-// [-1, 1] in either unit. In radians they are the functions above.
+// sin, cos and acos in the given unit, which every caller names. In degrees each is the exact
+// function of the angle in degrees, rounded once to an extended real: sin of a whole multiple of
+// 180 is a zero with the angle's sign, cos of an odd multiple of 90 is +0, every finite angle is
+// reduced exactly, and an infinite or NaN angle gives a NaN without a report. acos reports a
+// DOMAIN error outside [-1, 1] in either unit. In radians they are the functions above.
 Extended sin(double x, AngleUnit unit);
 Extended cos(double x, AngleUnit unit);
 Extended acos(double x, AngleUnit unit);

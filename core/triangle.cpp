@@ -16,12 +16,12 @@ std::string AngleFromSides(std::string_view aText, std::string_view bText, std::
     const Extended denominator = (Extended(-2.0f) * b) * c;
     const Extended cosine = numerator / denominator;
     const Extended angle = acos(RoundToDouble(cosine), unit);
-    return RealToText(RoundToSingle(angle));
+    return AngleToText(RoundToSingle(angle), unit);
 }
 
 std::string SideFromSidesAndAngle(std::string_view angleText, std::string_view bText,
                                   std::string_view cText, AngleUnit unit) {
-    const float angle = ReadSingle(angleText);
+    const float angle = ReadAngle(angleText, unit);
     const Extended b = ReadSingle(bText);
     const Extended c = ReadSingle(cText);
     const Extended cosine = cos(angle, unit);
@@ -34,7 +34,7 @@ std::string SideFromSidesAndAngle(std::string_view angleText, std::string_view b
 
 std::string AreaFromSidesAndAngle(std::string_view angleText, std::string_view bText,
                                   std::string_view cText, AngleUnit unit) {
-    const float angle = ReadSingle(angleText);
+    const float angle = ReadAngle(angleText, unit);
     const Extended b = ReadSingle(bText);
     const Extended c = ReadSingle(cText);
     const Extended sine = sin(angle, unit);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "numeric.h"
+#include "angle_unit.h"
 
 #include <string>
 #include <string_view>
@@ -9,16 +9,17 @@
 namespace halvorix {
 
 // The triangle solvers. Angles are read and shown in the given unit, radians unless the student
-// chose degrees; each converts its texts first, second, third.
+// chose degrees (ReadAngle, AngleToText); each converts its texts first, second, third.
 
-// The angle across from side a, from the three sides (law of cosines).
+// The angle across from side a, from the three sides (law of cosines); in degrees its text
+// carries the degree sign.
 std::string AngleFromSides(std::string_view a, std::string_view b, std::string_view c,
-                           AngleUnit unit = AngleUnit::Radians);
+                           AngleUnit unit);
 // The side across from the angle, from the angle and the two sides enclosing it.
 std::string SideFromSidesAndAngle(std::string_view angle, std::string_view b, std::string_view c,
-                                  AngleUnit unit = AngleUnit::Radians);
+                                  AngleUnit unit);
 // Half the product of the two sides times the sine of the angle between them.
 std::string AreaFromSidesAndAngle(std::string_view angle, std::string_view b, std::string_view c,
-                                  AngleUnit unit = AngleUnit::Radians);
+                                  AngleUnit unit);
 
 } // namespace halvorix

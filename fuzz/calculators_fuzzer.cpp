@@ -5,15 +5,17 @@
 // are empty.
 //
 // Checked: the first text that fails its conversion, or a kind text that names no kind, decides
-// the outcome exactly; otherwise the outcome is a result, the calculator's own notice, or one of
-// the failures its arithmetic can raise, with the class's message; math-error reports are only
-// those its functions can make; every result text has the shape of its stored format and reads
-// back as itself; and each calculator's results make sense (an angle from 0 to π, or to 180 in
-// degrees, positive candidates in order, a factor that divides both numbers, the geometric term
-// of the plain loop).
+// the outcome exactly (in degrees an angle text may carry one degree sign right after its
+// number); otherwise the outcome is a result, the calculator's own notice, or one of the failures
+// its arithmetic can raise, with the class's message; math-error reports are only those its
+// functions can make; every result text has the shape of its stored format and reads back as
+// itself, an angle in degrees with its degree sign; and each calculator's results make sense (an
+// angle from 0 to π, or to 180 in degrees, positive candidates in order, a factor that divides
+// both numbers, the geometric term of the plain loop).
 
 #include "fuzz_support.h"
 #include "shown_text.h"
+#include "text_models.h"
 
 #include "core/ambiguous_case.h"
 #include "core/distance_factor.h"
@@ -47,6 +49,7 @@ constexpr std::string_view kGeometric = "Geometric Sequence";
 // How a calculator takes each of its texts.
 enum class Reading {
     Single,  // TextToReal, then RoundToSingle
+    Angle,   // as Single; in degrees one degree sign may follow the number directly
     Integer, // TextToInteger
     Variant, // the sequence step's variant conversion
     Kind,    // a kind text: anything but the two kinds gives the calculator's notice
@@ -101,12 +104,12 @@ void CheckAngle(const Texts&, AngleUnit unit, const Outcome& outcome) {
         return;
     }
     const std::string& angle = outcome.fields[0];
-    CheckShownReal(angle, Stored::Single, {.nan = true});
+    CheckShownAngle(angle, unit, {.nan = true});
     Expect((angle == "NAN") == !Reports().empty(), "NAN and the acos report go together");
     if (angle != "NAN") {
         const bool degrees = unit == AngleUnit::Degrees;
         const Extended largest = degrees ? kStraightAngleInDegrees : kPiAsSingle;
-        const Extended value = ShownValue(angle);
+        const Extended value = ShownValue(degrees ? NumberOfDegreesText(angle) : angle);
         Expect(value >= 0.0 && value <= largest,
                std::string("an angle beyond 0 … ") + (degrees ? "180: " : "π: ") + angle);
     }
@@ -244,7 +247,7 @@ const std::vector<Calculator>& Calculators() {
          },
          CheckAngle},
         {"SideFromSidesAndAngle",
-         {R::Single, R::Single, R::Single},
+         {R::Angle, R::Single, R::Single},
          1,
          std::nullopt,
          {"EOverflow"},
@@ -254,7 +257,7 @@ const std::vector<Calculator>& Calculators() {
          },
          CheckSide},
         {"AreaFromSidesAndAngle",
-         {R::Single, R::Single, R::Single},
+         {R::Angle, R::Single, R::Single},
          1,
          std::nullopt,
          {"EOverflow"},
@@ -264,7 +267,7 @@ const std::vector<Calculator>& Calculators() {
          },
          CheckArea},
         {"AmbiguousCaseSides",
-         {R::Single, R::Single, R::Single},
+         {R::Angle, R::Single, R::Single},
          2,
          Notice{"No Real Values.", "Nope, not gonna happen..."},
          {"EOverflow", "EInvalidOp"},
@@ -326,11 +329,15 @@ const std::vector<Calculator>& Calculators() {
 }
 
 // The failure of a text that its reading rejects, with the message naming the text.
-std::optional<Outcome> ReadingFailure(Reading reading, const std::string& text) {
+std::optional<Outcome> ReadingFailure(Reading reading, const std::string& text, AngleUnit unit) {
     try {
         switch (reading) {
         case Reading::Single:
             (void)RoundToSingle(TextToReal(text));
+            break;
+        case Reading::Angle:
+            (void)RoundToSingle(
+                TextToReal(unit == AngleUnit::Degrees ? NumberOfDegreesText(text) : text));
             break;
         case Reading::Integer:
             (void)TextToInteger(text);
@@ -354,14 +361,15 @@ std::optional<Outcome> ReadingFailure(Reading reading, const std::string& text) 
 
 // What the texts alone decide, taken in the calculator's order: the first text that fails its
 // reading, or the notice for a kind text that names no kind.
-std::optional<Outcome> DecidedByTexts(const Calculator& calculator, const Texts& texts) {
+std::optional<Outcome> DecidedByTexts(const Calculator& calculator, const Texts& texts,
+                                      AngleUnit unit) {
     for (std::size_t i = 0; i < texts.size(); ++i) {
         const Reading reading = calculator.readings[i];
         if (reading == Reading::Kind) {
             if (texts[i] != kArithmetic && texts[i] != kGeometric) {
                 return Shown(*calculator.notice);
             }
-        } else if (auto failure = ReadingFailure(reading, texts[i])) {
+        } else if (auto failure = ReadingFailure(reading, texts[i], unit)) {
             return failure;
         }
     }
@@ -378,7 +386,7 @@ void CheckOutcome(const Calculator& calculator, const Texts& texts, AngleUnit un
     for (const std::string& report : Reports()) {
         Expect(Contains(calculator.reports, report), what + " after the report " + report);
     }
-    if (const auto decided = DecidedByTexts(calculator, texts)) {
+    if (const auto decided = DecidedByTexts(calculator, texts, unit)) {
         Expect(outcome == *decided, what + " instead of " + Describe(*decided));
         Expect(Reports().empty(), what + " after a report");
         return;

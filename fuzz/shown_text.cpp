@@ -112,6 +112,24 @@ void CheckShownReal(std::string_view text, Stored stored, SpecialTexts specials)
     }
 }
 
+void CheckShownAngle(std::string_view text, AngleUnit unit, SpecialTexts specials) {
+    if (text == "NAN") {
+        CheckShownReal(text, Stored::Single, specials);
+        return;
+    }
+    const std::string_view sign = kDegreeSign;
+    const bool degrees = unit == AngleUnit::Degrees;
+    Expect(text.ends_with(sign) == degrees,
+           Quoted(text) + (degrees ? " lacks its degree sign" : " has a degree sign in radians"));
+    CheckShownReal(text.substr(0, text.size() - (degrees ? sign.size() : 0)), Stored::Single);
+    try {
+        const std::string reread = AngleToText(ReadAngle(text, unit), unit);
+        Expect(reread == text, Quoted(text) + " typed back reads as " + Quoted(reread));
+    } catch (const Exception& failure) {
+        Fail(Quoted(text) + " typed back is no angle: " + failure.message());
+    }
+}
+
 void CheckShownInteger(std::string_view text, std::int64_t lowest, std::int64_t highest) {
     const std::string_view magnitude = text.substr(text.starts_with('-') ? 1 : 0);
     const bool shaped = text == "0" || (IsLeadingRun(magnitude) && magnitude.size() <= 10);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "text_models.h"
 
+#include "core/angle_unit.h"
 #include "tests/support/reference.h"
 
 #include <algorithm>
@@ -128,6 +129,19 @@ Extended NearestExtended(const RealTextParts& parts) {
 
 double NearestDouble(const RealTextParts& parts) {
     return std::strtod(CNotation(parts).c_str(), nullptr);
+}
+
+std::string NumberOfDegreesText(std::string_view text) {
+    const std::string_view sign = kDegreeSign;
+    const std::size_t lastNonBlank = text.find_last_not_of(' ');
+    const std::string_view body = text.substr(0, lastNonBlank + 1); // empty when all blanks
+    const bool signAfterNumber = body.ends_with(sign) && body.size() > sign.size() &&
+                                 body[body.size() - sign.size() - 1] != ' ';
+    if (!signAfterNumber) {
+        return std::string(text);
+    }
+    return std::string(body.substr(0, body.size() - sign.size())) +
+           std::string(text.substr(body.size()));
 }
 
 std::optional<std::int32_t> ReadIntegerText(std::string_view text) {

@@ -33,6 +33,11 @@ std::optional<RealTextParts> ReadVariantTextForm(std::string_view text, char sep
 Extended NearestExtended(const RealTextParts& parts);
 double NearestDouble(const RealTextParts& parts);
 
+// The number text inside an angle text typed in degrees: the text without one degree sign
+// that follows the number's last character directly, before any trailing blanks; any other text
+// as it stands. ReadAngle in degrees must read the angle text as ReadSingle reads this one.
+std::string NumberOfDegreesText(std::string_view text);
+
 // The value of a text TextToInteger must accept, or nothing for a text it must reject.
 std::optional<std::int32_t> ReadIntegerText(std::string_view text);
 

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // TextToReal on any text: it accepts exactly the texts of its form whose value is in range, with
 // the nearest extended real where that is promised and within a few units of it elsewhere, and
-// what it reads shows as a single and as a double real the way the calculators show them.
+// what it reads shows as a single and as a double real the way the calculators show them. The
+// same text in an angle box reads as a single real too, in degrees also with one degree sign
+// right after the number.
 
 #include "fuzz_support.h"
 #include "shown_text.h"
@@ -11,6 +13,11 @@
 #include "core/number_text.h"
 #include "core/numeric.h"
 #include "tests/support/reference.h"
+
+#include <bit>
+#include <cstdint>
+#include <functional>
+#include <string>
 
 namespace halvorix::fuzz {
 
@@ -99,9 +106,36 @@ void CheckStoredForms(Extended value) {
     }
 }
 
+// How reading a text as a single real ends: the single's bits, or the failure as
+// "class: message".
+std::string ReadingOutcome(const std::function<float()>& read) {
+    try {
+        return std::to_string(std::bit_cast<std::uint32_t>(read()));
+    } catch (const Exception& failure) {
+        return std::string(failure.className()) + ": " + failure.message();
+    }
+}
+
+// The same text in an angle box: in radians read as any real text; in degrees as its number
+// without one degree sign right after it, a text that is no number named as typed.
+void CheckAngleText(std::string_view text) {
+    const std::string asSingle = ReadingOutcome([&] { return ReadSingle(text); });
+    Expect(ReadingOutcome([&] { return ReadAngle(text, AngleUnit::Radians); }) == asSingle,
+           Quoted(text) + " is read otherwise as an angle in radians");
+    std::string expected = ReadingOutcome([&] { return ReadSingle(NumberOfDegreesText(text)); });
+    if (expected.starts_with("EConvertError")) {
+        expected = "EConvertError: " + NotARealMessage(text);
+    }
+    const std::string inDegrees =
+        ReadingOutcome([&] { return ReadAngle(text, AngleUnit::Degrees); });
+    Expect(inDegrees == expected,
+           Quoted(text) + " in degrees gives " + Quoted(inDegrees) + ", not " + Quoted(expected));
+}
+
 void CheckRealText(const std::uint8_t* data, std::size_t size) {
     const SeparatedText input = SplitSeparator(data, size);
     StartInput(input.separator);
+    CheckAngleText(input.text);
     const std::optional<RealTextParts> parts = ReadRealTextForm(input.text, input.separator);
     const Verdict verdict = ExpectedVerdict(parts);
     Extended value;

@@ -24,6 +24,9 @@ using support::kNoFailure;
 using support::kOverflow;
 using support::kVariantError;
 
+constexpr AngleUnit kRadians = AngleUnit::Radians;
+constexpr AngleUnit kDegrees = AngleUnit::Degrees;
+
 struct OrderCase {
     const char* name;
     std::function<void()> calculation;
@@ -41,16 +44,18 @@ TEST_P(ConversionOrder, FirstFailingTextDecides) {
 INSTANTIATE_TEST_SUITE_P(
     Calculators, ConversionOrder,
     ::testing::Values(
-        OrderCase{"angle_first_text", [] { AngleFromSides("Side Across From Angle", "x", "y"); },
+        OrderCase{"angle_first_text",
+                  [] { AngleFromSides("Side Across From Angle", "x", "y", kRadians); },
                   "EConvertError: 'Side Across From Angle' is not a valid floating point value"},
-        OrderCase{"angle_overflow_before_next_text", [] { AngleFromSides("1e39", "abc", "4"); },
-                  kOverflow},
-        OrderCase{"side_third_text", [] { SideFromSidesAndAngle("1", "2", "Other Side"); },
+        OrderCase{"angle_overflow_before_next_text",
+                  [] { AngleFromSides("1e39", "abc", "4", kRadians); }, kOverflow},
+        OrderCase{"side_third_text",
+                  [] { SideFromSidesAndAngle("1", "2", "Other Side", kRadians); },
                   "EConvertError: 'Other Side' is not a valid floating point value"},
-        OrderCase{"area_second_text", [] { AreaFromSidesAndAngle("1", " ", "1e39"); },
+        OrderCase{"area_second_text", [] { AreaFromSidesAndAngle("1", " ", "1e39", kRadians); },
                   "EConvertError: ' ' is not a valid floating point value"},
         OrderCase{"ambiguous_initial_texts",
-                  [] { AmbiguousCaseSides("Angle A", "Side B", "Side C"); },
+                  [] { AmbiguousCaseSides("Angle A", "Side B", "Side C", kRadians); },
                   "EConvertError: 'Angle A' is not a valid floating point value"},
         OrderCase{"quadratic_b_overflows_before_c", [] { SolveQuadratic("1", "4e38", "C"); },
                   kOverflow},
@@ -75,6 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct SolvedCase {
     const char* name;
     const char* angle;
+    AngleUnit unit;
     const char* sideB;
     const char* sideC;
     AmbiguousCase expected;
@@ -83,39 +89,64 @@ struct SolvedCase {
 class AmbiguousCaseNumbers : public ::testing::TestWithParam<SolvedCase> {};
 
 // The numbers behind the texts: the inputs as read and the candidates exactly as their texts show
-// them.
+// them. At the tangent the two candidates are the same number, −p/2; one step of side C beyond
+// it they are two.
 TEST_P(AmbiguousCaseNumbers, InputsAsReadAndCandidatesAsShown) {
     const SolvedCase& row = GetParam();
-    const AmbiguousCase solved = SolveAmbiguousCase(row.angle, row.sideB, row.sideC);
+    const AmbiguousCase solved = SolveAmbiguousCase(row.angle, row.sideB, row.sideC, row.unit);
     EXPECT_EQ(solved.angle, row.expected.angle);
     EXPECT_EQ(solved.sideB, row.expected.sideB);
     EXPECT_EQ(solved.sideC, row.expected.sideC);
     EXPECT_EQ(solved.candidates, row.expected.candidates);
-    EXPECT_EQ(AmbiguousCaseTexts(solved), AmbiguousCaseSides(row.angle, row.sideB, row.sideC));
+    EXPECT_EQ(AmbiguousCaseTexts(solved),
+              AmbiguousCaseSides(row.angle, row.sideB, row.sideC, row.unit));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Calculators, AmbiguousCaseNumbers,
-    ::testing::Values(SolvedCase{"two_triangles",
-                                 "0.5",
-                                 "10",
-                                 "6",
-                                 {0.5f, 10.0f, 6.0f,
-                                  std::array{12.383471965789794921875, 5.168179035186767578125}}},
-                      SolvedCase{"second_candidate_exactly_zero",
-                                 "0.5",
-                                 "10",
-                                 "10",
-                                 {0.5f, 10.0f, 10.0f, std::array{17.5516510009765625, 0.0}}},
-                      SolvedCase{
-                          "no_real_values", "0.5", "10", "4", {0.5f, 10.0f, 4.0f, std::nullopt}}),
+    ::testing::Values(
+        SolvedCase{
+            "two_triangles",
+            "0.5",
+            kRadians,
+            "10",
+            "6",
+            {0.5f, 10.0f, 6.0f, std::array{12.383471965789794921875, 5.168179035186767578125}}},
+        SolvedCase{"second_candidate_exactly_zero",
+                   "0.5",
+                   kRadians,
+                   "10",
+                   "10",
+                   {0.5f, 10.0f, 10.0f, std::array{17.5516510009765625, 0.0}}},
+        SolvedCase{"no_real_values", "0.5", kRadians, "10", "4", {0.5f, 10.0f, 4.0f, std::nullopt}},
+        SolvedCase{
+            "tangent_in_degrees",
+            "30",
+            kDegrees,
+            "10",
+            "5",
+            {30.0f, 10.0f, 5.0f, std::array{8.66025447845458984375, 8.66025447845458984375}}},
+        SolvedCase{"just_beyond_the_tangent_in_degrees",
+                   "30",
+                   kDegrees,
+                   "10",
+                   "5.000003",
+                   {30.0f, 10.0f, 5.00000286102294921875f,
+                    std::array{8.6664309799671173095703125, 8.6540779769420623779296875}}},
+        SolvedCase{"tangent_in_radians",
+                   "0.5235988",
+                   kRadians,
+                   "10",
+                   "5",
+                   {0.52359879016876220703125f, 10.0f, 5.0f,
+                    std::array{8.6602535247802734375, 8.6602535247802734375}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The math error box comes once, and the calculation then finishes with "NAN".
 TEST(MathErrorReports, AngleOfImpossibleTriangleReportsOnceThenShowsNan) {
     std::vector<std::string> reports;
     SetMathErrorHook([&](const std::string& text) { reports.push_back(text); });
-    EXPECT_EQ(AngleFromSides("10", "3", "4"), "NAN");
+    EXPECT_EQ(AngleFromSides("10", "3", "4", kRadians), "NAN");
     SetMathErrorHook(nullptr);
     EXPECT_EQ(reports, std::vector<std::string>{"acos: DOMAIN error"});
 }

@@ -93,6 +93,53 @@ TEST(ReadSingle, RoundsOnceFromTheExtendedReal) {
     EXPECT_EQ(ReadSingle("16777217"), 16777216.0f);
 }
 
+struct AngleTextCase {
+    const char* name;
+    const char* text;
+    AngleUnit unit;
+    std::string outcome; // the angle as a result shows it, or the failure
+};
+
+class AngleText : public ::testing::TestWithParam<AngleTextCase> {};
+
+// In degrees one degree sign may follow the number directly, so an angle copied from a result
+// pastes back as itself; anything else about the sign is no number, and the message names the
+// whole text as typed. In radians an angle text is any other real text.
+TEST_P(AngleText, TakesOneDegreeSignRightAfterTheNumberInDegreesOnly) {
+    const AngleTextCase& row = GetParam();
+    EXPECT_EQ(
+        support::Outcome([&] { return AngleToText(ReadAngle(row.text, row.unit), row.unit); }),
+        row.outcome);
+}
+
+std::string NotAReal(const std::string& text) {
+    return "EConvertError: '" + text + "' is not a valid floating point value";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DegreeSign, AngleText,
+    ::testing::Values(
+        AngleTextCase{"degrees_with_sign", "60°", AngleUnit::Degrees, "60°"},
+        AngleTextCase{"degrees_without_sign", "60", AngleUnit::Degrees, "60°"},
+        AngleTextCase{"copied_result", "126.869895935059°", AngleUnit::Degrees,
+                      "126.869895935059°"},
+        AngleTextCase{"blanks_around", " -30.5° ", AngleUnit::Degrees, "-30.5°"},
+        AngleTextCase{"after_an_exponent", "1e1°", AngleUnit::Degrees, "10°"},
+        AngleTextCase{"blank_before_sign", "60 °", AngleUnit::Degrees, NotAReal("60 °")},
+        AngleTextCase{"two_signs", "60°°", AngleUnit::Degrees, NotAReal("60°°")},
+        AngleTextCase{"sign_first", "°60", AngleUnit::Degrees, NotAReal("°60")},
+        AngleTextCase{"sign_alone", "°", AngleUnit::Degrees, NotAReal("°")},
+        AngleTextCase{"beyond_single", "1e39°", AngleUnit::Degrees, support::kOverflow},
+        AngleTextCase{"radians_with_sign", "60°", AngleUnit::Radians, NotAReal("60°")},
+        AngleTextCase{"radians", "0.5", AngleUnit::Radians, "0.5"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// "NAN" is no number and carries no unit.
+TEST(AngleToText, NanCarriesNoDegreeSign) {
+    EXPECT_EQ(AngleToText(NAN, AngleUnit::Degrees), "NAN");
+    EXPECT_EQ(AngleToText(NAN, AngleUnit::Radians), "NAN");
+}
+
 TEST(TextToReal, NegativeZeroKeepsItsSign) {
     EXPECT_TRUE(TextToReal("-0").signBit());
     EXPECT_TRUE(TextToReal("-.").signBit());

@@ -7,7 +7,8 @@
 // "notice<TAB>text<TAB>caption", "raise<TAB>class<TAB>message", or "error<TAB>why" for an
 // unknown operation or a wrong count of texts. Blank lines and lines starting with # are skipped.
 // Options: --separator C sets the decimal separator, --angles degrees (or radians, the default)
-// the unit the triangle calculators read and show angles in.
+// the unit the triangle calculators read and show angles in: in degrees an angle result is
+// printed as the window shows it, with its degree sign ("36.8698959350586°").
 //
 // With --check FILE it checks a golden case file instead: the probe's input with each expected
 // answer line beside it, written as ">" and a TAB before the line. A "# separator: C" line sets

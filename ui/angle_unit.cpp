@@ -17,9 +17,6 @@ constexpr char kAngleUnitKey[] = "angles";
 constexpr char kRadians[] = "radians";
 constexpr char kDegrees[] = "degrees";
 
-constexpr char kDegreeSign[] = "\u00B0";
-constexpr char kNotANumber[] = "NAN";
-
 } // namespace
 
 AngleUnit KeptAngleUnit() {
@@ -32,14 +29,6 @@ void KeepAngleUnit(AngleUnit unit) {
     QSettings settings(QString::fromLatin1(kOrganisation), QString::fromLatin1(kProgram));
     settings.setValue(QString::fromLatin1(kAngleUnitKey),
                       QString::fromLatin1(unit == AngleUnit::Degrees ? kDegrees : kRadians));
-}
-
-QString AngleResultText(const std::string& angle, AngleUnit unit) {
-    const QString number = QString::fromStdString(angle);
-    if (unit == AngleUnit::Radians || angle == kNotANumber) {
-        return number;
-    }
-    return number + QString::fromUtf8(kDegreeSign);
 }
 
 } // namespace halvorix::ui

@@ -1,11 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "core/numeric.h"
-
-#include <QString>
-
-#include <string>
+#include "core/angle_unit.h"
 
 namespace halvorix::ui {
 
@@ -15,9 +11,5 @@ AngleUnit KeptAngleUnit();
 
 // Keeps the unit for the next start, at once.
 void KeepAngleUnit(AngleUnit unit);
-
-// The angle result as the label shows it: in degrees a number carries the degree sign, so
-// "36.8698959350586" reads "36.8698959350586°"; "NAN" is no number and carries no unit.
-QString AngleResultText(const std::string& angle, AngleUnit unit);
 
 } // namespace halvorix::ui

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/degrees_hint.h"
 
+#include "core/angle_unit.h"
 #include "core/number_text.h"
 
 #include <QApplication>
@@ -14,7 +15,6 @@ namespace halvorix::ui {
 namespace {
 
 constexpr char kReadInRadians[] = "The angle was read in radians: ";
-constexpr char kDegreeSign[] = "\u00B0";
 constexpr char kChooseDegrees[] = ". To type angles in degrees, choose Angles \u203A Degrees.";
 
 // Wide enough for the hint in three lines, narrow enough to fit beside any result of a page.

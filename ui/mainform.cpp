@@ -212,7 +212,7 @@ void TMainForm::closeEvent(QCloseEvent* event) {
 void TMainForm::CalcButtonClick() {
     const std::string angle =
         AngleFromSides(TextOf(ui.Edit1), TextOf(ui.Edit2), TextOf(ui.Edit3), m_angleUnit);
-    ui.Label2->ShowResult(AngleResultText(angle, m_angleUnit));
+    ui.Label2->ShowResult(Shown(angle));
 }
 
 void TMainForm::SSAButtonClick() {

@@ -859,6 +859,15 @@ void TestCalculators::anglesInEachUnit_data() {
         << "Button6" << QStringList{"Edit7", "30", "Edit8", "10", "Edit9", "6"}
         << QStringList{"AngLabel1", "AngLabel2"}
         << QStringList{"11.9768803119659", "5.34362864494324"} << QList<SeenBox>{};
+    QTest::newRow("degrees: an angle typed with its degree sign, as a result shows it")
+        << "Degrees1"
+        << "SSAButton" << QStringList{"EditAng", "60°", "EditSide1", "2", "EditSide2", "2"}
+        << QStringList{"Label1"} << QStringList{"2"} << QList<SeenBox>{};
+    QTest::newRow("radians: a degree sign makes no number, as designed")
+        << "Radians1"
+        << "SSAButton" << QStringList{"EditAng", "60°", "EditSide1", "2", "EditSide2", "2"}
+        << QStringList{} << QStringList{}
+        << QList{FailureBox("'60°' is not a valid floating point value.")};
     QTest::newRow("radians again: sides 5, 3, 4 as designed")
         << "Radians1"
         << "CalcButton" << QStringList{"Edit1", "5", "Edit2", "3", "Edit3", "4"} << angle

@@ -248,15 +248,6 @@ CoreOutcome WrittenTwice(const CoreOutcome& outcome) {
     return outcome;
 }
 
-// In degrees the angle result carries the degree sign after a number.
-CoreOutcome InUnit(const CoreOutcome& outcome, AngleUnit unit) {
-    const QStringList texts = std::get<QStringList>(outcome);
-    if (unit == AngleUnit::Radians || texts.constFirst() == QLatin1String("NAN")) {
-        return texts;
-    }
-    return QStringList{texts.constFirst() + QStringLiteral("°")};
-}
-
 struct Calculator {
     QString button;
     QStringList inputs;  // in the order the handler reads them
@@ -273,7 +264,7 @@ const QList<Calculator>& Calculators() {
          {"Label2"},
          {"Edit1", "Edit2", "Edit3"},
          [](const CoreTexts& t, AngleUnit unit) {
-             return InUnit(Shown(AngleFromSides(t[0], t[1], t[2], unit)), unit);
+             return Shown(AngleFromSides(t[0], t[1], t[2], unit));
          }},
         {"SSAButton",
          {"EditAng", "EditSide1", "EditSide2"},
