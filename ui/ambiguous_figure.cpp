@@ -355,6 +355,11 @@ void AmbiguousCasePicture::Show(const AmbiguousCase& solved, AngleUnit unit) {
     m_picture->setAccessibleDescription(Described(m_thirdSides));
 }
 
+void AmbiguousCasePicture::ShowDesigned() {
+    ShowDesignedDiagram();
+    m_picture->setAccessibleDescription(Text(kDesignedDescription));
+}
+
 bool AmbiguousCasePicture::eventFilter(QObject* watched, QEvent* event) {
     const bool newRatio =
         event->type() == QEvent::Show || event->type() == QEvent::ScreenChangeInternal;
