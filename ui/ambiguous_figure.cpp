@@ -543,6 +543,12 @@ void AmbiguousCasePicture::Show(const AmbiguousCase& solved, AngleUnit unit) {
     update();
 }
 
+void AmbiguousCasePicture::ShowDesigned() {
+    m_drawn.reset();
+    setAccessibleDescription(Text(kDesignedDescription));
+    update();
+}
+
 std::optional<AmbiguousFigure> AmbiguousCasePicture::figure() const {
     if (!m_drawn) {
         return std::nullopt;

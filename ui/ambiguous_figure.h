@@ -83,6 +83,8 @@ public:
     // Shows a solved case whose angle was read in the given unit. The texts of its candidates are
     // the ones the result labels show.
     void Show(const AmbiguousCase& solved, AngleUnit unit);
+    // Shows the designed diagram and its description again, as before the first calculation.
+    void ShowDesigned();
 
     // The figure as it is drawn now; none while the designed diagram shows.
     std::optional<AmbiguousFigure> figure() const;

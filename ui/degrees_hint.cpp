@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
 
 #include <cmath>
 #include <numbers>
@@ -116,7 +117,9 @@ void DegreesHint::ShowBeside(QWidget* page, QWidget* result, const QString& text
 bool DegreesHint::eventFilter(QObject* watched, QEvent* event) {
     const bool click =
         event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick;
-    if (click || (watched == m_page && event->type() == QEvent::Hide)) {
+    const bool escape = event->type() == QEvent::KeyPress &&
+                        static_cast<const QKeyEvent*>(event)->key() == Qt::Key_Escape;
+    if (click || escape || (watched == m_page && event->type() == QEvent::Hide)) {
         Dismiss();
     }
     return QLabel::eventFilter(watched, event);

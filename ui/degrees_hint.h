@@ -32,9 +32,10 @@ QPoint HintPlace(const QRect& result, const QSize& hint, const QRect& page,
 
 // A hint beside a triangle result that its angle was read in radians. It is neither a window nor
 // a message box and takes no focus and no click: it lies over the main window's client area
-// until the next click anywhere in the program, until its page is left, or for a few seconds.
-// While it shows, the result's accessible description carries it as well, and assistive
-// technology meets the hint itself as a notification. Each page shows it once in a run.
+// until the next click anywhere in the program, the next calculation, a change of unit or Esc,
+// until its page is left, or for a few seconds. While it shows, the result's accessible
+// description carries it as well, and assistive technology meets the hint itself as a
+// notification. Each page shows it once in a run.
 class DegreesHint : public QLabel {
     Q_OBJECT
 
@@ -44,13 +45,14 @@ public:
     // Shows the hint beside the result for an angle text of the page that is beyond any
     // triangle, unless the page has shown it already.
     void Offer(QWidget* page, std::string_view angleText, QWidget* result);
+    // Takes the hint away, and gives the result its own description back.
+    void Dismiss();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void ShowBeside(QWidget* page, QWidget* result, const QString& text);
-    void Dismiss();
 
     QTimer m_timer;
     QSet<const QWidget*> m_hintedPages;

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/numeric.h"
 #include "ui/message_boxes.h"
 
 #include <QObject>
 
 #include <exception>
+#include <string>
 #include <utility>
 
 namespace halvorix::ui {
@@ -18,6 +20,24 @@ template <typename Handler> void RunGuarded(Handler&& handler) noexcept {
     } catch (const std::exception& failure) {
         ShowFailure(failure);
     }
+}
+
+// Runs a calculation that no click asked for, as a change of unit does, without any box: tells
+// whether it ended without a failure and without a report of the math functions. After a failure
+// the floating-point environment is reset, as the error box does, so that the next click starts
+// clean; the math error box is the reports' hook again afterwards.
+template <typename Calculation> bool RunWithoutBoxes(Calculation&& calculation) {
+    bool reported = false;
+    SetMathErrorHook([&reported](const std::string&) { reported = true; });
+    bool failed = false;
+    try {
+        std::forward<Calculation>(calculation)();
+    } catch (const std::exception&) {
+        ResetFloatingPointEnvironment();
+        failed = true;
+    }
+    SetMathErrorHook(&ShowMathError);
+    return !failed && !reported;
 }
 
 // Binds a signal to a handler method of a window; every binding of the program goes through here,

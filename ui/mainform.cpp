@@ -26,6 +26,8 @@
 #include <QShortcut>
 #include <QStyleOptionComboBox>
 
+#include <algorithm>
+#include <optional>
 #include <string>
 #include <utility>
 #include <variant>
@@ -45,17 +47,56 @@ std::string TextOf(const QComboBox* list) {
     return list->currentText().toStdString();
 }
 
+BoxTexts TextsOf(const QList<const QLineEdit*>& boxes) {
+    BoxTexts texts;
+    for (const QLineEdit* box : boxes) {
+        texts.push_back(TextOf(box));
+    }
+    return texts;
+}
+
 QString Shown(const std::string& text) {
     return QString::fromStdString(text);
 }
 
-// A calculator's outcome: its result goes onto the page, a notice into the notice box.
+ResultTexts ResultsOf(const TextPairOrNotice& outcome) {
+    if (const Notice* notice = std::get_if<Notice>(&outcome)) {
+        return *notice;
+    }
+    const TextPair& texts = std::get<TextPair>(outcome);
+    return QStringList{Shown(texts.first), Shown(texts.second)};
+}
+
+// A sequence calculator's outcome: its result goes onto the page; a notice that asks for a kind
+// goes into the notice box and leaves the page as it is.
 template <typename Result, typename WriteResult>
 void Deliver(const std::variant<Result, Notice>& outcome, WriteResult writeResult) {
     if (const Notice* notice = std::get_if<Notice>(&outcome)) {
         ShowNotice(*notice);
     } else {
         writeResult(std::get<Result>(outcome));
+    }
+}
+
+// The results go into the labels in order; a notice that there are none brings back the labels'
+// designed texts, so that no earlier result stands beside it.
+void ShowResultsOrDesignedTexts(const ResultTexts& outcome, const QList<ResultLabel*>& labels) {
+    const QStringList* texts = std::get_if<QStringList>(&outcome);
+    for (qsizetype index = 0; index < labels.size(); ++index) {
+        if (texts != nullptr) {
+            labels[index]->ShowResult(texts->at(index));
+        } else {
+            labels[index]->ShowDesignedText();
+        }
+    }
+}
+
+// The outcome of a calculator whose notice says that there is no result: the labels change
+// before the notice comes up.
+void DeliverResults(const ResultTexts& outcome, const QList<ResultLabel*>& labels) {
+    ShowResultsOrDesignedTexts(outcome, labels);
+    if (const Notice* notice = std::get_if<Notice>(&outcome)) {
+        ShowNotice(*notice);
     }
 }
 
@@ -146,8 +187,12 @@ TMainForm::TMainForm() {
     for (QComboBox* list : {ui.Select1, ui.Select2}) {
         PrepareKindList(list);
     }
+    for (ResultLabel* result : findChildren<ResultLabel*>()) {
+        result->KeepDesignedText();
+    }
     m_heartLine.emplace(ui.LowLabel, ui.Label20, ui.HighLabel);
     m_degreesHint = new DegreesHint(ui.ClientArea);
+    MakeAngleCalculators();
     ShowKeptAngleUnit();
     ConnectHandlers();
     MakeEnterCompute();
@@ -171,6 +216,8 @@ void TMainForm::ConnectHandlers() {
         {ui.Button2, &TMainForm::MillButClick},
     };
     for (const auto& [button, handler] : buttonClicks) {
+        // The hint of a calculation goes as the next one starts, before it may offer its own.
+        connect(button, &QAbstractButton::clicked, m_degreesHint, &DegreesHint::Dismiss);
         ConnectGuarded(button, &QAbstractButton::clicked, this, handler);
     }
     const std::pair<QAction*, Handler> menuClicks[] = {
@@ -210,22 +257,16 @@ void TMainForm::closeEvent(QCloseEvent* event) {
 }
 
 void TMainForm::CalcButtonClick() {
-    const std::string angle =
-        AngleFromSides(TextOf(ui.Edit1), TextOf(ui.Edit2), TextOf(ui.Edit3), m_angleUnit);
-    ui.Label2->ShowResult(Shown(angle));
+    CalculateAngles(ui.CalcButton);
 }
 
 void TMainForm::SSAButtonClick() {
-    const std::string side = SideFromSidesAndAngle(TextOf(ui.EditAng), TextOf(ui.EditSide1),
-                                                   TextOf(ui.EditSide2), m_angleUnit);
-    ui.Label1->ShowResult(Shown(side));
+    CalculateAngles(ui.SSAButton);
     OfferDegreesHint(ui.TriangleTrigPage, ui.EditAng, ui.Label1);
 }
 
 void TMainForm::Button4Click() {
-    const std::string area =
-        AreaFromSidesAndAngle(TextOf(ui.Edit4), TextOf(ui.Edit5), TextOf(ui.Edit6), m_angleUnit);
-    ui.Label9->ShowResult(Shown(area));
+    CalculateAngles(ui.Button4);
     OfferDegreesHint(ui.TriangleTrigPage, ui.Edit4, ui.Label9);
 }
 
@@ -233,24 +274,14 @@ void TMainForm::Button5Click() {
     SelectPageByCaption(ui.TabbedNotebook1, QString::fromLatin1(kAmbiguousCaseCaption));
 }
 
-// The picture follows the labels, or the notice once it is closed.
 void TMainForm::Button6Click() {
-    const AmbiguousCase solved =
-        SolveAmbiguousCase(TextOf(ui.Edit7), TextOf(ui.Edit8), TextOf(ui.Edit9), m_angleUnit);
-    Deliver(AmbiguousCaseTexts(solved), [this](const TextPair& sides) {
-        ui.AngLabel1->ShowResult(Shown(sides.first));
-        ui.AngLabel2->ShowResult(Shown(sides.second));
-    });
-    ui.Image5->Show(solved, m_angleUnit);
+    CalculateAngles(ui.Button6);
     OfferDegreesHint(ui.AmbiguousCasePage, ui.Edit7, ui.AngLabel1);
 }
 
 void TMainForm::QuadButtonClick() {
-    Deliver(SolveQuadratic(TextOf(ui.EditA), TextOf(ui.EditB), TextOf(ui.EditC)),
-            [this](const TextPair& roots) {
-                ui.Sol1->ShowResult(Shown(roots.first));
-                ui.Sol2->ShowResult(Shown(roots.second));
-            });
+    DeliverResults(ResultsOf(SolveQuadratic(TextOf(ui.EditA), TextOf(ui.EditB), TextOf(ui.EditC))),
+                   {ui.Sol1, ui.Sol2});
 }
 
 void TMainForm::DistCalcClick() {
@@ -331,13 +362,102 @@ void TMainForm::ShowKeptAngleUnit() {
     (m_angleUnit == AngleUnit::Degrees ? ui.Degrees1 : ui.Radians1)->setChecked(true);
 }
 
-// A new choice is kept at once for the next start.
+// A new choice is kept at once for the next start. No hint or result of the other unit stays.
 void TMainForm::UseAngleUnit(AngleUnit unit) {
     if (unit == m_angleUnit) {
         return;
     }
     m_angleUnit = unit;
     KeepAngleUnit(unit);
+    m_degreesHint->Dismiss();
+    CalculateAnglesAgain();
+}
+
+// The calculators whose results depend on the angle unit. The ambiguous case is drawn as it is
+// solved, so its picture follows each outcome, a notice included.
+void TMainForm::MakeAngleCalculators() {
+    m_angleCalculators = {
+        {ui.CalcButton,
+         {ui.Edit1, ui.Edit2, ui.Edit3},
+         {ui.Label2},
+         nullptr,
+         [this](const BoxTexts& texts) -> ResultTexts {
+             const std::string angle = AngleFromSides(texts[0], texts[1], texts[2], m_angleUnit);
+             return QStringList{Shown(angle)};
+         }},
+        {ui.SSAButton,
+         {ui.EditAng, ui.EditSide1, ui.EditSide2},
+         {ui.Label1},
+         nullptr,
+         [this](const BoxTexts& texts) -> ResultTexts {
+             return QStringList{
+                 Shown(SideFromSidesAndAngle(texts[0], texts[1], texts[2], m_angleUnit))};
+         }},
+        {ui.Button4,
+         {ui.Edit4, ui.Edit5, ui.Edit6},
+         {ui.Label9},
+         nullptr,
+         [this](const BoxTexts& texts) -> ResultTexts {
+             return QStringList{
+                 Shown(AreaFromSidesAndAngle(texts[0], texts[1], texts[2], m_angleUnit))};
+         }},
+        {ui.Button6,
+         {ui.Edit7, ui.Edit8, ui.Edit9},
+         {ui.AngLabel1, ui.AngLabel2},
+         ui.Image5,
+         [this](const BoxTexts& texts) {
+             const AmbiguousCase solved =
+                 SolveAmbiguousCase(texts[0], texts[1], texts[2], m_angleUnit);
+             ui.Image5->Show(solved, m_angleUnit);
+             return ResultsOf(AmbiguousCaseTexts(solved));
+         }},
+    };
+}
+
+TMainForm::AngleCalculator& TMainForm::AngleCalculatorOf(const QAbstractButton* button) {
+    return *std::find_if(
+        m_angleCalculators.begin(), m_angleCalculators.end(),
+        [button](const AngleCalculator& calculator) { return calculator.button == button; });
+}
+
+// A click on the calculator's button; the texts its results come from are kept.
+void TMainForm::CalculateAngles(const QAbstractButton* button) {
+    AngleCalculator& calculator = AngleCalculatorOf(button);
+    const BoxTexts texts = TextsOf(calculator.boxes);
+    const ResultTexts outcome = calculator.calculate(texts);
+    calculator.resultsFrom = texts;
+    DeliverResults(outcome, calculator.results);
+}
+
+// After a change of unit each result is calculated again, without any box, where its boxes still
+// hold the texts it came from. Where they changed since, or where the calculation now fails or
+// reports a math error, it goes back to its designed text.
+void TMainForm::CalculateAnglesAgain() {
+    for (AngleCalculator& calculator : m_angleCalculators) {
+        if (!calculator.resultsFrom) {
+            continue;
+        }
+        std::optional<ResultTexts> outcome;
+        const bool calculated = *calculator.resultsFrom == TextsOf(calculator.boxes) &&
+                                RunWithoutBoxes([&calculator, &outcome] {
+                                    outcome = calculator.calculate(*calculator.resultsFrom);
+                                });
+        if (calculated) {
+            ShowResultsOrDesignedTexts(*outcome, calculator.results);
+        } else {
+            ShowDesignedResults(calculator);
+        }
+    }
+}
+
+void TMainForm::ShowDesignedResults(AngleCalculator& calculator) {
+    for (ResultLabel* result : calculator.results) {
+        result->ShowDesignedText();
+    }
+    if (calculator.picture != nullptr) {
+        calculator.picture->ShowDesigned();
+    }
+    calculator.resultsFrom.reset();
 }
 
 // Read in radians, an angle that no triangle has was likely meant in degrees: the result stands

@@ -2,15 +2,27 @@
 #pragma once
 
 #include "core/numeric.h"
+#include "core/outcome.h"
 #include "ui/degrees_hint.h"
 #include "ui/result_label.h"
 #include "ui_mainform.h"
 
+#include <QList>
 #include <QMainWindow>
+#include <QStringList>
 
+#include <functional>
 #include <optional>
+#include <string>
+#include <variant>
+#include <vector>
 
 namespace halvorix::ui {
+
+// The texts of a calculator's boxes, in the order it reads them.
+using BoxTexts = std::vector<std::string>;
+// The result texts of a calculator in the order of its labels, or the notice that it has none.
+using ResultTexts = std::variant<QStringList, Notice>;
 
 // The main window: the notebook of six pages, the two buttons under it and the menu bar. Each
 // calculator button's handler reads its boxes, calls one operation of the calculation core and
@@ -56,11 +68,30 @@ private:
     // F10 opens the menu bar's first menu, as in other desktop programs.
     void MenuBarKey();
 
+    // A calculator that reads or shows angles. The box texts its results came from are kept, so
+    // that a change of unit can calculate them again.
+    struct AngleCalculator {
+        QAbstractButton* button;
+        QList<const QLineEdit*> boxes;
+        QList<ResultLabel*> results;
+        // The picture that shows the calculation as well, if any.
+        AmbiguousCasePicture* picture;
+        // The outcome for the box texts in the chosen unit.
+        std::function<ResultTexts(const BoxTexts&)> calculate;
+        // None while the results show their designed texts.
+        std::optional<BoxTexts> resultsFrom = std::nullopt;
+    };
+
     void ConnectHandlers();
     void MakeEnterCompute();
+    void MakeAngleCalculators();
     void ShowKeptAngleUnit();
     void UseAngleUnit(AngleUnit unit);
     void OfferDegreesHint(QWidget* page, const QLineEdit* angleBox, QWidget* result);
+    AngleCalculator& AngleCalculatorOf(const QAbstractButton* button);
+    void CalculateAngles(const QAbstractButton* button);
+    void CalculateAnglesAgain();
+    void ShowDesignedResults(AngleCalculator& calculator);
 
     Ui::TMainForm ui;
     // The unit the triangle pages read and show angles in.
@@ -69,6 +100,7 @@ private:
     DegreesHint* m_degreesHint = nullptr;
     // Made once the form has its designed sizes.
     std::optional<ResultLine> m_heartLine;
+    std::vector<AngleCalculator> m_angleCalculators;
 };
 
 } // namespace halvorix::ui

@@ -6,22 +6,21 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QCursor>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
+#include <QToolTip>
 
 #include <algorithm>
 
 namespace halvorix::ui {
 
 namespace {
-
-// A dynamic property of the form data: the label may run under the controls to its right, as the
-// step result does under its "Calculate" button.
-constexpr char kRunsUnderNeighboursProperty[] = "runsUnderNeighbours";
 
 // The right-hand edge of the area inside a container's frame, in its own coordinates.
 int InnerRightEdge(const QWidget* container) {
@@ -50,7 +49,7 @@ QChar ResultSeparator() {
 
 } // namespace
 
-ResultLabel::ResultLabel(QWidget* parent) : QLabel(parent), m_stretch(kUnstretched) {
+ResultLabel::ResultLabel(QWidget* parent) : QLabel(parent) {
     auto* copy = new QAction(QStringLiteral("Copy"), this);
     connect(copy, &QAction::triggered, this, [this] { RunGuarded([this] { CopyWholeText(); }); });
     addAction(copy);
@@ -61,7 +60,12 @@ void ResultLabel::ShowResult(const QString& text) {
     ShowResult(text, Room());
 }
 
+// Only a text too wide for the room has its shown forms measured.
 void ResultLabel::ShowResult(const QString& text, int room) {
+    if (WidthAt(kUnstretched)(text) <= room) {
+        ShowResult(text, text, kUnstretched);
+        return;
+    }
     const QChar separator = ResultSeparator();
     const auto narrowestWidthAt = [this, &text, separator](int stretch) {
         const TextWidth width = WidthAt(stretch);
@@ -72,30 +76,37 @@ void ResultLabel::ShowResult(const QString& text, int room) {
 }
 
 void ResultLabel::ShowResult(const QString& text, const QString& shown, int stretch) {
+    const QString shownToolTip = toolTip();
     // Qt tells assistive technology of the new name when the text changes.
     setText(text);
-    m_shortened = shown == text ? QString() : shown;
-    m_stretch = stretch;
-    setToolTip(m_shortened.isEmpty() ? QString() : text);
+    m_form = ShownForm{text, shown, stretch};
+    setToolTip(shown == text ? QString() : text);
+    FollowShownToolTip(shownToolTip);
     adjustSize();
     update();
 }
 
+void ResultLabel::KeepDesignedText() {
+    m_designedText = text();
+}
+
+// A designed text is shown whole, as the form shows it.
+void ResultLabel::ShowDesignedText() {
+    ShowResult(m_designedText, m_designedText, kUnstretched);
+}
+
 QString ResultLabel::shownText() const {
-    return m_shortened.isEmpty() ? text() : m_shortened;
+    return FormIsCurrent() ? m_form.shown : text();
 }
 
 int ResultLabel::shownStretch() const {
-    return m_stretch;
+    return FormIsCurrent() ? m_form.stretch : kUnstretched;
 }
 
 int ResultLabel::Room() const {
     const QWidget* container = parentWidget();
     int rightEdge = InnerRightEdge(container);
     const QRect line = geometry();
-    if (property(kRunsUnderNeighboursProperty).toBool()) {
-        return rightEdge - line.left();
-    }
     // The neighbours inside the same container, and the controls lying over it.
     QList<const QWidget*> neighbours;
     for (const QObject* child : container->children()) {
@@ -137,12 +148,22 @@ QSize ResultLabel::sizeHint() const {
         return whole;
     }
     const int margins = whole.width() - WidthAt(kUnstretched)(text());
-    return QSize(margins + WidthAt(m_stretch)(m_shortened.isEmpty() ? text() : m_shortened),
-                 whole.height());
+    return QSize(margins + WidthAt(shownStretch())(shownText()), whole.height());
 }
 
 QSize ResultLabel::minimumSizeHint() const {
     return sizeHint();
+}
+
+// The tool tip, the whole text of a shortened form, does not show beside a text written by
+// QLabel's own setters.
+bool ResultLabel::event(QEvent* event) {
+    if (event->type() == QEvent::ToolTip && !FormIsCurrent()) {
+        QToolTip::hideText();
+        event->ignore();
+        return true;
+    }
+    return QLabel::event(event);
 }
 
 void ResultLabel::paintEvent(QPaintEvent* event) {
@@ -151,14 +172,20 @@ void ResultLabel::paintEvent(QPaintEvent* event) {
         return;
     }
     QPainter painter(this);
-    painter.setFont(FontAt(m_stretch));
+    painter.setFont(FontAt(shownStretch()));
     style()->drawItemText(&painter, contentsRect(),
                           int(QStyle::visualAlignment(layoutDirection(), alignment())), palette(),
                           isEnabled(), shownText(), foregroundRole());
 }
 
+// QLabel's setters are not virtual: a text written by them leaves the form of an older one
+// behind, which must not show.
+bool ResultLabel::FormIsCurrent() const {
+    return m_form.whole == text();
+}
+
 bool ResultLabel::ShowsTextAsIs() const {
-    return m_shortened.isEmpty() && m_stretch == kUnstretched;
+    return shownText() == text() && shownStretch() == kUnstretched;
 }
 
 QFont ResultLabel::FontAt(int stretch) const {
@@ -167,6 +194,21 @@ QFont ResultLabel::FontAt(int stretch) const {
         shown.setStretch(stretch);
     }
     return shown;
+}
+
+// A tool tip shown for the label while the mouse stays on it shows the new whole text, or goes
+// when the new result shows whole.
+void ResultLabel::FollowShownToolTip(const QString& shownToolTip) {
+    const bool mouseOnLabel = rect().contains(mapFromGlobal(QCursor::pos()));
+    if (shownToolTip.isEmpty() || !QToolTip::isVisible() || QToolTip::text() != shownToolTip ||
+        !mouseOnLabel) {
+        return;
+    }
+    if (toolTip().isEmpty()) {
+        QToolTip::hideText();
+    } else {
+        QToolTip::showText(QCursor::pos(), toolTip(), this);
+    }
 }
 
 void ResultLabel::CopyWholeText() const {

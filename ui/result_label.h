@@ -15,7 +15,8 @@ namespace halvorix::ui {
 // text's shown forms that fits (ShownForms) and carries the whole text as its tool tip; where not
 // even the narrowest form fits, that form is drawn in a font narrowed just enough. Its text, its
 // accessible name (Qt names a label by its text), the accessibility event of a new result and its
-// "Copy" menu item always use the whole text.
+// "Copy" menu item always use the whole text. A shown tool tip follows a new result. The shown
+// form belongs to the text it was made for: a text written by QLabel's own setters shows as it is.
 class ResultLabel : public QLabel {
     Q_OBJECT
 
@@ -28,6 +29,11 @@ public:
     void ShowResult(const QString& text, int room);
     // Writes a result shown in one of its shown forms, drawn at the font stretch.
     void ShowResult(const QString& text, const QString& shown, int stretch);
+
+    // Keeps the text the form gave the label, to show again when there is no result.
+    void KeepDesignedText();
+    // Shows the designed text again, as before the first result.
+    void ShowDesignedText();
 
     // What the label shows: the whole text, or a shortened form of it.
     QString shownText() const;
@@ -43,16 +49,26 @@ public:
     QSize minimumSizeHint() const override;
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // How a result is shown: the text, the form it is shown in and the font stretch.
+    struct ShownForm {
+        QString whole;
+        QString shown;
+        int stretch = kUnstretched;
+    };
+
+    // Whether the shown form was made for the text the label holds.
+    bool FormIsCurrent() const;
     bool ShowsTextAsIs() const;
     QFont FontAt(int stretch) const;
+    void FollowShownToolTip(const QString& shownToolTip);
     void CopyWholeText() const;
 
-    // Empty while the whole text is shown.
-    QString m_shortened;
-    int m_stretch;
+    ShownForm m_form;
+    QString m_designedText;
 };
 
 // The heart range's line, the low end, "to" and the high end, each after the other. The parts

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/shortened_number.h"
 
+#include <QHash>
 #include <QList>
 #include <QRegularExpression>
 
@@ -26,11 +27,22 @@ struct NumberParts {
     QString unit;
 };
 
+// The pattern of a number text with the separator, made once for each separator: every label
+// that shows a result takes its text apart with it.
+const QRegularExpression& NumberPattern(QChar separator) {
+    static QHash<QChar, QRegularExpression> patterns;
+    auto pattern = patterns.constFind(separator);
+    if (pattern == patterns.constEnd()) {
+        pattern = patterns.insert(
+            separator,
+            QRegularExpression(QStringLiteral("^(-?)([0-9]+)(?:%1([0-9]+))?(E-?[0-9]+)?(\u00B0?)$")
+                                   .arg(QRegularExpression::escape(QString(separator)))));
+    }
+    return *pattern;
+}
+
 std::optional<NumberParts> PartsOf(const QString& text, QChar separator) {
-    const QRegularExpression number(
-        QStringLiteral("^(-?)([0-9]+)(?:%1([0-9]+))?(E-?[0-9]+)?(\u00B0?)$")
-            .arg(QRegularExpression::escape(QString(separator))));
-    const QRegularExpressionMatch parts = number.match(text);
+    const QRegularExpressionMatch parts = NumberPattern(separator).match(text);
     if (!parts.hasMatch()) {
         return std::nullopt;
     }

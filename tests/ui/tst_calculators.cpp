@@ -21,11 +21,17 @@
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTextLayout>
+#include <QToolTip>
 
+#include <functional>
 #include <limits>
 
 using halvorix::ui::MainForm;
 using namespace halvorix::uitest;
+
+// Writes a text into a label through one of QLabel's own setters.
+using LabelSetter = std::function<void(QLabel&)>;
+Q_DECLARE_METATYPE(LabelSetter)
 
 namespace {
 
@@ -222,6 +228,26 @@ QRect PlaceOnClientArea(const QWidget* control) {
     return QRect(control->mapTo(MainForm->centralWidget(), QPoint(0, 0)), control->size());
 }
 
+// The other item of the Angles menu.
+QString OtherUnit(const QString& unit) {
+    return unit == QLatin1String("Degrees1") ? QStringLiteral("Radians1")
+                                             : QStringLiteral("Degrees1");
+}
+
+// Presses each key where the keyboard is: in an open menu, or else on the focused control.
+void PressKeys(const QList<int>& keys) {
+    for (const int key : keys) {
+        QWidget* receiver = QApplication::activePopupWidget();
+        QTest::keyClick(receiver != nullptr ? receiver : QApplication::focusWidget(), Qt::Key(key));
+    }
+}
+
+// Presses a button as assistive technology does, with no key or mouse event.
+void PressAccessibly(QAbstractButton* button) {
+    QAccessibleInterface* pressable = QAccessible::queryAccessibleInterface(button);
+    pressable->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+}
+
 } // namespace
 
 class TestCalculators : public ProgramWindowsTest {
@@ -250,6 +276,16 @@ private slots:
     void beyondAnyTriangle_data();
     void beyondAnyTriangle();
     void degreesHintOncePerPageInRadiansOnly();
+    void degreesHintGoesWithTheNextStep_data();
+    void degreesHintGoesWithTheNextStep();
+    void noResultOfTheOtherUnit_data();
+    void noResultOfTheOtherUnit();
+    void toolTipFollowsItsResult_data();
+    void toolTipFollowsItsResult();
+    void stepShortenedLeftOfItsButton_data();
+    void stepShortenedLeftOfItsButton();
+    void resultLabelShowsOnlyItsOwnText_data();
+    void resultLabelShowsOnlyItsOwnText();
     void enterComputes_data();
     void enterComputes();
     void enterReturnsToTheBoxAfterABox_data();
@@ -258,7 +294,8 @@ private slots:
 };
 
 // Rows run in order: a failing row follows a successful one of the same calculator, so "results
-// unchanged" means the earlier results stay.
+// unchanged" means the earlier results stay. A notice that there is no result brings back the
+// designed texts of its labels.
 void TestCalculators::calculators_data() {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QStringList>("inputs");
@@ -313,9 +350,10 @@ void TestCalculators::calculators_data() {
     QTest::newRow("ambiguous: two triangles")
         << "Button6" << QStringList{"Edit7", "0.5", "Edit8", "10", "Edit9", "6"} << candidates
         << QStringList{"12.3834719657898", "5.16817903518677"} << QList<SeenBox>{};
-    QTest::newRow("ambiguous: no real values keeps the candidates")
+    QTest::newRow("ambiguous: no real values brings back the designed texts")
         << "Button6" << QStringList{"Edit7", "2", "Edit8", "5", "Edit9", "3"} << candidates
-        << QStringList{} << QList{NoticeBox("No Real Values.", "Nope, not gonna happen...")};
+        << QStringList{"Possible Angle...", "Possible Angle..."}
+        << QList{NoticeBox("No Real Values.", "Nope, not gonna happen...")};
     QTest::newRow("ambiguous: one triangle")
         << "Button6" << QStringList{"Edit7", "0.5", "Edit8", "3", "Edit9", "5"} << candidates
         << QStringList{"7.42141771316528", "Negative Number"} << QList<SeenBox>{};
@@ -330,9 +368,10 @@ void TestCalculators::calculators_data() {
     QTest::newRow("quadratic: roots 2 and 1")
         << "QuadButton" << QStringList{"EditA", "1", "EditB", "-3", "EditC", "2"} << roots
         << QStringList{"2", "1"} << QList<SeenBox>{};
-    QTest::newRow("quadratic: no x intercepts")
+    QTest::newRow("quadratic: no x intercepts brings back the designed texts")
         << "QuadButton" << QStringList{"EditA", "1", "EditB", "0", "EditC", "1"} << roots
-        << QStringList{} << QList{NoticeBox("There are no X intercepts.", "No Ints.")};
+        << QStringList{"Possible Solution...", "Possible Solution..."}
+        << QList{NoticeBox("There are no X intercepts.", "No Ints.")};
     QTest::newRow("quadratic: zero over zero")
         << "QuadButton" << QStringList{"EditA", "0", "EditB", "2", "EditC", "3"} << roots
         << QStringList{} << QList{FailureBox("Invalid floating point operation.")};
@@ -439,14 +478,19 @@ void TestCalculators::calculators() {
     QCOMPARE(MainForm->focusWidget(), calculate);
 }
 
+// How the picture's description ends whenever a case is drawn: what each side is.
+QString SidesDescribed() {
+    return QStringLiteral(
+        "; side B runs along the base from angle A, and side C swings about its far end");
+}
+
 // Rows run in order, after a case drawn to scale: the picture follows each calculation that
 // succeeds, after its notice if it has one, and a failure leaves it as it was.
 void TestCalculators::ambiguousPicture_data() {
     QTest::addColumn<QStringList>("inputs");
     QTest::addColumn<QList<SeenBox>>("boxes");
     QTest::addColumn<QString>("description"); // empty: the picture stays as it was
-    const QString sides = QStringLiteral(
-        "; side B runs along the base from angle A, and side C swings about its far end");
+    const QString sides = SidesDescribed();
     QTest::newRow("two triangles are drawn")
         << QStringList{"Edit7", "0.5", "Edit8", "10", "Edit9", "6"} << QList<SeenBox>{}
         << "Two triangles fit: the third side is 12.3834719657898 or 5.16817903518677" + sides;
@@ -529,11 +573,11 @@ void TestCalculators::longestResults_data() {
                                          "Edit14", "0.1", "Select1", "Arithmetic Sequence"}
         << "Label21"
         << "1.40000000596046" << true;
-    QTest::newRow("step: runs under its button, as designed, never shortened")
+    QTest::newRow("step: shortened to the room left of its button")
         << "SeqCalcButton"
         << QStringList{"Select2", "Arithmetic Sequence", "Edit15", "0.1", "Edit16", "1E-300"}
         << "Label23"
-        << "-0.100000001490116" << false;
+        << "-0.100000001490116" << true;
 }
 
 // A result that fits shows whole; one that does not shows a shortened form within its room that
@@ -555,11 +599,9 @@ void TestCalculators::longestResults() {
     VerifyShowsResult(result, whole);
     const QWidget* container = result->parentWidget();
     QVERIFY(container->contentsRect().contains(result->geometry()));
-    if (!result->property("runsUnderNeighbours").toBool()) {
-        for (const QWidget* other : TextsBeside(result)) {
-            QVERIFY2(other->isHidden() || !PlaceIn(container, other).intersects(result->geometry()),
-                     qPrintable(other->objectName()));
-        }
+    for (const QWidget* other : TextsBeside(result)) {
+        QVERIFY2(other->isHidden() || !PlaceIn(container, other).intersects(result->geometry()),
+                 qPrintable(other->objectName()));
     }
 }
 
@@ -986,6 +1028,236 @@ void TestCalculators::degreesHintOncePerPageInRadiansOnly() {
     QVERIFY(hint->isHidden());
     QCOMPARE(Find<QLabel>(MainForm, "AngLabel1")->accessibleDescription(),
              QStringLiteral("First possible side"));
+}
+
+void TestCalculators::degreesHintGoesWithTheNextStep_data() {
+    QTest::addColumn<QStringList>("typed");
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<QString>("side");
+    QTest::newRow("Enter after the angle is corrected")
+        << QStringList{"EditAng", "0.5"} << QList<int>{Qt::Key_Return} << "0.989615857601166";
+    QTest::newRow("Esc") << QStringList{} << QList<int>{Qt::Key_Escape} << "2.60115146636963";
+    QTest::newRow("degrees chosen from the keyboard")
+        << QStringList{} << QList<int>{Qt::Key_F10, Qt::Key_Right, Qt::Key_Down, Qt::Key_Return}
+        << "1.03527617454529";
+}
+
+// The hint of an angle read in radians stays while the student types, and goes with the next
+// calculation, with Esc or with a change of unit; the result's description is its own again.
+void TestCalculators::degreesHintGoesWithTheNextStep() {
+    QFETCH(QStringList, typed);
+    QFETCH(QList<int>, keys);
+    QFETCH(QString, side);
+    StartAgain();
+    Find<QAction>(MainForm, "Radians1")->trigger();
+    const auto* hint = Find<halvorix::ui::DegreesHint>(MainForm, "DegreesHint");
+    const auto* result = Find<QLabel>(MainForm, "Label1");
+    Calculate("SSAButton", {"EditAng", "30", "EditSide1", "2", "EditSide2", "2"});
+    QVERIFY(hint->isVisible());
+    TypeAll(typed);
+    QVERIFY(hint->isVisible());
+
+    FocusOn(Find<QWidget>(MainForm, "EditAng"));
+    PressKeys(keys);
+    QVERIFY(hint->isHidden());
+    QCOMPARE(result->accessibleDescription(), QStringLiteral("Third side"));
+    QCOMPARE(result->text(), side);
+}
+
+// Rows start the program afresh, calculate in one unit, and choose the other.
+void TestCalculators::noResultOfTheOtherUnit_data() {
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QStringList>("inputs");
+    QTest::addColumn<QStringList>("typedAfter");
+    QTest::addColumn<QStringList>("outputs");
+    QTest::addColumn<QStringList>("results");
+    QTest::addColumn<QString>("picture");
+    const QString designed = QStringLiteral(
+        "A triangle: angle A at the lower left, side B along the base and side C across from "
+        "angle A");
+    const QStringList candidates = {"AngLabel1", "AngLabel2"};
+    const QStringList none = {"Possible Angle...", "Possible Angle..."};
+    QTest::newRow("an angle in degrees, again in radians")
+        << "Degrees1"
+        << "CalcButton" << QStringList{"Edit1", "3", "Edit2", "4", "Edit3", "5"} << QStringList{}
+        << QStringList{"Label2"} << QStringList{"0.643501102924347"} << designed;
+    QTest::newRow("the side at 60 degrees, again in radians")
+        << "Degrees1"
+        << "SSAButton" << QStringList{"EditAng", "60", "EditSide1", "1", "EditSide2", "1"}
+        << QStringList{} << QStringList{"Label1"} << QStringList{"1.97606325149536"} << designed;
+    QTest::newRow("an area in radians, again in degrees")
+        << "Radians1"
+        << "Button4" << QStringList{"Edit4", "0.5", "Edit5", "2", "Edit6", "3"} << QStringList{}
+        << QStringList{"Label9"} << QStringList{"0.0261796060949564"} << designed;
+    QTest::newRow("two triangles in radians, again in degrees, drawn anew")
+        << "Radians1"
+        << "Button6" << QStringList{"Edit7", "0.5", "Edit8", "10", "Edit9", "6"} << QStringList{}
+        << candidates << QStringList{"15.9989852905273", "4.00025367736816"}
+        << "Two triangles fit: the third side is 15.9989852905273 or 4.00025367736816" +
+               SidesDescribed();
+    QTest::newRow("no real values in the new unit: the designed texts, no notice")
+        << "Degrees1"
+        << "Button6" << QStringList{"Edit7", "2", "Edit8", "10", "Edit9", "6"} << QStringList{}
+        << candidates << none
+        << "No triangle fits: side C does not reach the other arm of angle A" + SidesDescribed();
+    QTest::newRow("a box changed since: the designed text")
+        << "Degrees1"
+        << "SSAButton" << QStringList{"EditAng", "60", "EditSide1", "1", "EditSide2", "1"}
+        << QStringList{"EditSide1", "2"} << QStringList{"Label1"} << QStringList{""} << designed;
+    QTest::newRow("a failure in the new unit: the designed texts and diagram, no error box")
+        << "Degrees1"
+        << "Button6" << QStringList{"Edit7", "1e16", "Edit8", "3", "Edit9", "4"} << QStringList{}
+        << candidates << none << designed;
+    QTest::newRow("a math error in the new unit: the designed text, no math error box")
+        << "Degrees1"
+        << "CalcButton" << QStringList{"Edit1", "10", "Edit2", "3", "Edit3", "4"} << QStringList{}
+        << QStringList{"Label2"} << QStringList{""} << designed;
+}
+
+// After a change of unit a result whose boxes still hold its texts is calculated again in the new
+// unit, without any box; any other goes back to its designed text, the picture with it.
+void TestCalculators::noResultOfTheOtherUnit() {
+    QFETCH(QString, unit);
+    QFETCH(QString, button);
+    QFETCH(QStringList, inputs);
+    QFETCH(QStringList, typedAfter);
+    QFETCH(QStringList, outputs);
+    QFETCH(QStringList, results);
+    QFETCH(QString, picture);
+    StartAgain();
+    ChooseAngles(unit);
+    {
+        // A calculation's own boxes are the designed ones.
+        const MessageBoxWatcher calculationBoxes;
+        Calculate(button, inputs);
+    }
+    TypeAll(typedAfter);
+
+    const MessageBoxWatcher watcher;
+    ChooseAngles(OtherUnit(unit));
+    QCOMPARE(watcher.boxes(), QList<SeenBox>{});
+    QCOMPARE(TextsOf(MainForm, outputs), results);
+    for (const QLabel* label : FindLabels(outputs)) {
+        QCOMPARE(label->size(), label->sizeHint());
+    }
+    QCOMPARE(Find<QWidget>(MainForm, "Image5")->accessibleDescription(), picture);
+}
+
+void TestCalculators::toolTipFollowsItsResult_data() {
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<QString>("whole");
+    QTest::addColumn<QString>("toolTip");
+    QTest::newRow("a new result too wide: its whole text") << "0.2"
+                                                           << "1.80000001192093"
+                                                           << "1.80000001192093";
+    QTest::newRow("a result shown whole: the tool tip goes") << "1"
+                                                             << "5"
+                                                             << "";
+}
+
+// A tool tip shown over a shortened result, with the mouse left there, follows the next result
+// of its calculator.
+void TestCalculators::toolTipFollowsItsResult() {
+    QFETCH(QString, step);
+    QFETCH(QString, whole);
+    QFETCH(QString, toolTip);
+    // The mouse moves over the active window.
+    MainForm->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(MainForm));
+    Calculate("ArCalcButton",
+              {"Edit12", "1", "Edit13", "5", "Edit14", "0.1", "Select1", "Arithmetic Sequence"});
+    auto* result = Find<halvorix::ui::ResultLabel>(MainForm, "Label21");
+    const QString first = QStringLiteral("1.40000000596046");
+    QCOMPARE(result->toolTip(), first);
+    TypeAll({"Edit14", step});
+
+    const QPoint middle = result->rect().center();
+    QTest::mouseMove(result, middle);
+    QHelpEvent hover(QEvent::ToolTip, middle, result->mapToGlobal(middle));
+    QCoreApplication::sendEvent(result, &hover);
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), first);
+
+    PressAccessibly(Find<QPushButton>(MainForm, "ArCalcButton"));
+    QTRY_COMPARE(result->text(), whole);
+    if (toolTip.isEmpty()) {
+        QTRY_VERIFY(!QToolTip::isVisible());
+    } else {
+        QVERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), toolTip);
+    }
+    QToolTip::hideText();
+    QTRY_VERIFY(!QToolTip::isVisible());
+}
+
+void TestCalculators::stepShortenedLeftOfItsButton_data() {
+    QTest::addColumn<QStringList>("inputs");
+    QTest::addColumn<QString>("whole");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("the ratio of 22 to 7")
+        << QStringList{"Select2", "Geometric Sequence", "Edit15", "7", "Edit16", "22"}
+        << "3.14285707473755"
+        << "3.1428…";
+    QTest::newRow("a step of 1E30")
+        << QStringList{"Select2", "Arithmetic Sequence", "Edit15", "0", "Edit16", "1E30"}
+        << "1.00000001504747E30"
+        << "1.0…E30";
+    QTest::newRow("a step that fits whole")
+        << QStringList{"Select2", "Arithmetic Sequence", "Edit15", "2", "Edit16", "5"} << "3"
+        << "3";
+}
+
+// The step label keeps its designed place under "Step:" and shows its result in the room left of
+// its "Calculate" button; the "Step" box holds the whole text.
+void TestCalculators::stepShortenedLeftOfItsButton() {
+    QFETCH(QStringList, inputs);
+    QFETCH(QString, whole);
+    QFETCH(QString, shown);
+    Calculate("SeqCalcButton", inputs);
+    auto* step = Find<halvorix::ui::ResultLabel>(MainForm, "Label23");
+    QCOMPARE(TextOf(MainForm, "Edit14"), whole);
+    QCOMPARE(step->shownText(), shown);
+    VerifyShowsResult(step, whole);
+    QCOMPARE(step->pos(), QPoint(56, 160));
+    const QWidget* group = step->parentWidget();
+    const auto* button = Find<QWidget>(MainForm, "SeqCalcButton");
+    QVERIFY(step->geometry().right() < PlaceIn(group, button).left());
+}
+
+void TestCalculators::resultLabelShowsOnlyItsOwnText_data() {
+    QTest::addColumn<LabelSetter>("setter");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("QLabel::setText")
+        << LabelSetter([](QLabel& label) { label.setText(QStringLiteral("12")); }) << "12";
+    QTest::newRow("QLabel::setNum") << LabelSetter([](QLabel& label) { label.setNum(7); }) << "7";
+    QTest::newRow("QLabel::clear") << LabelSetter([](QLabel& label) { label.clear(); }) << "";
+}
+
+// A text written by QLabel's own setters shows as it is: neither the shortened form, the
+// narrowed font nor the tool tip of the result before it stays.
+void TestCalculators::resultLabelShowsOnlyItsOwnText() {
+    QFETCH(LabelSetter, setter);
+    QFETCH(QString, text);
+    halvorix::ui::ResultLabel result;
+    result.ShowResult(QStringLiteral("-3.99999987306209E-21"), QStringLiteral("-3…E-21"), 80);
+    QCOMPARE(result.shownText(), QStringLiteral("-3…E-21"));
+
+    setter(result);
+    QLabel plain(text);
+    QCOMPARE(result.text(), text);
+    QCOMPARE(result.shownText(), text);
+    QCOMPARE(result.shownStretch(), halvorix::ui::kUnstretched);
+    QCOMPARE(result.sizeHint(), plain.sizeHint());
+    const QSize size(120, 20);
+    result.resize(size);
+    plain.resize(size);
+    QCOMPARE(result.grab().toImage(), plain.grab().toImage());
+
+    const QPoint middle = result.rect().center();
+    QHelpEvent hover(QEvent::ToolTip, middle, result.mapToGlobal(middle));
+    QCoreApplication::sendEvent(&result, &hover);
+    QVERIFY(!QToolTip::isVisible());
 }
 
 void TestCalculators::enterComputes_data() {

@@ -42,6 +42,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <variant>
@@ -254,6 +255,10 @@ struct Calculator {
     QStringList outputs; // in the order the results are written
     QStringList group;   // every box and list of the group: Enter in any of them calculates
     std::function<CoreOutcome(const CoreTexts&, AngleUnit)> calculate;
+    // Its results depend on the angle unit: a change of unit calculates them again.
+    bool inUnit = false;
+    // Its notice says that there is no result: its labels show their designed texts again.
+    bool noticeMeansNoResult = false;
 };
 
 const QList<Calculator>& Calculators() {
@@ -265,33 +270,40 @@ const QList<Calculator>& Calculators() {
          {"Edit1", "Edit2", "Edit3"},
          [](const CoreTexts& t, AngleUnit unit) {
              return Shown(AngleFromSides(t[0], t[1], t[2], unit));
-         }},
+         },
+         true},
         {"SSAButton",
          {"EditAng", "EditSide1", "EditSide2"},
          {"Label1"},
          {"EditAng", "EditSide1", "EditSide2"},
          [](const CoreTexts& t, AngleUnit unit) {
              return Shown(SideFromSidesAndAngle(t[0], t[1], t[2], unit));
-         }},
+         },
+         true},
         {"Button4",
          {"Edit4", "Edit5", "Edit6"},
          {"Label9"},
          {"Edit4", "Edit5", "Edit6"},
          [](const CoreTexts& t, AngleUnit unit) {
              return Shown(AreaFromSidesAndAngle(t[0], t[1], t[2], unit));
-         }},
+         },
+         true},
         {"Button6",
          {"Edit7", "Edit8", "Edit9"},
          {"AngLabel1", "AngLabel2"},
          {"Edit7", "Edit8", "Edit9"},
          [](const CoreTexts& t, AngleUnit unit) {
              return Shown(AmbiguousCaseSides(t[0], t[1], t[2], unit));
-         }},
+         },
+         true,
+         true},
         {"QuadButton",
          {"EditA", "EditB", "EditC"},
          {"Sol1", "Sol2"},
          {"EditA", "EditB", "EditC"},
-         [](const CoreTexts& t, AngleUnit) { return Shown(SolveQuadratic(t[0], t[1], t[2])); }},
+         [](const CoreTexts& t, AngleUnit) { return Shown(SolveQuadratic(t[0], t[1], t[2])); },
+         false,
+         true},
         {"DistCalc",
          {"EditX1", "EditY1", "EditX2", "EditY2"},
          {"AnsLabel"},
@@ -400,12 +412,14 @@ bool EndedInResult(const QList<SeenBox>& seen) {
 
 // Everything a user can see change on the main window: the text of every label, box and list,
 // the current page, the angle unit checked in the Angles menu, and whether the donation window is
-// up.
+// up. Besides, what the window keeps to calculate a result again in a new unit: the texts each
+// calculator that depends on the unit read for the results it shows.
 struct WindowState {
     QMap<QString, QString> texts;
     int page = 0;
     AngleUnit unit = AngleUnit::Radians;
     bool donationShown = false;
+    QMap<QString, QStringList> resultsFrom;
 };
 
 QString ShownText(const QWidget* control) {
@@ -586,6 +600,8 @@ private:
     Step Typing(QLineEdit* field, const QString& name, const QString& text);
     void ExpectCalculation(const Calculator& calculator, Step& step) const;
     void ExpectOutcome(const Calculator& calculator, Step& step) const;
+    void ExpectResultsInNewUnit(WindowState& expected) const;
+    QString DesignedText(const QString& label) const;
 
     WindowState Read() const;
     QStringList Problems(const Step& step, const QList<SeenBox>& seen,
@@ -805,11 +821,19 @@ void Monkey::ExpectOutcome(const Calculator& calculator, Step& step) const {
         if (const auto* notice = std::get_if<Notice>(&outcome)) {
             step.boxes << NoticeBox(QString::fromStdString(notice->text),
                                     QString::fromStdString(notice->caption));
+            if (calculator.noticeMeansNoResult) {
+                for (const QString& output : calculator.outputs) {
+                    step.expected.texts[output] = DesignedText(output);
+                }
+            }
         } else {
             const QStringList& results = std::get<QStringList>(outcome);
             for (qsizetype i = 0; i < calculator.outputs.size(); ++i) {
                 step.expected.texts[calculator.outputs[i]] = results.value(i);
             }
+        }
+        if (calculator.inUnit) {
+            step.expected.resultsFrom[calculator.button] = step.readTexts;
         }
     } catch (const std::exception& failure) {
         // As the error box does before it shows a failure.
@@ -885,11 +909,64 @@ Monkey::Step Monkey::ShowDonation() {
     return step;
 }
 
+// A new unit calculates again, without any box, each result of a calculator that depends on it
+// from the texts it came from, when its boxes still hold them; where they do not, or where the
+// calculation fails or reports a math error, its labels show their designed texts. A notice
+// brings back the designed texts of its labels, as after a click.
+void Monkey::ExpectResultsInNewUnit(WindowState& expected) const {
+    for (const Calculator& calculator : Calculators()) {
+        const auto from = expected.resultsFrom.constFind(calculator.button);
+        if (from == expected.resultsFrom.constEnd()) {
+            continue;
+        }
+        QStringList boxTexts;
+        CoreTexts texts;
+        for (const QString& input : calculator.inputs) {
+            boxTexts << expected.texts.value(input);
+            texts.push_back(boxTexts.last().toStdString());
+        }
+        std::optional<CoreOutcome> outcome;
+        if (boxTexts == *from) {
+            bool reported = false;
+            halvorix::SetMathErrorHook([&reported](const std::string&) { reported = true; });
+            try {
+                outcome = calculator.calculate(texts, expected.unit);
+            } catch (const std::exception&) {
+                halvorix::ResetFloatingPointEnvironment();
+            }
+            halvorix::SetMathErrorHook(&halvorix::ui::ShowMathError);
+            if (reported) {
+                outcome.reset();
+            }
+        }
+        const QStringList* results = outcome ? std::get_if<QStringList>(&*outcome) : nullptr;
+        for (qsizetype i = 0; i < calculator.outputs.size(); ++i) {
+            const QString& output = calculator.outputs[i];
+            expected.texts[output] = results != nullptr ? results->value(i) : DesignedText(output);
+        }
+        if (!outcome) {
+            expected.resultsFrom.remove(calculator.button);
+        }
+    }
+}
+
+QString Monkey::DesignedText(const QString& label) const {
+    for (const ResultLabel& result : m_resultLabels) {
+        if (result.label->objectName() == label) {
+            return result.initialText;
+        }
+    }
+    qFatal("%s is no result label", qPrintable(label));
+}
+
 Monkey::Step Monkey::ChooseAngleUnit() {
     const bool degrees = m_dice.Chance(50);
     Step step = Unchanged(degrees ? QStringLiteral("choose Angles > Degrees")
                                   : QStringLiteral("choose Angles > Radians"));
     step.expected.unit = degrees ? AngleUnit::Degrees : AngleUnit::Radians;
+    if (step.expected.unit != m_state.unit) {
+        ExpectResultsInNewUnit(step.expected);
+    }
     step.perform = [degrees] {
         ChooseMenuItem(MainForm, QStringLiteral("Angles1"),
                        degrees ? QStringLiteral("Degrees1") : QStringLiteral("Radians1"));
@@ -931,7 +1008,7 @@ QStringList Monkey::Problems(const Step& step, const QList<SeenBox>& seen,
                              const WindowState& shown) const {
     QStringList problems = BoxProblems(step, seen);
     // A calculation that ends in an error box or a notice leaves every label and box as it was
-    // before it, after any typing.
+    // before it, after any typing, but for the designed texts a notice brings back.
     if (!EndedInResult(seen) && shown.texts != step.expected.texts) {
         problems << QStringLiteral("a click that ended in %1 changed the window")
                         .arg(Quoted(seen.last().text));
