@@ -1,5 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/distance_factor.h"
+#include "core/heart_range.h"
 #include "core/number_text.h"
+#include "core/quadratic.h"
+#include "core/sequence.h"
 #include "core/working.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +13,7 @@
 #include <cstdint>
 #include <random>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace halvorix {
@@ -212,6 +217,50 @@ TEST(ShortestText, ReadsBackAsTheSameSingle) {
         ASSERT_EQ(std::bit_cast<std::uint32_t>(ReadSingle(ShortestText(value))),
                   std::bit_cast<std::uint32_t>(value))
             << ShortestText(value);
+    }
+}
+
+// The last value of a result's line is the result's text, character for character, and asking
+// for the working changes no result.
+std::string LastValue(const Working& working, std::string_view name) {
+    for (const Step& step : working.steps) {
+        if (step.name == name) {
+            return step.links.back().text;
+        }
+    }
+    return "no line " + std::string(name);
+}
+
+TEST(Working, LastValuesAreTheResultTexts) {
+    std::mt19937 random(20261218);
+    std::uniform_real_distribution<float> number(-1000.0f, 1000.0f);
+    const auto text = [&] { return ShortestText(number(random)); };
+    for (int i = 0; i < 300; ++i) {
+        const std::string a = text(), b = text(), c = text(), d = text();
+        Working quadratic;
+        const auto roots = SolveQuadratic(a, b, c, &quadratic);
+        ASSERT_EQ(roots, SolveQuadratic(a, b, c));
+        if (const auto* pair = std::get_if<TextPair>(&roots)) {
+            EXPECT_EQ(LastValue(quadratic, "x₁"), pair->first) << a << ' ' << b << ' ' << c;
+            EXPECT_EQ(LastValue(quadratic, "x₂"), pair->second) << a << ' ' << b << ' ' << c;
+        }
+        Working distance;
+        const std::string shown = PointDistance(a, b, c, d, &distance);
+        ASSERT_EQ(shown, PointDistance(a, b, c, d));
+        EXPECT_EQ(LastValue(distance, "d"), shown);
+        Working heart;
+        const TextPair range = TargetHeartRange(a, b, &heart);
+        ASSERT_EQ(range, TargetHeartRange(a, b));
+        EXPECT_EQ(LastValue(heart, "high"), range.first);
+        EXPECT_EQ(LastValue(heart, "low"), range.second);
+        Working term;
+        const auto nth = NthTerm(a, b, c, kArithmeticSequence, &term);
+        ASSERT_EQ(nth, NthTerm(a, b, c, kArithmeticSequence));
+        EXPECT_EQ(LastValue(term, "aₙ"), std::get<std::string>(nth));
+        Working step;
+        const auto ratio = SequenceStep(kGeometricSequence, a, b, &step);
+        ASSERT_EQ(ratio, SequenceStep(kGeometricSequence, a, b));
+        EXPECT_EQ(LastValue(step, "r"), std::get<std::string>(ratio));
     }
 }
 
