@@ -4,12 +4,14 @@
 
 #include "core/ambiguous_case.h"
 #include "core/distance_factor.h"
+#include "core/errors.h"
 #include "core/heart_range.h"
 #include "core/number_text.h"
 #include "core/numeric.h"
 #include "core/quadratic.h"
 #include "core/sequence.h"
 #include "core/triangle.h"
+#include "core/working.h"
 
 #include <benchmark/benchmark.h>
 
@@ -108,6 +110,44 @@ void BM_HeartRange(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_HeartRange);
+
+// A calculation with its working recorded and rendered into lines, as the Working window asks for
+// it; a failure is handed to the working as the window hands it.
+template <typename Calculation>
+void BM_WithWorking(benchmark::State& state, Calculation calculation) {
+    for (auto _ : state) {
+        Working working;
+        try {
+            benchmark::DoNotOptimize(calculation(&working));
+        } catch (const Exception& failure) {
+            working.failure = failure.message();
+        }
+        benchmark::DoNotOptimize(WorkingLines(working));
+    }
+}
+BENCHMARK_CAPTURE(BM_WithWorking, quadratic,
+                  [](Working* working) { return SolveQuadratic("3", "0.1", "-0.2", working); });
+BENCHMARK_CAPTURE(BM_WithWorking, distance, [](Working* working) {
+    return PointDistance("1.5", "2.5", "-3.5", "4.5", working);
+});
+// Consecutive Fibonacci numbers make Euclid's longest run of divisions in 32 bits: 44 lines.
+BENCHMARK_CAPTURE(BM_WithWorking, greatest_common_factor_fibonacci, [](Working* working) {
+    return GreatestCommonFactor("1836311903", "1134903170", working);
+});
+BENCHMARK_CAPTURE(BM_WithWorking, arithmetic_term, [](Working* working) {
+    return NthTerm("0.1", "3", "0.1", kArithmeticSequence, working);
+});
+BENCHMARK_CAPTURE(BM_WithWorking, geometric_growth_to_overflow, [](Working* working) {
+    return NthTerm("1073741824", "3e38", "1.0000001", kGeometricSequence, working);
+});
+BENCHMARK_CAPTURE(BM_WithWorking, geometric_decay_over_1e9_steps, [](Working* working) {
+    return NthTerm("2147483520", "1e9", "0.99999994", kGeometricSequence, working);
+});
+BENCHMARK_CAPTURE(BM_WithWorking, sequence_step, [](Working* working) {
+    return SequenceStep(kGeometricSequence, "3", "1", working);
+});
+BENCHMARK_CAPTURE(BM_WithWorking, heart_range,
+                  [](Working* working) { return TargetHeartRange("80.5", "50", working); });
 
 // The longest texts a box is likely to hold: many digits, a four-digit exponent.
 void BM_LongNumberText(benchmark::State& state) {

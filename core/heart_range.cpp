@@ -16,14 +16,41 @@ constexpr double kHighFactor = 0.9;
 
 // Heart-rate reserve: the range runs from 60 % to 90 % of (maximum − resting) above the resting
 // rate, the maximum being 220 less the age.
-TextPair TargetHeartRange(std::string_view restingRateText, std::string_view ageText) {
-    const Extended restingRate = ReadSingle(restingRateText);
-    const Extended age = ReadSingle(ageText);
-    const Extended maximum = RoundToSingle(Extended(220.0f) - age);
+TextPair TargetHeartRange(std::string_view restingRateText, std::string_view ageText,
+                          Working* working) {
+    WorkingRecorder record(working);
+    const Extended restingRate = record.ReadSingle("resting rate", restingRateText);
+    const Extended age = record.ReadSingle("age", ageText);
+
+    record.Begin("maximum");
+    record.Then("220 − age");
+    record.Then("220 − {}", SingleInput{age});
+    const Extended heldMaximum = Extended(220.0f) - age;
+    record.Then("{}", heldMaximum);
+    const Extended maximum = RoundToSingle(heldMaximum);
+    record.Kept(heldMaximum, maximum);
+
+    record.Begin("reserve");
+    record.Then("maximum − resting rate");
+    record.Then("{} − {}", maximum, SingleInput{restingRate});
     const Extended reserve = maximum - restingRate;
-    const Extended low = reserve * kLowFactor + restingRate;
-    const Extended high = reserve * kHighFactor + restingRate;
-    return TextPair{RealToText(RoundToDouble(high)), RealToText(RoundToDouble(low))};
+    record.Then("{}", reserve);
+
+    const auto end = [&](std::string_view name, double factor) {
+        record.Begin(name);
+        record.Then("resting rate + {} × reserve", DoubleInput{factor});
+        record.Then("{} + {} × {}", SingleInput{restingRate}, DoubleInput{factor}, reserve);
+        const Extended share = reserve * factor;
+        record.Then("{} + {}", SingleInput{restingRate}, share);
+        const Extended heldRate = share + restingRate;
+        record.Then("{}", heldRate);
+        const double rate = RoundToDouble(heldRate);
+        record.Kept(heldRate, rate);
+        return rate;
+    };
+    const double low = end("low", kLowFactor);
+    const double high = end("high", kHighFactor);
+    return TextPair{RealToText(high), RealToText(low)};
 }
 
 } // namespace halvorix

@@ -2,13 +2,16 @@
 #pragma once
 
 #include "outcome.h"
+#include "working.h"
 
 #include <string_view>
 
 namespace halvorix {
 
 // The target heart range from the resting rate and the age, by the heart-rate reserve:
-// first = high end (90 % of the reserve), second = low end (60 %).
-TextPair TargetHeartRange(std::string_view restingRate, std::string_view age);
+// first = high end (90 % of the reserve), second = low end (60 %). The working, when asked for, is
+// recorded in *working, up to the failure when the calculation raises.
+TextPair TargetHeartRange(std::string_view restingRate, std::string_view age,
+                          Working* working = nullptr);
 
 } // namespace halvorix

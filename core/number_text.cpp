@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 
@@ -232,6 +233,41 @@ std::string Layout(const Decimal& decimal) {
     return "0" + separator + std::string(static_cast<std::size_t>(-exponent), '0') + digits;
 }
 
+// The shortest digits that read back as x, from the standard library's round-trip conversion
+// ("1.234568e-01"), which is the same on every machine, laid out as every number is. A whole
+// number that plain notation would fill up with zeros is written in full instead: the single real
+// 2147483520 is "2147483520", not "2147483500", which reads back as it but is another number.
+template <typename Real> std::string ShortestLayout(Real x) {
+    if (std::isnan(x)) {
+        return "NAN";
+    }
+    if (std::isinf(x)) {
+        return "INF";
+    }
+    if (x == 0) {
+        return "0";
+    }
+    char buffer[32];
+    const auto written = std::to_chars(std::begin(buffer), std::end(buffer), std::fabs(x),
+                                       std::chars_format::scientific);
+    const std::string_view scientific(buffer, static_cast<std::size_t>(written.ptr - buffer));
+    const std::size_t exponentMark = scientific.find('e');
+    std::string digits(scientific.substr(0, exponentMark));
+    std::erase(digits, '.');
+    std::string_view exponentText = scientific.substr(exponentMark + 1);
+    if (exponentText.front() == '+') {
+        exponentText.remove_prefix(1); // from_chars takes a minus sign only
+    }
+    int exponent = 0;
+    std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(), exponent);
+    const Decimal decimal{digits, exponent + 1};
+    if (decimal.exponent > static_cast<int>(digits.size()) && decimal.exponent <= 15) {
+        return RealToText(x); // below 10^15 every whole single or double real has 15 digits at most
+    }
+    const std::string text = Layout(decimal);
+    return x < 0 ? "-" + text : text;
+}
+
 // What the reader takes right after a number's digits, before the trailing blanks.
 enum class NumberEnd {
     Plain,            // nothing
@@ -380,6 +416,28 @@ std::string RealToText(double x) {
 
 std::string IntegerToText(std::int32_t n) {
     return std::to_string(n);
+}
+
+std::string ExtendedToText(Extended x) {
+    if (x.isNan()) {
+        return "NAN";
+    }
+    if (x.isInfinite()) {
+        return "INF";
+    }
+    if (x.isZero()) {
+        return "0";
+    }
+    const std::string text = Layout(ToDecimal(x.signBit() ? -x : x));
+    return x.signBit() ? "-" + text : text;
+}
+
+std::string ShortestText(float x) {
+    return ShortestLayout(x);
+}
+
+std::string ShortestText(double x) {
+    return ShortestLayout(x);
 }
 
 float ReadSingle(std::string_view text) {

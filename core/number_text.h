@@ -31,6 +31,16 @@ std::string RealToText(double x);
 
 std::string IntegerToText(std::int32_t n);
 
+// An extended real by the same rule as RealToText, from all of its digits: the text of a value the
+// calculation holds between two stores.
+std::string ExtendedToText(Extended x);
+
+// The shortest text that reads back as the same single (or double) real, laid out as RealToText
+// lays out its digits: 1.1f gives "1.1", 0.1234567891f "0.12345679". A whole number that plain
+// notation would fill up with zeros is written in full: 1e14f gives "100000000376832".
+std::string ShortestText(float x);
+std::string ShortestText(double x);
+
 // v times 10^k (k > 0) or divided by 10^-k (k < 0), in up to three steps through correctly
 // rounded tables of powers of ten; each step rounds to an extended real, and a step beyond the
 // extended range raises EOverflow. The tables reach 10^5119: for k ≤ -5120 the result is zero,

@@ -13,20 +13,54 @@ const Notice kNoIntercepts{"There are no X intercepts.", "No Ints."};
 } // namespace
 
 TextPairOrNotice SolveQuadratic(std::string_view aText, std::string_view bText,
-                                std::string_view cText) {
-    const Extended a = ReadSingle(aText);
-    const Extended b = ReadSingle(bText);
-    const Extended c = ReadSingle(cText);
+                                std::string_view cText, Working* working) {
+    WorkingRecorder record(working);
+    const Extended a = record.ReadSingle("A", aText);
+    const Extended b = record.ReadSingle("B", bText);
+    const Extended c = record.ReadSingle("C", cText);
 
-    const float discriminant = RoundToSingle(b * b - (Extended(4.0f) * a) * c);
+    record.Begin("D");
+    record.Then("B² − 4AC");
+    record.Then("{}² − 4 × {} × {}", SingleInput{b}, SingleInput{a}, SingleInput{c});
+    const Extended bSquared = b * b;
+    const Extended fourAc = (Extended(4.0f) * a) * c;
+    record.Then("{} − {}", bSquared, fourAc);
+    const Extended difference = bSquared - fourAc;
+    record.Then("{}", difference);
+    record.WhyBeyondSingle();
+    const float discriminant = RoundToSingle(difference);
+    record.Kept(difference, discriminant);
     if (!(Extended(discriminant) >= Extended(0.0f))) {
+        record.Words("D < 0, and a negative number has no real square root: there are no X "
+                     "intercepts");
         return kNoIntercepts;
     }
-    const Extended root = RoundToSingle(sqrt(discriminant));
+
+    record.Begin("√D");
+    record.Then("√{}", Extended(discriminant));
+    const Extended heldRoot = sqrt(discriminant);
+    record.Then("{}", heldRoot);
+    const Extended root = RoundToSingle(heldRoot);
+    record.Kept(heldRoot, root);
+
     const Extended twoA = Extended(2.0f) * a;
     // As written, with no special path for A = 0 and no guard against cancellation.
-    const float first = RoundToSingle((-b + root) / twoA);
-    const float second = RoundToSingle((-b - root) / twoA);
+    const auto solution = [&](std::string_view name, std::string_view formula,
+                              std::string_view pattern, Extended numerator) {
+        record.Begin(name);
+        record.Then(formula);
+        record.Then(pattern, SingleInput{b}, root, SingleInput{a});
+        record.Then("{} / {}", numerator, twoA);
+        record.Why("2A = 0");
+        const Extended quotient = numerator / twoA;
+        record.Then("{}", quotient);
+        record.WhyBeyondSingle();
+        const float stored = RoundToSingle(quotient);
+        record.Kept(quotient, stored);
+        return stored;
+    };
+    const float first = solution("x₁", "(−B + √D) / (2A)", "(−{} + {}) / (2 × {})", -b + root);
+    const float second = solution("x₂", "(−B − √D) / (2A)", "(−{} − {}) / (2 × {})", -b - root);
     return TextPair{RealToText(first), RealToText(second)};
 }
 

@@ -4,6 +4,7 @@
 #include "core/numeric.h"
 #include "core/sequence.h"
 #include "core/variant_conversion.h"
+#include "core/working.h"
 #include "tests/support/outcome.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +16,7 @@
 #include <iostream>
 #include <random>
 #include <string>
+#include <string_view>
 
 namespace halvorix {
 namespace {
@@ -108,6 +110,49 @@ TEST(GeometricTerm, AgreesWithTheStepByStepLoop) {
                   TermText([&] { return StepByStepGeometricTerm(first, at, ratio); }))
             << "first " << first << " position " << at << " ratio " << ratio << " (seed " << seed
             << ")";
+    }
+}
+
+// The index of a term's line from its name, "a" and subscript digits: "a₁₂" is 12. Each subscript
+// digit is three bytes, the last one 0x80 plus the digit.
+std::uint64_t TermIndex(std::string_view name) {
+    constexpr std::size_t kDigitBytes = 3;
+    std::uint64_t index = 0;
+    for (std::size_t at = 1; at + kDigitBytes <= name.size(); at += kDigitBytes) {
+        index = index * 10 + (static_cast<unsigned char>(name[at + kDigitBytes - 1]) - 0x80);
+    }
+    return index;
+}
+
+// Every term the working shows, the first ones and those the runs of equal changes give, is the
+// term the step-by-step loop reaches at that index, and the last one shown is the result.
+TEST(GeometricTerm, WorkingShowsTheTermsOfTheStepByStepLoop) {
+    const std::uint64_t seed = Seed();
+    std::mt19937_64 random(seed);
+    std::uniform_real_distribution<float> position(-2.0f, 3000.0f);
+    for (int i = 0; i < 600; ++i) {
+        const float first = RandomFirstTerm(random);
+        const float ratio = RandomRatio(random);
+        const float at = i % 3 == 0 ? std::round(position(random)) : position(random);
+        Working working;
+        const std::string result =
+            TermText([&] { return GeometricTerm(first, at, ratio, &working); });
+        const bool failed = result.starts_with("E");
+        const std::size_t terms = working.steps.size() - (failed ? 1 : 0);
+        for (std::size_t s = 0; s < terms; ++s) {
+            const Step& step = working.steps[s];
+            if (step.name.empty()) {
+                continue; // words
+            }
+            const auto index = static_cast<float>(TermIndex(step.name));
+            ASSERT_EQ(step.links.back().text,
+                      TermText([&] { return StepByStepGeometricTerm(first, index, ratio); }))
+                << step.name << " of first " << first << " position " << at << " ratio " << ratio
+                << " (seed " << seed << ")";
+        }
+        if (!failed) {
+            ASSERT_EQ(working.steps.back().links.back().text, result);
+        }
     }
 }
 

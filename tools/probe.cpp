@@ -8,13 +8,16 @@
 // unknown operation or a wrong count of texts. Blank lines and lines starting with # are skipped.
 // Options: --separator C sets the decimal separator, --angles degrees (or radians, the default)
 // the unit the triangle calculators read and show angles in: in degrees an angle result is
-// printed as the window shows it, with its degree sign ("36.8698959350586°").
+// printed as the window shows it, with its degree sign ("36.8698959350586°"). --working prints the
+// working of each calculation that records one, a line at a time as "working<TAB>line", after the
+// reports and before the outcome, rendered by WorkingLines as the window shows it.
 //
 // With --check FILE it checks a golden case file instead: the probe's input with each expected
 // answer line beside it, written as ">" and a TAB before the line. A "# separator: C" line sets
-// the decimal separator for the cases after it, and a "# angles: degrees" (or radians) line the
-// angle unit. Every case whose answer differs is printed with
-// both answers, then "N passed, M failed"; the exit code is 0 only when none failed.
+// the decimal separator for the cases after it, a "# angles: degrees" (or radians) line the
+// angle unit, and a "# working: on" (or off) line whether the answers hold the working lines.
+// Every case whose answer differs is printed with both answers, then "N passed, M failed"; the
+// exit code is 0 only when none failed.
 
 #include "core/ambiguous_case.h"
 #include "core/distance_factor.h"
@@ -25,6 +28,7 @@
 #include "core/quadratic.h"
 #include "core/sequence.h"
 #include "core/triangle.h"
+#include "core/working.h"
 
 #include <cstring>
 #include <fstream>
@@ -75,6 +79,18 @@ std::optional<halvorix::AngleUnit> AngleUnitNamed(std::string_view name) {
     return std::nullopt;
 }
 
+// Whether the answers hold the working, and the working of the case being run: the calculators
+// record into it when it is not null.
+bool& ShowsWorking() {
+    static bool shows = false;
+    return shows;
+}
+
+halvorix::Working*& Recording() {
+    static halvorix::Working* working = nullptr;
+    return working;
+}
+
 struct Operation {
     std::string_view name;
     std::size_t textCount;
@@ -96,14 +112,18 @@ const std::vector<Operation>& Operations() {
          [](const Texts& t) { return Ok(AreaFromSidesAndAngle(t[0], t[1], t[2], Angles())); }},
         {"AmbiguousCaseSides", 3,
          [](const Texts& t) { return Ok(AmbiguousCaseSides(t[0], t[1], t[2], Angles())); }},
-        {"SolveQuadratic", 3, [](const Texts& t) { return Ok(SolveQuadratic(t[0], t[1], t[2])); }},
+        {"SolveQuadratic", 3,
+         [](const Texts& t) { return Ok(SolveQuadratic(t[0], t[1], t[2], Recording())); }},
         {"PointDistance", 4,
-         [](const Texts& t) { return Ok(PointDistance(t[0], t[1], t[2], t[3])); }},
+         [](const Texts& t) { return Ok(PointDistance(t[0], t[1], t[2], t[3], Recording())); }},
         {"GreatestCommonFactor", 2,
-         [](const Texts& t) { return Ok(GreatestCommonFactor(t[0], t[1])); }},
-        {"NthTerm", 4, [](const Texts& t) { return Ok(NthTerm(t[0], t[1], t[2], t[3])); }},
-        {"SequenceStep", 3, [](const Texts& t) { return Ok(SequenceStep(t[0], t[1], t[2])); }},
-        {"TargetHeartRange", 2, [](const Texts& t) { return Ok(TargetHeartRange(t[0], t[1])); }},
+         [](const Texts& t) { return Ok(GreatestCommonFactor(t[0], t[1], Recording())); }},
+        {"NthTerm", 4,
+         [](const Texts& t) { return Ok(NthTerm(t[0], t[1], t[2], t[3], Recording())); }},
+        {"SequenceStep", 3,
+         [](const Texts& t) { return Ok(SequenceStep(t[0], t[1], t[2], Recording())); }},
+        {"TargetHeartRange", 2,
+         [](const Texts& t) { return Ok(TargetHeartRange(t[0], t[1], Recording())); }},
     };
     return operations;
 }
@@ -181,11 +201,24 @@ Answer& Reports() {
     return reports;
 }
 
+// The reports, the working lines when the answers hold them, then the outcome line. A failure
+// is handed to the working as the window hands it, by its message.
 Answer AnswerCase(std::string_view line) {
     Reports().clear();
-    const std::string outcome = Line(Run(SplitFields(line)));
+    halvorix::Working working;
+    Recording() = ShowsWorking() ? &working : nullptr;
+    const Outcome outcome = Run(SplitFields(line));
+    Recording() = nullptr;
+    if (outcome[0] == "raise") {
+        working.failure = outcome[2];
+    }
     Answer answer = Reports();
-    answer.push_back(outcome);
+    if (ShowsWorking()) {
+        for (const std::string& workingLine : halvorix::WorkingLines(working)) {
+            answer.push_back(Line({"working", workingLine}));
+        }
+    }
+    answer.push_back(Line(outcome));
     return answer;
 }
 
@@ -217,6 +250,7 @@ struct GoldenCase {
 constexpr std::string_view kExpectedMark = ">\t";
 constexpr std::string_view kSeparatorDirective = "# separator: ";
 constexpr std::string_view kAnglesDirective = "# angles: ";
+constexpr std::string_view kWorkingDirective = "# working: ";
 
 void PrintMismatch(const std::string& fileName, const GoldenCase& golden, const Answer& actual) {
     std::cout << fileName << ':' << golden.lineNumber << ": " << golden.input << '\n';
@@ -252,6 +286,9 @@ public:
         if (line.starts_with(kAnglesDirective)) {
             TakeAngleUnit(line.substr(kAnglesDirective.size()), lineNumber);
         }
+        if (line.starts_with(kWorkingDirective)) {
+            TakeWorking(line.substr(kWorkingDirective.size()), lineNumber);
+        }
         if (!IsSkipped(line)) {
             m_case = GoldenCase{line, lineNumber, {}};
         }
@@ -270,6 +307,16 @@ private:
             Angles() = *unit;
         } else {
             std::cout << m_fileName << ':' << lineNumber << ": no angle unit named " << name
+                      << '\n';
+            ++m_failed;
+        }
+    }
+
+    void TakeWorking(std::string_view choice, int lineNumber) {
+        if (choice == "on" || choice == "off") {
+            ShowsWorking() = choice == "on";
+        } else {
+            std::cout << m_fileName << ':' << lineNumber << ": working is on or off, not " << choice
                       << '\n';
             ++m_failed;
         }
@@ -320,11 +367,13 @@ int main(int argc, char** argv) {
         } else if (std::strcmp(argv[i], "--angles") == 0 && i + 1 < argc &&
                    AngleUnitNamed(argv[i + 1])) {
             Angles() = *AngleUnitNamed(argv[++i]);
+        } else if (std::strcmp(argv[i], "--working") == 0) {
+            ShowsWorking() = true;
         } else if (std::strcmp(argv[i], "--check") == 0 && i + 1 < argc) {
             caseFile = argv[++i];
         } else {
             std::cerr << "usage: halvorix-probe [--separator C] [--angles radians|degrees] "
-                         "[--check FILE] < cases\n";
+                         "[--working] [--check FILE] < cases\n";
             return 2;
         }
     }

@@ -1,0 +1,233 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "working.h"
+
+#include "number_text.h"
+#include "variant_conversion.h"
+
+#include <algorithm>
+#include <limits>
+#include <string>
+#include <utility>
+
+namespace halvorix {
+
+namespace {
+
+constexpr std::string_view kPlaceholder = "{}";
+constexpr std::string_view kSquared = "²";
+
+// Blanks around a typed number are skipped by the reader and left out of the working.
+std::string_view WithoutBlanks(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// The operators a number can follow in an expression, "−" for a subtraction and a negation.
+constexpr std::string_view kOperators[] = {"+", "−", "×", "/", "√"};
+
+// A number inside an expression goes in parentheses where its sign or its exponent could be read
+// as part of the expression: a negative number right after an operator, and a negative number or
+// one in exponent form before a square.
+bool NeedsParentheses(std::string_view number, std::string_view before, std::string_view after) {
+    const bool negative = number.starts_with('-');
+    if (after.starts_with(kSquared)) {
+        return negative || number.find('E') != std::string_view::npos;
+    }
+    if (before.ends_with(' ')) {
+        before.remove_suffix(1);
+    }
+    return negative && std::ranges::any_of(kOperators, [&](std::string_view symbol) {
+               return before.ends_with(symbol);
+           });
+}
+
+std::string BeyondSingle() {
+    return "a single real cannot exceed " + ExtendedToText(std::numeric_limits<float>::max()) +
+           " in size";
+}
+
+std::string BeyondDouble() {
+    return "a double real cannot exceed " + ExtendedToText(std::numeric_limits<double>::max()) +
+           " in size";
+}
+
+std::string Line(const Step& step) {
+    std::string line = step.words;
+    if (!step.name.empty()) {
+        line += line.empty() ? step.name : ": " + step.name;
+    }
+    for (const Link& link : step.links) {
+        line += link.relation == Relation::Equal ? " = " : " ≈ ";
+        line += link.text;
+    }
+    return line;
+}
+
+} // namespace
+
+std::vector<std::string> WorkingLines(const Working& working) {
+    std::vector<std::string> lines;
+    lines.reserve(working.inputs.size() + working.steps.size() + 1);
+    for (const Step& input : working.inputs) {
+        lines.push_back(Line(input));
+    }
+    for (const Step& step : working.steps) {
+        lines.push_back(Line(step));
+    }
+    if (working.failure.empty()) {
+        return lines;
+    }
+    const Step* last = !working.steps.empty()    ? &working.steps.back()
+                       : !working.inputs.empty() ? &working.inputs.back()
+                                                 : nullptr;
+    if (last == nullptr) {
+        lines.push_back(working.failure);
+        return lines;
+    }
+    std::string& said = lines.back();
+    said += ": " + working.failure;
+    if (!last->why.empty()) {
+        said += ", since " + last->why;
+    }
+    return lines;
+}
+
+std::string NumberText(Extended x) {
+    return ExtendedToText(x);
+}
+
+std::string NumberText(std::int64_t n) {
+    return std::to_string(n);
+}
+
+std::string NumberText(SingleInput x) {
+    return ShortestText(RoundToSingle(x.value)); // exact: the value is a single real
+}
+
+std::string NumberText(DoubleInput x) {
+    return ShortestText(x.value);
+}
+
+std::string Filled(std::string_view pattern, const std::vector<std::string>& numbers) {
+    std::string text;
+    auto number = numbers.begin();
+    std::size_t from = 0;
+    for (std::size_t at = pattern.find(kPlaceholder);
+         at != std::string_view::npos && number != numbers.end();
+         at = pattern.find(kPlaceholder, from), ++number) {
+        text.append(pattern.substr(from, at - from));
+        from = at + kPlaceholder.size();
+        if (NeedsParentheses(*number, pattern.substr(0, at), pattern.substr(from))) {
+            text.append("(").append(*number).append(")");
+        } else {
+            text.append(*number);
+        }
+    }
+    return text.append(pattern.substr(from));
+}
+
+Relation Rounding(Extended held, Extended stored) {
+    if (held.isNan() || stored.isNan()) {
+        return held.isNan() && stored.isNan() ? Relation::Equal : Relation::Approximate;
+    }
+    return held == stored ? Relation::Equal : Relation::Approximate;
+}
+
+Relation Both(Relation first, Relation second) {
+    return first == Relation::Approximate ? first : second;
+}
+
+std::string Subscript(std::uint64_t n) {
+    static constexpr std::string_view kDigits[] = {"₀", "₁", "₂", "₃", "₄",
+                                                   "₅", "₆", "₇", "₈", "₉"};
+    std::string text;
+    for (const char digit : std::to_string(n)) {
+        text.append(kDigits[digit - '0']);
+    }
+    return text;
+}
+
+float WorkingRecorder::ReadSingle(std::string_view name, std::string_view text) {
+    if (!active()) {
+        return halvorix::ReadSingle(text);
+    }
+    Step& input = StartInput(name, text);
+    const Extended typed = TextToReal(text);
+    input.why = BeyondSingle();
+    const float stored = RoundToSingle(typed);
+    input.why.clear();
+    const std::string shown = ShortestText(stored);
+    // The typed number beside the stored one when storing changed it and the stored one is
+    // written as a different number ("1.10" and "1.1" are the same number, 0.1234567891 and
+    // 0.12345679 are not).
+    if (Rounding(typed, stored) == Relation::Approximate && !(TextToReal(shown) == typed)) {
+        input.links = {{Relation::Equal, std::string(WithoutBlanks(text))},
+                       {Relation::Approximate, shown}};
+    } else {
+        input.links = {{Relation::Equal, shown}};
+    }
+    return stored;
+}
+
+std::int32_t WorkingRecorder::ReadInteger(std::string_view name, std::string_view text) {
+    if (!active()) {
+        return TextToInteger(text);
+    }
+    Step& input = StartInput(name, text);
+    const std::int32_t value = TextToInteger(text);
+    input.links = {{Relation::Equal, IntegerToText(value)}};
+    return value;
+}
+
+double WorkingRecorder::ReadVariantDouble(std::string_view name, std::string_view text) {
+    if (!active()) {
+        return VariantTextToDouble(text);
+    }
+    Step& input = StartInput(name, text);
+    const double value = VariantTextToDouble(text);
+    input.links = {{Relation::Equal, ShortestText(value)}};
+    return value;
+}
+
+void WorkingRecorder::Begin(std::string_view name, std::string_view words) {
+    if (active()) {
+        m_working->steps.push_back({std::string(words), std::string(name), {}, {}});
+    }
+}
+
+void WorkingRecorder::Kept(Extended held, Extended stored) {
+    if (active()) {
+        AddLink(Rounding(held, stored), ExtendedToText(stored));
+    }
+}
+
+void WorkingRecorder::WhyBeyondSingle() {
+    if (active()) {
+        m_working->steps.back().why = BeyondSingle();
+    }
+}
+
+void WorkingRecorder::WhyBeyondDouble() {
+    if (active()) {
+        m_working->steps.back().why = BeyondDouble();
+    }
+}
+
+// Until the text is read, the input's line holds the text itself, quoted as the failure quotes it.
+Step& WorkingRecorder::StartInput(std::string_view name, std::string_view text) {
+    const std::string quoted = std::string("'").append(text).append("'");
+    return m_working->inputs.emplace_back(
+        Step{{}, std::string(name), {{Relation::Equal, quoted}}, {}});
+}
+
+void WorkingRecorder::AddLink(Relation relation, std::string text) {
+    std::vector<Link>& links = m_working->steps.back().links;
+    if (links.empty() || links.back().text != text) {
+        links.push_back({relation, std::move(text)});
+    }
+}
+
+} // namespace halvorix

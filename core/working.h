@@ -1,0 +1,141 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "numeric.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace halvorix {
+
+// The working of a calculation, kept as data beside its result the way a compiler keeps its
+// diagnostics: the lines the calculator really worked through, in the numbers it held, recorded
+// as it computes. One renderer, WorkingLines, turns them into text for every reader.
+
+// How a link of a line follows from the one before it: equal, or approximately equal where the
+// calculator stored the value as a single or double real and that changed it.
+enum class Relation { Equal, Approximate };
+
+struct Link {
+    Relation relation = Relation::Equal;
+    std::string text;
+};
+
+// One line: leading words, a name, or both ("words: name"), then "= link = … ≈ link".
+struct Step {
+    std::string words;
+    std::string name;
+    std::vector<Link> links;
+    // Why the operation under way in this line can fail, said after the failure's message.
+    std::string why;
+};
+
+struct Working {
+    std::vector<Step> inputs; // each number as read, in the calculator's order
+    std::vector<Step> steps;
+    // The message of the failure that ended the calculation; the caller sets it when the
+    // calculator raised. Each line is recorded before the operations that can fail in it, so the
+    // failure belongs to the last line.
+    std::string failure;
+};
+
+// The working as plain Unicode lines: the inputs, then the steps, the failure said at the end of
+// the last line with its why ("…: Floating point division by zero, since 2A = 0").
+std::vector<std::string> WorkingLines(const Working& working);
+
+// A number as an input: written as the shortest text that reads back as the stored single (or
+// double) real, since that is the number the calculator used.
+struct SingleInput {
+    Extended value;
+};
+struct DoubleInput {
+    double value;
+};
+
+// The texts of the numbers in the working: a value held or stored by the rule of the results, a
+// whole number in full, an input as the shortest text. Reals are passed as the Extended they are
+// held in, so that no stored single is mistaken for an input.
+std::string NumberText(Extended x);
+std::string NumberText(std::int64_t n);
+std::string NumberText(SingleInput x);
+std::string NumberText(DoubleInput x);
+std::string NumberText(float) = delete;
+std::string NumberText(double) = delete;
+
+// The pattern with each "{}" replaced by the next number text. A negative number right after an
+// operator (+ − × / √) is put in parentheses, and before "²" so is one in exponent form:
+// "{}² − 4 × {} × {}" with -3, 1E-5 and -2 gives "(-3)² − 4 × 1E-5 × (-2)", while "({} − 1)" and
+// "n = {} is" keep -2 as it is.
+std::string Filled(std::string_view pattern, const std::vector<std::string>& numbers);
+
+// A calculator's way to record its working: every call does nothing when there is no Working, so
+// a calculation without one costs a pointer test per line. The numbers are made into texts only
+// when they are recorded.
+class WorkingRecorder {
+public:
+    explicit WorkingRecorder(Working* working) : m_working(working) {}
+
+    bool active() const { return m_working != nullptr; }
+
+    // The box readers of the calculators, each recording its input before reading it, so that a
+    // failure names the input and its text. A single input whose stored value is written as
+    // another number than the typed one shows both: "C = 0.1234567891 ≈ 0.12345679".
+    float ReadSingle(std::string_view name, std::string_view text);
+    std::int32_t ReadInteger(std::string_view name, std::string_view text);
+    double ReadVariantDouble(std::string_view name, std::string_view text);
+
+    // Starts the line of the quantity `name`, after leading words if there are any.
+    void Begin(std::string_view name, std::string_view words = {});
+
+    // The next link of the current line: the pattern filled with the numbers. A link that repeats
+    // the text before it is left out ("4 / 2 = 2", not "4 / 2 = 2 = 2").
+    template <typename... Numbers> void Then(std::string_view pattern, const Numbers&... numbers) {
+        Then(Relation::Equal, pattern, numbers...);
+    }
+    template <typename... Numbers>
+    void Then(Relation relation, std::string_view pattern, const Numbers&... numbers) {
+        if (active()) {
+            AddLink(relation, Filled(pattern, {NumberText(numbers)...}));
+        }
+    }
+
+    // The value stored from the value held: "≈" when storing changed it.
+    void Kept(Extended held, Extended stored);
+
+    // A line of words alone.
+    template <typename... Numbers> void Words(std::string_view pattern, const Numbers&... numbers) {
+        if (active()) {
+            m_working->steps.push_back({Filled(pattern, {NumberText(numbers)...}), {}, {}, {}});
+        }
+    }
+
+    // Why the next operation of the current line can fail.
+    template <typename... Numbers> void Why(std::string_view pattern, const Numbers&... numbers) {
+        if (active()) {
+            m_working->steps.back().why = Filled(pattern, {NumberText(numbers)...});
+        }
+    }
+    // The next operation stores a value as a single (or double) real, which overflows beyond its
+    // largest value.
+    void WhyBeyondSingle();
+    void WhyBeyondDouble();
+
+private:
+    Step& StartInput(std::string_view name, std::string_view text);
+    void AddLink(Relation relation, std::string text);
+
+    Working* m_working;
+};
+
+// "≈" when storing the held value changed it. NaN stays NaN when stored.
+Relation Rounding(Extended held, Extended stored);
+
+// Either relation approximate makes the link approximate.
+Relation Both(Relation first, Relation second);
+
+// The whole number n as subscript digits, for a term's index: "a" + Subscript(12) is "a₁₂".
+std::string Subscript(std::uint64_t n);
+
+} // namespace halvorix

@@ -1,0 +1,268 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/distance_factor.h"
+#include "core/heart_range.h"
+#include "core/number_text.h"
+#include "core/quadratic.h"
+#include "core/sequence.h"
+#include "core/working.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <random>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace halvorix {
+namespace {
+
+struct FilledCase {
+    const char* name;
+    const char* pattern;
+    std::vector<std::string> numbers;
+    const char* expected;
+};
+
+class Notation : public ::testing::TestWithParam<FilledCase> {};
+
+// A negative number right after an operator stands in parentheses, and so does a number in
+// exponent form before a square; a number that opens the expression, a bracket or words stands as
+// it is.
+TEST_P(Notation, PutsNumbersIntoTheExpression) {
+    EXPECT_EQ(Filled(GetParam().pattern, GetParam().numbers), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Working, Notation,
+    ::testing::Values(
+        FilledCase{"negative_after_an_operator", "{} − {}", {"9", "-8"}, "9 − (-8)"},
+        FilledCase{"negative_opening_the_expression", "{} + {}", {"-5", "3"}, "-5 + 3"},
+        FilledCase{
+            "negative_squared", "{}² − 4 × {} × {}", {"-3", "1", "-2"}, "(-3)² − 4 × 1 × (-2)"},
+        FilledCase{"exponent_form_squared", "{}² + {}²", {"1E20", "2.5"}, "(1E20)² + 2.5²"},
+        FilledCase{"exponent_form_in_a_product", "4 × {}", {"1E-5"}, "4 × 1E-5"},
+        FilledCase{
+            "negative_opening_a_parenthesis", "({} − 1) × {}", {"-2", "-3"}, "(-2 − 1) × (-3)"},
+        FilledCase{"negative_between_bars", "|{}|", {"-12"}, "|-12|"},
+        FilledCase{"negation_of_a_negative",
+                   "(−{} + {}) / (2 × {})",
+                   {"-3", "1", "-1"},
+                   "(−(-3) + 1) / (2 × (-1))"},
+        FilledCase{"root_of_a_negative", "√{}", {"-4"}, "√(-4)"},
+        FilledCase{"value_alone", "{}", {"-13"}, "-13"},
+        FilledCase{"negative_in_words", "n = {} is not above 1", {"-2"}, "n = -2 is not above 1"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct LinesCase {
+    const char* name;
+    Working working;
+    std::vector<std::string> expected;
+};
+
+class Rendering : public ::testing::TestWithParam<LinesCase> {};
+
+// One line a step, "=" between equal values and "≈" where a value was rounded to be stored, the
+// failure said at the end of the line where it arose.
+TEST_P(Rendering, WritesOneStepALine) {
+    EXPECT_EQ(WorkingLines(GetParam().working), GetParam().expected);
+}
+
+constexpr Relation kEqual = Relation::Equal;
+constexpr Relation kApproximate = Relation::Approximate;
+
+INSTANTIATE_TEST_SUITE_P(
+    Working, Rendering,
+    ::testing::Values(
+        LinesCase{
+            "equal_then_rounded",
+            {{{"", "A", {{kEqual, "0.1234567891"}, {kApproximate, "0.12345679"}}, ""}},
+             {{"",
+               "√D",
+               {{kEqual, "√2"}, {kEqual, "1.4142135623731"}, {kApproximate, "1.41421353816986"}},
+               ""}},
+             ""},
+            {"A = 0.1234567891 ≈ 0.12345679", "√D = √2 = 1.4142135623731 ≈ 1.41421353816986"}},
+        LinesCase{"words_alone_and_before_a_name",
+                  {{},
+                   {{"18 = 1 × 12 + 6", "", {}, ""},
+                    {"The last division leaves no remainder", "GCF", {{kEqual, "6"}}, ""}},
+                   ""},
+                  {"18 = 1 × 12 + 6", "The last division leaves no remainder: GCF = 6"}},
+        LinesCase{"failure_with_its_why",
+                  {{{"", "A", {{kEqual, "0"}}, ""}},
+                   {{"", "x₁", {{kEqual, "(−2 + 2) / (2 × 0)"}, {kEqual, "0 / 0"}}, "2A = 0"}},
+                   "Invalid floating point operation"},
+                  {"A = 0",
+                   "x₁ = (−2 + 2) / (2 × 0) = 0 / 0: Invalid floating point operation, since 2A = "
+                   "0"}},
+        LinesCase{
+            "failure_at_an_input",
+            {{{"", "A", {{kEqual, "'abc'"}}, ""}}, {}, "'abc' is not a valid floating point value"},
+            {"A = 'abc': 'abc' is not a valid floating point value"}},
+        LinesCase{"failure_before_any_line",
+                  {{}, {}, "Invalid variant type conversion"},
+                  {"Invalid variant type conversion"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A link that repeats the text before it is left out, and storing marks "≈" only where it changed
+// the value.
+TEST(WorkingRecorder, LeavesOutRepeatsAndMarksRoundings) {
+    Working working;
+    WorkingRecorder record(&working);
+    record.Begin("x₁");
+    record.Then("{} / {}", Extended(4.0), Extended(2.0));
+    record.Then("{}", Extended(2.0));
+    record.Kept(2.0, 2.0f);
+    record.Begin("x");
+    record.Then("1 / 3");
+    const Extended third = Extended(1.0) / Extended(3.0);
+    record.Then("{}", third);
+    record.Kept(third, RoundToSingle(third));
+    EXPECT_EQ(WorkingLines(working),
+              (std::vector<std::string>{"x₁ = 4 / 2 = 2",
+                                        "x = 1 / 3 = 0.333333333333333 ≈ 0.333333343267441"}));
+}
+
+TEST(WorkingRecorder, RecordsNothingWithoutAWorking) {
+    WorkingRecorder record(nullptr);
+    EXPECT_FALSE(record.active());
+    EXPECT_EQ(record.ReadSingle("A", "2.5"), 2.5f);
+    record.Begin("D");
+    record.Then("{}", Extended(1.0));
+    record.Kept(1.0, 1.0f);
+    record.Words("no working, no lines");
+}
+
+struct InputCase {
+    const char* name;
+    const char* text;
+    const char* expected;
+};
+
+class InputLine : public ::testing::TestWithParam<InputCase> {};
+
+// An input is written as the shortest text that reads back as the single real the calculator
+// stored, with the typed number before it when that is another number.
+TEST_P(InputLine, ShowsTheNumberStored) {
+    Working working;
+    WorkingRecorder(&working).ReadSingle("A", GetParam().text);
+    EXPECT_EQ(WorkingLines(working), std::vector<std::string>{GetParam().expected});
+}
+
+INSTANTIATE_TEST_SUITE_P(Working, InputLine,
+                         ::testing::Values(InputCase{"stays_as_typed", "1.1", "A = 1.1"},
+                                           InputCase{"rounded_to_a_single", "0.1234567891",
+                                                     "A = 0.1234567891 ≈ 0.12345679"},
+                                           InputCase{"same_number_written_otherwise", "1.10",
+                                                     "A = 1.1"},
+                                           InputCase{"blanks_left_out", " 3 ", "A = 3"},
+                                           InputCase{"exponent_form", "1e20", "A = 1E20"},
+                                           InputCase{"whole_number_in_full", "2147483500",
+                                                     "A = 2147483500 ≈ 2147483520"},
+                                           InputCase{"negative", "-0.2", "A = -0.2"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct ShortestCase {
+    const char* name;
+    float value;
+    const char* expected;
+};
+
+class ShortestSingleText : public ::testing::TestWithParam<ShortestCase> {};
+
+TEST_P(ShortestSingleText, IsLaidOutAsEveryNumber) {
+    EXPECT_EQ(ShortestText(GetParam().value), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Working, ShortestSingleText,
+    ::testing::Values(ShortestCase{"one_decimal", 1.1f, "1.1"},
+                      ShortestCase{"eight_digits", 0.1234567891f, "0.12345679"},
+                      ShortestCase{"whole_number_past_two_to_24", 16777217.0f, "16777216"},
+                      ShortestCase{"whole_number_filled_with_zeros", 1e14f, "100000000376832"},
+                      ShortestCase{"smallest_plain", 0.0001f, "0.0001"},
+                      ShortestCase{"small_in_exponent_form", 0.00001f, "1E-5"},
+                      ShortestCase{"large_in_exponent_form", 3e38f, "3E38"},
+                      ShortestCase{"smallest_subnormal", 1e-45f, "1E-45"},
+                      ShortestCase{"negative", -2.5f, "-2.5"},
+                      ShortestCase{"negative_zero", -0.0f, "0"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ShortestText, FollowsTheDecimalSeparator) {
+    SetDecimalSeparator(',');
+    EXPECT_EQ(ShortestText(2.5f), "2,5");
+    EXPECT_EQ(ShortestText(0.1), "0,1");
+    EXPECT_EQ(ShortestText(1.5e-5f), "1,5E-5");
+    SetDecimalSeparator('.');
+}
+
+TEST(ShortestText, DoubleRealsTakeTheirOwnShortestDigits) {
+    EXPECT_EQ(ShortestText(0.1), "0.1");
+    EXPECT_EQ(ShortestText(1e-20), "1E-20");
+    EXPECT_EQ(ShortestText(1.7e308), "1.7E308");
+}
+
+// The shortest text of any finite single real reads back, through the calculators' reader, as
+// that single real.
+TEST(ShortestText, ReadsBackAsTheSameSingle) {
+    std::mt19937 random(20261217);
+    for (int i = 0; i < 20000; ++i) {
+        const auto value = std::bit_cast<float>(static_cast<std::uint32_t>(random()));
+        if (!std::isfinite(value) || value == 0.0f) {
+            continue;
+        }
+        ASSERT_EQ(std::bit_cast<std::uint32_t>(ReadSingle(ShortestText(value))),
+                  std::bit_cast<std::uint32_t>(value))
+            << ShortestText(value);
+    }
+}
+
+// The last value of a result's line is the result's text, character for character, and asking
+// for the working changes no result.
+std::string LastValue(const Working& working, std::string_view name) {
+    for (const Step& step : working.steps) {
+        if (step.name == name) {
+            return step.links.back().text;
+        }
+    }
+    return "no line " + std::string(name);
+}
+
+TEST(Working, LastValuesAreTheResultTexts) {
+    std::mt19937 random(20261218);
+    std::uniform_real_distribution<float> number(-1000.0f, 1000.0f);
+    const auto text = [&] { return ShortestText(number(random)); };
+    for (int i = 0; i < 300; ++i) {
+        const std::string a = text(), b = text(), c = text(), d = text();
+        Working quadratic;
+        const auto roots = SolveQuadratic(a, b, c, &quadratic);
+        ASSERT_EQ(roots, SolveQuadratic(a, b, c));
+        if (const auto* pair = std::get_if<TextPair>(&roots)) {
+            EXPECT_EQ(LastValue(quadratic, "x₁"), pair->first) << a << ' ' << b << ' ' << c;
+            EXPECT_EQ(LastValue(quadratic, "x₂"), pair->second) << a << ' ' << b << ' ' << c;
+        }
+        Working distance;
+        const std::string shown = PointDistance(a, b, c, d, &distance);
+        ASSERT_EQ(shown, PointDistance(a, b, c, d));
+        EXPECT_EQ(LastValue(distance, "d"), shown);
+        Working heart;
+        const TextPair range = TargetHeartRange(a, b, &heart);
+        ASSERT_EQ(range, TargetHeartRange(a, b));
+        EXPECT_EQ(LastValue(heart, "high"), range.first);
+        EXPECT_EQ(LastValue(heart, "low"), range.second);
+        Working term;
+        const auto nth = NthTerm(a, b, c, kArithmeticSequence, &term);
+        ASSERT_EQ(nth, NthTerm(a, b, c, kArithmeticSequence));
+        EXPECT_EQ(LastValue(term, "aₙ"), std::get<std::string>(nth));
+        Working step;
+        const auto ratio = SequenceStep(kGeometricSequence, a, b, &step);
+        ASSERT_EQ(ratio, SequenceStep(kGeometricSequence, a, b));
+        EXPECT_EQ(LastValue(step, "r"), std::get<std::string>(ratio));
+    }
+}
+
+} // namespace
+} // namespace halvorix
