@@ -38,12 +38,10 @@ qsizetype WorkingView::Add(WorkingEntry entry) {
     return m_log.Append(std::move(entry));
 }
 
+// Checking the item opens a closed window and keeps it open; Open brings an open one to the front.
 void WorkingView::ShowEntry(qsizetype number) {
-    if (m_item->isChecked()) {
-        m_window->Present();
-    } else {
-        m_item->setChecked(true);
-    }
+    m_item->setChecked(true);
+    Open();
     const qsizetype position = m_log.PositionOf(number);
     if (position >= 0) {
         m_window->ShowEntry(position);

@@ -106,7 +106,7 @@ void WorkingWindow::ShowEntry(qsizetype position) {
     entry.setPosition(last.position() + last.length() - 1);
     entry.setPosition(heading.position(), QTextCursor::KeepAnchor);
     ui.WorkingText->setTextCursor(entry);
-    ScrollToEntry(position);
+    ScrollToHeading(heading);
 }
 
 void WorkingWindow::Copy() const {
@@ -182,6 +182,7 @@ void WorkingWindow::AddEntry(qsizetype position) {
     const WorkingEntry& entry = m_log.entries()[position];
     QTextCursor cursor(ui.WorkingText->document());
     cursor.movePosition(QTextCursor::End);
+    cursor.beginEditBlock();
     if (position > 0) {
         cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
         cursor.insertBlock();
@@ -192,9 +193,10 @@ void WorkingWindow::AddEntry(qsizetype position) {
         cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
         cursor.insertText(line);
     }
+    cursor.endEditBlock();
     cursor.setPosition(headingPosition);
     ui.WorkingText->setTextCursor(cursor);
-    ScrollToEntry(position);
+    ScrollToHeading(cursor.block());
     EnableButtons();
 }
 
@@ -203,11 +205,9 @@ void WorkingWindow::ShowCleared() {
     EnableButtons();
 }
 
-// The entry's heading becomes the top line, or as near the top as the end of the text allows,
-// so that as much of the entry shows as fits.
-void WorkingWindow::ScrollToEntry(qsizetype position) {
-    const QTextBlock heading =
-        ui.WorkingText->document()->findBlockByNumber(int(FirstLineOf(m_log.entries(), position)));
+// An entry's heading becomes the top line, or as near the top as the end of the text allows, so
+// that as much of the entry shows as fits.
+void WorkingWindow::ScrollToHeading(const QTextBlock& heading) {
     ui.WorkingText->verticalScrollBar()->setValue(heading.firstLineNumber());
 }
 

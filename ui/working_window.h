@@ -7,6 +7,7 @@
 #include <QWidget>
 
 class QPrinter;
+class QTextBlock;
 
 namespace halvorix::ui {
 
@@ -55,7 +56,7 @@ private:
 
     void AddEntry(qsizetype position);
     void ShowCleared();
-    void ScrollToEntry(qsizetype position);
+    void ScrollToHeading(const QTextBlock& heading);
     void EnableButtons();
     QString WholeText() const;
     void PlaceBesideOwner();

@@ -11,9 +11,9 @@
 #include <QAccessible>
 #include <QAction>
 #include <QClipboard>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
@@ -143,12 +143,6 @@ QSettings KeptSettings() {
     return QSettings(TemporarySettings::FileName(), QSettings::IniFormat);
 }
 
-void RemoveSettingsFile() {
-    const QString fileName = TemporarySettings::FileName();
-    QFile::remove(fileName);
-    QDir(fileName).removeRecursively();
-}
-
 // The text of the lines the entry at the position takes in the window.
 QString EntryText(const QList<WorkingEntry>& entries, qsizetype position) {
     return halvorix::ui::EntryLines(entries[position]).join(QLatin1Char('\n'));
@@ -188,6 +182,8 @@ private slots:
     void saveFailureIsShownAndKeepsTheLog_data();
     void saveFailureIsShownAndKeepsTheLog();
     void printsToPdf();
+    void buttonsOpenTheirDialogs_data();
+    void buttonsOpenTheirDialogs();
     void clearEmptiesTheLog();
     void closingUnchecksTheItem_data();
     void closingUnchecksTheItem();
@@ -199,7 +195,7 @@ private slots:
 };
 
 void TestWorking::init() {
-    RemoveSettingsFile();
+    TemporarySettings::Remove();
     QGuiApplication::clipboard()->clear();
 }
 
@@ -455,6 +451,43 @@ void TestWorking::printsToPdf() {
     QVERIFY(printed.read(5) == "%PDF-");
 }
 
+void TestWorking::buttonsOpenTheirDialogs_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("Save As…") << "SaveButton"
+                              << "QFileDialog"
+                              << "Save Working As";
+    QTest::newRow("Print…") << "PrintButton"
+                            << "QPrintDialog"
+                            << "Print Working";
+}
+
+// Each button opens its dialog, modal for the program; cancelled, it changes nothing.
+void TestWorking::buttonsOpenTheirDialogs() {
+    QFETCH(QString, button);
+    QFETCH(QString, kind);
+    QFETCH(QString, caption);
+    Host host;
+    QVERIFY(ShowAndTypeIn(host));
+    host.view->Add(kAngle);
+    QVERIFY(OpenByKey(host));
+    QString seenKind;
+    QString seenCaption;
+    QTimer::singleShot(0, host.working(), [&seenKind, &seenCaption] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (dialog != nullptr) {
+            seenKind = QString::fromLatin1(dialog->metaObject()->className());
+            seenCaption = dialog->windowTitle();
+            dialog->reject();
+        }
+    });
+    Click(host.button(qPrintable(button)));
+    QCOMPARE(seenKind, kind);
+    QCOMPARE(seenCaption, caption);
+    QCOMPARE(host.text()->toPlainText(), EntryText(host.view->log().entries(), 0));
+}
+
 // Clear empties the log and the window; the next entry is the first again, and with nothing to
 // copy, save, print or clear the buttons are off.
 void TestWorking::clearEmptiesTheLog() {
@@ -537,20 +570,11 @@ void TestWorking::startsClosedWithoutAKnownState_data() {
 void TestWorking::startsClosedWithoutAKnownState() {
     QFETCH(QByteArray, contents);
     QFETCH(bool, folder);
-    const QString fileName = TemporarySettings::FileName();
-    QVERIFY(QDir().mkpath(QFileInfo(fileName).path()));
-    if (folder) {
-        QVERIFY(QDir().mkpath(fileName));
-    } else if (!contents.isEmpty()) {
-        QFile file(fileName);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        QCOMPARE(file.write(contents), contents.size());
-    }
+    QVERIFY(TemporarySettings::Put(contents, folder));
     Host host;
     QVERIFY(ShowAndTypeIn(host));
     QVERIFY(!host.item->isChecked());
     QCOMPARE(host.view->window(), nullptr);
-    RemoveSettingsFile();
 }
 
 // Tab goes from the text through the buttons and back; Enter presses the focused button.
