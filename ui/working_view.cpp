@@ -48,11 +48,12 @@ void WorkingView::ShowEntry(qsizetype number) {
     }
 }
 
+// Watches the main window only.
 bool WorkingView::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_mainWindow && event->type() == QEvent::Show && m_openWithMainWindow) {
+    if (event->type() == QEvent::Show && m_openWithMainWindow) {
         m_openWithMainWindow = false;
         RunGuarded([this] { Open(); });
-    } else if (watched == m_mainWindow && event->type() == QEvent::Close) {
+    } else if (event->type() == QEvent::Close) {
         m_programEnding = true;
     }
     return QObject::eventFilter(watched, event);
