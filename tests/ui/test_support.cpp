@@ -7,13 +7,15 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QSettings>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -250,6 +252,28 @@ TemporarySettings::TemporarySettings() {
 
 QString TemporarySettings::FileName() {
     return QSettings(QStringLiteral("Brenvale"), QStringLiteral("Halvorix")).fileName();
+}
+
+void TemporarySettings::Remove() {
+    const QString fileName = FileName();
+    QFile::remove(fileName);
+    QDir(fileName).removeRecursively();
+}
+
+bool TemporarySettings::Put(const QByteArray& contents, bool folder) {
+    Remove();
+    const QString fileName = FileName();
+    if (!QDir().mkpath(QFileInfo(fileName).path())) {
+        return false;
+    }
+    if (folder) {
+        return QDir().mkpath(fileName);
+    }
+    if (contents.isEmpty()) {
+        return true;
+    }
+    QFile file(fileName);
+    return file.open(QIODevice::WriteOnly) && file.write(contents) == contents.size();
 }
 
 namespace {

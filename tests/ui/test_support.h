@@ -140,6 +140,11 @@ public:
     TemporarySettings();
     // The file the program keeps its settings in.
     static QString FileName();
+    // Removes the settings file, or a folder in its place.
+    static void Remove();
+    // Puts a settings file with the contents in place, or a folder where the file belongs; with
+    // neither there is no file. Whether it could.
+    static bool Put(const QByteArray& contents, bool folder);
 
 private:
     QTemporaryDir m_folder;

@@ -10,7 +10,6 @@
 #include "ui/regform.h"
 
 #include <QAction>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
@@ -75,12 +74,6 @@ QString RightAngle() {
 QByteArray SettingsFileBytes() {
     QFile file(TemporarySettings::FileName());
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void RemoveSettingsFile() {
-    const QString fileName = TemporarySettings::FileName();
-    QFile::remove(fileName);
-    QDir(fileName).removeRecursively();
 }
 
 } // namespace
@@ -349,7 +342,7 @@ void TestShell::startUpReadsTheSeparatorOfTheLocale() {
 // The unit is written when the student chooses it, as the one setting of the program, and the
 // next start reads it.
 void TestShell::angleUnitKeptForTheNextStart() {
-    RemoveSettingsFile();
+    TemporarySettings::Remove();
     ChooseMenuItem(MainForm, "Angles1", "Degrees1");
     {
         const QSettings kept(TemporarySettings::FileName(), QSettings::IniFormat);
@@ -386,22 +379,13 @@ void TestShell::startsInRadiansWithoutAKnownUnit_data() {
 void TestShell::startsInRadiansWithoutAKnownUnit() {
     QFETCH(QByteArray, contents);
     QFETCH(bool, folder);
-    RemoveSettingsFile();
-    const QString fileName = TemporarySettings::FileName();
-    QVERIFY(QDir().mkpath(QFileInfo(fileName).path()));
-    if (folder) {
-        QVERIFY(QDir().mkpath(fileName));
-    } else if (!contents.isEmpty()) {
-        QFile file(fileName);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        QCOMPARE(file.write(contents), contents.size());
-    }
+    QVERIFY(TemporarySettings::Put(contents, folder));
     StartAgain();
     QVERIFY(MenuItem("Radians1")->isChecked());
     QCOMPARE(RightAngle(), QStringLiteral("1.57079637050629"));
     QCOMPARE(SettingsFileBytes(), contents);
-    QCOMPARE(QFileInfo(fileName).isDir(), folder);
-    RemoveSettingsFile();
+    QCOMPARE(QFileInfo(TemporarySettings::FileName()).isDir(), folder);
+    TemporarySettings::Remove();
 }
 
 // F10 opens the menu bar's first menu, and the arrow keys and Enter reach the Angles menu's

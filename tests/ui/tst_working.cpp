@@ -1,0 +1,630 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The Working window: the log of the run and how the window shows it, opens at an entry, copies,
+// saves, prints and clears it, follows the View menu's item, reads by line, and keeps whether it
+// is open and where for the next start.
+#include "tests/ui/test_support.h"
+#include "ui/guard.h"
+#include "ui/working_log.h"
+#include "ui/working_view.h"
+#include "ui/working_window.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QClipboard>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMetaEnum>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTextBlock>
+#include <QTextDocumentFragment>
+#include <QWindow>
+
+#include <memory>
+
+using halvorix::ui::AddViewMenu;
+using halvorix::ui::kWorkingKey;
+using halvorix::ui::RunGuarded;
+using halvorix::ui::WorkingEntry;
+using halvorix::ui::WorkingLog;
+using halvorix::ui::WorkingView;
+using halvorix::ui::WorkingWindow;
+using namespace halvorix::uitest;
+
+namespace {
+
+const WorkingEntry kAngle{
+    QStringLiteral("Triangle Trig › Angle from three sides (degrees)"),
+    {QStringLiteral("a = 3, b = 4, c = 5"),
+     QStringLiteral("cos A = (b² + c² − a²) / (2bc) = (4² + 5² − 3²) / (2 × 4 × 5) = 0.8"),
+     QStringLiteral("A = acos(0.8) = 36.8698959350586°")}};
+
+const WorkingEntry kQuadratic{
+    QStringLiteral("Aglebra › Quadratic"),
+    {QStringLiteral("A = 1, B = −3, C = 2"), QStringLiteral("D = B² − 4AC = (−3)² − 4 × 1 × 2 = 1"),
+     QStringLiteral("√D = 1"), QStringLiteral("x₁ = (−B + √D) / (2A) = (3 + 1) / (2 × 1) = 2"),
+     QStringLiteral("x₂ = (−B − √D) / (2A) = (3 − 1) / (2 × 1) = 1")}};
+
+// The two entries as the window shows them, a blank line between.
+const QString kBothEntries =
+    QStringLiteral("Triangle Trig › Angle from three sides (degrees)\n"
+                   "a = 3, b = 4, c = 5\n"
+                   "cos A = (b² + c² − a²) / (2bc) = (4² + 5² − 3²) / (2 × 4 × 5) = 0.8\n"
+                   "A = acos(0.8) = 36.8698959350586°\n"
+                   "\n"
+                   "Aglebra › Quadratic\n"
+                   "A = 1, B = −3, C = 2\n"
+                   "D = B² − 4AC = (−3)² − 4 × 1 × 2 = 1\n"
+                   "√D = 1\n"
+                   "x₁ = (−B + √D) / (2A) = (3 + 1) / (2 × 1) = 2\n"
+                   "x₂ = (−B − √D) / (2A) = (3 − 1) / (2 × 1) = 1");
+
+// An entry of the n-th calculation, told apart by its heading.
+WorkingEntry NumberedEntry(int n) {
+    return WorkingEntry{QStringLiteral("Calculation %1").arg(n), kQuadratic.lines};
+}
+
+// A main window as the program's: the menus Angles and Help with View put between them, the box
+// the student types in, and the working of the run.
+class Host {
+public:
+    Host() {
+        QMenuBar* menus = m_window.menuBar();
+        menus->setNativeMenuBar(false);
+        menus->addMenu(QStringLiteral("File"));
+        menus->addMenu(QStringLiteral("Angles"));
+        QMenu* help = menus->addMenu(QStringLiteral("Help"));
+        item = AddViewMenu(menus, help);
+        box = new QLineEdit(&m_window);
+        m_window.setCentralWidget(box);
+        m_window.move(105, 60);
+        m_window.resize(555, 400);
+        view = new WorkingView(&m_window, item);
+    }
+
+    QMainWindow* window() { return &m_window; }
+    // The Working window, which must have been made.
+    WorkingWindow* working() const {
+        if (view->window() == nullptr) {
+            qFatal("the Working window has not been made");
+        }
+        return view->window();
+    }
+    QPlainTextEdit* text() const { return Find<QPlainTextEdit>(working(), "WorkingText"); }
+    QPushButton* button(const char* name) const { return Find<QPushButton>(working(), name); }
+
+    QAction* item = nullptr;
+    QLineEdit* box = nullptr;
+    WorkingView* view = nullptr;
+
+private:
+    QMainWindow m_window;
+};
+
+// Makes the window the active one and waits until it is.
+bool Activate(QWidget* window) {
+    window->activateWindow();
+    return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; });
+}
+
+// The main window shown, and the student typing in its box.
+bool ShowAndTypeIn(Host& host) {
+    host.window()->show();
+    if (!Activate(host.window())) {
+        return false;
+    }
+    host.box->setFocus();
+    return QApplication::focusWidget() == host.box;
+}
+
+void PressWorkingKey(QWidget* control) {
+    QTest::keyClick(control, Qt::Key_F9);
+}
+
+// Opens the Working window by its key, pressed in the box, and goes on typing there. Qt's
+// offscreen platform makes every window it shows active, whatever the window asks, so the main
+// window is made active again once the Working window is up.
+bool OpenByKey(Host& host) {
+    PressWorkingKey(host.box);
+    return host.view->window() != nullptr && QTest::qWaitForWindowExposed(host.working()) &&
+           ShowAndTypeIn(host);
+}
+
+QSettings KeptSettings() {
+    return QSettings(TemporarySettings::FileName(), QSettings::IniFormat);
+}
+
+// The text of the lines the entry at the position takes in the window.
+QString EntryText(const QList<WorkingEntry>& entries, qsizetype position) {
+    return halvorix::ui::EntryLines(entries[position]).join(QLatin1Char('\n'));
+}
+
+// Whether the text shows the lines from the first to the last, whole.
+bool LinesInView(const QPlainTextEdit* text, int first, int last) {
+    for (const int line : {first, last}) {
+        const QTextCursor start(text->document()->findBlockByNumber(line));
+        if (!text->viewport()->rect().contains(text->cursorRect(start))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+class TestWorking : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void logNumbersEntriesForTheRun();
+    void windowIsMadeOnlyWhenOpened();
+    void viewMenuStandsBetweenAnglesAndHelp();
+    void workingKeyIsNoStandardKey();
+    void entriesShowInOrder();
+    void appendingKeepsTheFocusInTheBox();
+    void newestEntryIsScrolledTo();
+    void opensAtAnEntry_data();
+    void opensAtAnEntry();
+    void opensAtTheEndForAClearedEntry();
+    void copy_data();
+    void copy();
+    void saveWritesUtf8Text();
+    void saveFailureIsShownAndKeepsTheLog_data();
+    void saveFailureIsShownAndKeepsTheLog();
+    void printsToPdf();
+    void buttonsOpenTheirDialogs_data();
+    void buttonsOpenTheirDialogs();
+    void clearEmptiesTheLog();
+    void closingUnchecksTheItem_data();
+    void closingUnchecksTheItem();
+    void leftOpenItOpensAgainWhereItWas();
+    void startsClosedWithoutAKnownState_data();
+    void startsClosedWithoutAKnownState();
+    void keyboardReachesEveryControl();
+    void screenReaderReadsByLine();
+};
+
+void TestWorking::init() {
+    TemporarySettings::Remove();
+    QGuiApplication::clipboard()->clear();
+}
+
+// Each entry keeps its number for the run: after Clear the numbers go on, and a cleared entry has
+// no place any more.
+void TestWorking::logNumbersEntriesForTheRun() {
+    WorkingLog log;
+    const QSignalSpy appended(&log, &WorkingLog::Appended);
+    QCOMPARE(log.Append(kAngle), 0);
+    QCOMPARE(log.Append(kQuadratic), 1);
+    log.Clear();
+    QCOMPARE(log.Append(kAngle), 2);
+    QCOMPARE(log.PositionOf(2), 0);
+    QCOMPARE(log.PositionOf(1), -1);
+    QCOMPARE(log.entries().size(), 1);
+    QCOMPARE(appended.count(), 3);
+}
+
+// Nothing of the window exists until it is first opened; the log is kept from the first
+// calculation all the same.
+void TestWorking::windowIsMadeOnlyWhenOpened() {
+    Host host;
+    QVERIFY(ShowAndTypeIn(host));
+    host.view->Add(kAngle);
+    QCOMPARE(host.view->window(), nullptr);
+    QVERIFY(host.window()->findChildren<WorkingWindow*>().isEmpty());
+    QCOMPARE(host.view->log().entries().size(), 1);
+
+    QVERIFY(OpenByKey(host));
+    QVERIFY(host.item->isChecked());
+    QVERIFY(host.working()->isVisible());
+    QVERIFY(host.working()->isWindow());
+    QCOMPARE(host.working()->windowTitle(), QStringLiteral("Working"));
+    QCOMPARE(host.working()->accessibleName(), QStringLiteral("Working"));
+    QCOMPARE(host.working()->windowModality(), Qt::NonModal);
+    QVERIFY(host.working()->minimumSize() != host.working()->maximumSize());
+    QCOMPARE(KeptSettings().value("working").toString(), QStringLiteral("open"));
+}
+
+void TestWorking::viewMenuStandsBetweenAnglesAndHelp() {
+    Host host;
+    QStringList menus;
+    for (const QAction* menu : host.window()->menuBar()->actions()) {
+        menus << menu->text();
+    }
+    QCOMPARE(menus, (QStringList{"File", "Angles", "View", "Help"}));
+    QCOMPARE(host.item->text(), QStringLiteral("Working"));
+    QVERIFY(host.item->isCheckable());
+    QVERIFY(!host.item->isChecked());
+    QCOMPARE(host.item->shortcut(), QKeySequence(Qt::Key_F9));
+}
+
+// The key of View > Working is none of the keys Qt gives a standard meaning on this platform.
+void TestWorking::workingKeyIsNoStandardKey() {
+    const QMetaEnum standardKeys = QMetaEnum::fromType<QKeySequence::StandardKey>();
+    for (int index = 0; index < standardKeys.keyCount(); ++index) {
+        const auto key = QKeySequence::StandardKey(standardKeys.value(index));
+        QVERIFY2(!QKeySequence::keyBindings(key).contains(kWorkingKey), standardKeys.key(index));
+    }
+}
+
+// The entries of the run show in order, those from before the window was made as well.
+void TestWorking::entriesShowInOrder() {
+    Host host;
+    QVERIFY(ShowAndTypeIn(host));
+    host.view->Add(kAngle);
+    QVERIFY(OpenByKey(host));
+    host.view->Add(kQuadratic);
+    QCOMPARE(host.text()->toPlainText(), kBothEntries);
+    QTextCursor heading(host.text()->document()->firstBlock());
+    heading.movePosition(QTextCursor::EndOfBlock);
+    QCOMPARE(heading.charFormat().fontWeight(), QFont::Bold);
+}
+
+// The student keeps typing in the main window's box while entries arrive.
+void TestWorking::appendingKeepsTheFocusInTheBox() {
+    Host host;
+    QVERIFY(ShowAndTypeIn(host));
+    QVERIFY(OpenByKey(host));
+    host.view->Add(kAngle);
+    host.view->Add(kQuadratic);
+    // A window that asked to be active would be by now.
+    QCoreApplication::processEvents();
+    QCOMPARE(QApplication::activeWindow(), host.window());
+    QCOMPARE(QApplication::focusWidget(), host.box);
+    QVERIFY(host.working()->isVisible());
+}
+
+// The newest entry shows whole, its heading and every line, with the caret on its heading.
+void TestWorking::newestEntryIsScrolledTo() {
+    Host host;
+    QVERIFY(ShowAndTypeIn(host));
+    QVERIFY(OpenByKey(host));
+    for (int n = 1; n <= 20; ++n) {
+        host.view->Add(NumberedEntry(n));
+    }
+    const QTextCursor caret = host.text()->textCursor();
+    QCOMPARE(caret.block().text(), QStringLiteral("Calculation 20"));
+    QVERIFY(host.text()->verticalScrollBar()->value() > 0);
+    QVERIFY(LinesInView(host.text(), caret.blockNumber(), host.text()->blockCount() - 1));
+}
+
+void TestWorking::opensAtAnEntry_data() {
+    QTest::addColumn<int>("calculation");
+    QTest::addColumn<bool>("fromTheTop");
+    QTest::newRow("an entry above the lines shown") << 3 << false;
+    QTest::newRow("an entry below the lines shown") << 18 << true;
+}
+
+// "Show Working" of a result: the closed window opens at its entry, which shows whole and is
+// selected, the caret on its heading.
+void TestWorking::opensAtAnEntry() {
+    QFETCH(int, calculation);
+    QFETCH(bool, fromTheTop);
+    Host host;
+    QVERIFY(ShowAndTypeIn(host));
+    QVERIFY(OpenByKey(host));
+    qsizetype shown = -1;
+    for (int n = 1; n <= 20; ++n) {
+        const qsizetype number = host.view->Add(NumberedEntry(n));
+        shown = n == calculation ? number : shown;
+    }
+    if (fromTheTop) {
+        host.text()->verticalScrollBar()->setValue(0);
+    }
+    PressWorkingKey(host.box);
+    QVERIFY(!host.working()->isVisible());
+    host.view->ShowEntry(shown);
+    QVERIFY(host.item->isChecked());
+    QVERIFY(host.working()->isVisible());
+    const QTextCursor caret = host.text()->textCursor();
+    QCOMPARE(caret.block().text(), QStringLiteral("Calculation %1").arg(calculation));
+    QCOMPARE(caret.positionInBlock(), 0);
+    QCOMPARE(caret.selection().toPlainText(),
+             EntryText(host.view->log().entries(), calculation - 1));
+    QVERIFY(LinesInView(host.text(), caret.blockNumber(),
+                        caret.blockNumber() + int(kQuadratic.lines.size())));
+}
+
+// A result whose entry was cleared away opens the window as it is, with nothing selected.
+void TestWorking::opensAtTheEndForAClearedEntry() {
+    Host host;
+    QVERIFY(ShowAndTypeIn(host));
+    const qsizetype cleared = host.view->Add(kAngle);
+    QVERIFY(OpenByKey(host));
+    Click(host.button("ClearButton"));
+    host.view->Add(kQuadratic);
+    PressWorkingKey(host.box);
+    QVERIFY(!host.item->isChecked());
+    host.view->ShowEntry(cleared);
+    QVERIFY(host.working()->isVisible());
+    QVERIFY(!host.text()->textCursor().hasSelection());
+    QCOMPARE(host.text()->textCursor().block().text(), kQuadratic.heading);
+}
+
+void TestWorking::copy_data() {
+    QTest::addColumn<int>("selectedLines");
+    QTest::addColumn<QString>("copied");
+    QTest::newRow("nothing selected: the whole working") << 0 << kBothEntries + "\n";
+    QTest::newRow("a selection: the selected lines")
+        << 2 << QStringLiteral("A = 1, B = −3, C = 2\nD = B² − 4AC = (−3)² − 4 × 1 × 2 = 1");
+}
+
+// The selection starts on the second entry's inputs.
+void TestWorking::copy() {
+    QFETCH(int, selectedLines);
+    QFETCH(QString, copied);
+    Host host;
+    QVERIFY(ShowAndTypeIn(host));
+    host.view->Add(kAngle);
+    host.view->Add(kQuadratic);
+    QVERIFY(OpenByKey(host));
+    QTextCursor selection = host.text()->textCursor();
+    selection.clearSelection();
+    if (selectedLines > 0) {
+        const QTextBlock inputs = host.text()->document()->findBlockByNumber(6);
+        const QTextBlock last = host.text()->document()->findBlockByNumber(6 + selectedLines - 1);
+        selection.setPosition(inputs.position());
+        selection.setPosition(last.position() + last.length() - 1, QTextCursor::KeepAnchor);
+    }
+    host.text()->setTextCursor(selection);
+    Click(host.button("CopyButton"));
+    QCOMPARE(QGuiApplication::clipboard()->text(), copied);
+}
+
+void TestWorking::saveWritesUtf8Text() {
+    Host host;
+    QVERIFY(ShowAndTypeIn(host));
+    host.view->Add(kAngle);
+    host.view->Add(kQuadratic);
+    QVERIFY(OpenByKey(host));
+    const QTemporaryDir folder;
+    const QString fileName = folder.filePath(QStringLiteral("working.txt"));
+    host.working()->SaveTo(fileName);
+    QFile saved(fileName);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QCOMPARE(saved.readAll(), (kBothEntries + "\n").toUtf8());
+}
+
+void TestWorking::saveFailureIsShownAndKeepsTheLog_data() {
+    QTest::addColumn<QString>("place");
+    QTest::addColumn<QString>("why");
+    QTest::newRow("a folder that is a file") << "file/working.txt"
+                                             << "Not a directory";
+    QTest::newRow("a folder that is not there") << "missing/working.txt"
+                                                << "No such file or directory";
+    QTest::newRow("a folder where the file belongs") << "folder"
+                                                     << "Filename refers to a directory";
+}
+
+// Save to a place where no file can be written: an error box names the file and why, and the
+// working stays as it was. Files a test makes stay writable to root, so the places are ones no one
+// can write.
+void TestWorking::saveFailureIsShownAndKeepsTheLog() {
+    QFETCH(QString, place);
+    QFETCH(QString, why);
+    const QTemporaryDir folder;
+    QFile file(folder.filePath(QStringLiteral("file")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("folder")));
+    Host host;
+    QVERIFY(ShowAndTypeIn(host));
+    host.view->Add(kAngle);
+    host.view->Add(kQuadratic);
+    QVERIFY(OpenByKey(host));
+    const QString fileName = folder.filePath(place);
+    const MessageBoxWatcher watcher;
+    RunGuarded([&host, &fileName] { host.working()->SaveTo(fileName); });
+    QCOMPARE(
+        watcher.boxes(),
+        QList<SeenBox>{FailureBox(
+            QStringLiteral("The working could not be saved as \"%1\": %2.").arg(fileName, why))});
+    QCOMPARE(host.view->log().entries().size(), 2);
+    QCOMPARE(host.text()->toPlainText(), kBothEntries);
+}
+
+// Printing to a PDF file needs no printer.
+void TestWorking::printsToPdf() {
+    Host host;
+    QVERIFY(ShowAndTypeIn(host));
+    host.view->Add(kAngle);
+    host.view->Add(kQuadratic);
+    QVERIFY(OpenByKey(host));
+    const QTemporaryDir folder;
+    const QString fileName = folder.filePath(QStringLiteral("working.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(fileName);
+    host.working()->PrintTo(printer);
+    QFile printed(fileName);
+    QVERIFY(printed.open(QIODevice::ReadOnly));
+    QVERIFY(printed.size() > 0);
+    QVERIFY(printed.read(5) == "%PDF-");
+}
+
+void TestWorking::buttonsOpenTheirDialogs_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("Save As…") << "SaveButton"
+                              << "QFileDialog"
+                              << "Save Working As";
+    QTest::newRow("Print…") << "PrintButton"
+                            << "QPrintDialog"
+                            << "Print Working";
+}
+
+// Each button opens its dialog, modal for the program; cancelled, it changes nothing.
+void TestWorking::buttonsOpenTheirDialogs() {
+    QFETCH(QString, button);
+    QFETCH(QString, kind);
+    QFETCH(QString, caption);
+    Host host;
+    QVERIFY(ShowAndTypeIn(host));
+    host.view->Add(kAngle);
+    QVERIFY(OpenByKey(host));
+    QString seenKind;
+    QString seenCaption;
+    QTimer::singleShot(0, host.working(), [&seenKind, &seenCaption] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (dialog != nullptr) {
+            seenKind = QString::fromLatin1(dialog->metaObject()->className());
+            seenCaption = dialog->windowTitle();
+            dialog->reject();
+        }
+    });
+    Click(host.button(qPrintable(button)));
+    QCOMPARE(seenKind, kind);
+    QCOMPARE(seenCaption, caption);
+    QCOMPARE(host.text()->toPlainText(), EntryText(host.view->log().entries(), 0));
+}
+
+// Clear empties the log and the window; the next entry is the first again, and with nothing to
+// copy, save, print or clear the buttons are off.
+void TestWorking::clearEmptiesTheLog() {
+    Host host;
+    QVERIFY(ShowAndTypeIn(host));
+    host.view->Add(kAngle);
+    QVERIFY(OpenByKey(host));
+    Click(host.button("ClearButton"));
+    QVERIFY(host.view->log().entries().isEmpty());
+    QCOMPARE(host.text()->toPlainText(), QString());
+    for (const char* name : {"CopyButton", "SaveButton", "PrintButton", "ClearButton"}) {
+        QVERIFY2(!host.button(name)->isEnabled(), name);
+    }
+    host.view->Add(kQuadratic);
+    QCOMPARE(host.text()->toPlainText(), EntryText(host.view->log().entries(), 0));
+    QVERIFY(host.button("ClearButton")->isEnabled());
+}
+
+void TestWorking::closingUnchecksTheItem_data() {
+    QTest::addColumn<int>("key");
+    QTest::newRow("by its close box") << 0;
+    QTest::newRow("by Escape") << int(Qt::Key_Escape);
+    QTest::newRow("by the item's key, F9") << int(Qt::Key_F9);
+}
+
+// However the student closes it, the window says so, the item is unchecked and the next start
+// finds it closed.
+void TestWorking::closingUnchecksTheItem() {
+    QFETCH(int, key);
+    Host host;
+    QVERIFY(ShowAndTypeIn(host));
+    QVERIFY(OpenByKey(host));
+    const QSignalSpy closed(host.working(), &WorkingWindow::Closed);
+    if (key == 0) {
+        host.working()->windowHandle()->close();
+    } else {
+        QVERIFY(Activate(host.working()));
+        host.text()->setFocus();
+        QTest::keyClick(host.text(), Qt::Key(key));
+    }
+    QCOMPARE(closed.count(), 1);
+    QVERIFY(!host.working()->isVisible());
+    QVERIFY(!host.item->isChecked());
+    QCOMPARE(KeptSettings().value("working").toString(), QStringLiteral("closed"));
+}
+
+// The program ends with the window open, which closes every window: the next start opens it
+// again with the main window, where it stood.
+void TestWorking::leftOpenItOpensAgainWhereItWas() {
+    const QRect place(700, 80, 420, 300);
+    {
+        Host host;
+        QVERIFY(ShowAndTypeIn(host));
+        QVERIFY(OpenByKey(host));
+        host.working()->setGeometry(place);
+        host.window()->close();
+        host.working()->close();
+    }
+    Host next;
+    QCOMPARE(next.view->window(), nullptr);
+    QVERIFY(next.item->isChecked());
+    QVERIFY(ShowAndTypeIn(next));
+    QVERIFY(next.working()->isVisible());
+    QCOMPARE(next.working()->geometry(), place);
+}
+
+void TestWorking::startsClosedWithoutAKnownState_data() {
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<bool>("folder");
+    QTest::newRow("no settings file") << QByteArray() << false;
+    static const char garbage[] = "\x89PNG\r\n\x1a\n\x00\xff[[working\n=open]\x00\xfe\\\"\n";
+    QTest::newRow("a file of garbage") << QByteArray(garbage, sizeof garbage - 1) << false;
+    QTest::newRow("an unknown state") << QByteArray("[General]\nworking=shown\n") << false;
+    QTest::newRow("a state in other letters") << QByteArray("[General]\nworking=Open\n") << false;
+    QTest::newRow("a folder where the file belongs") << QByteArray() << true;
+}
+
+// A missing, unreadable or corrupt settings file, or a state the program does not know, starts
+// with the window closed and not made.
+void TestWorking::startsClosedWithoutAKnownState() {
+    QFETCH(QByteArray, contents);
+    QFETCH(bool, folder);
+    QVERIFY(TemporarySettings::Put(contents, folder));
+    Host host;
+    QVERIFY(ShowAndTypeIn(host));
+    QVERIFY(!host.item->isChecked());
+    QCOMPARE(host.view->window(), nullptr);
+}
+
+// Tab goes from the text through the buttons and back; Enter presses the focused button.
+void TestWorking::keyboardReachesEveryControl() {
+    Host host;
+    QVERIFY(ShowAndTypeIn(host));
+    host.view->Add(kAngle);
+    QVERIFY(OpenByKey(host));
+    QVERIFY(Activate(host.working()));
+    host.text()->setFocus();
+    QStringList reached;
+    for (int step = 0; step < 5; ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        reached << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(reached, (QStringList{"CopyButton", "SaveButton", "PrintButton", "ClearButton",
+                                   "WorkingText"}));
+    host.button("ClearButton")->setFocus();
+    QTest::keyClick(host.button("ClearButton"), Qt::Key_Return);
+    QVERIFY(host.view->log().entries().isEmpty());
+}
+
+// The text is read-only and a screen reader reads it line by line: the heading, then each step.
+void TestWorking::screenReaderReadsByLine() {
+    Host host;
+    QVERIFY(ShowAndTypeIn(host));
+    host.view->Add(kAngle);
+    QVERIFY(OpenByKey(host));
+    // Wide enough that no line wraps: a wrapped line reads as two.
+    host.working()->resize(900, 400);
+    QAccessibleInterface* text = QAccessible::queryAccessibleInterface(host.text());
+    QVERIFY(text != nullptr);
+    QCOMPARE(text->role(), QAccessible::EditableText);
+    QVERIFY(text->state().readOnly);
+    QCOMPARE(text->text(QAccessible::Name), QStringLiteral("Working steps"));
+    QAccessibleTextInterface* lines = text->textInterface();
+    QVERIFY(lines != nullptr);
+    QStringList read;
+    int offset = 0;
+    while (offset < lines->characterCount()) {
+        int start = 0;
+        int end = 0;
+        read << lines->textAtOffset(offset, QAccessible::LineBoundary, &start, &end)
+                    .remove(QLatin1Char('\n'));
+        // The next line begins after the line's end, its line break.
+        offset = end + 1;
+    }
+    QCOMPARE(read, halvorix::ui::EntryLines(kAngle));
+}
+
+HALVORIX_UI_TEST_MAIN(TestWorking)
+
+#include "tst_working.moc"

@@ -1,0 +1,71 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "ui_working_window.h"
+
+#include <QString>
+#include <QWidget>
+
+class QPrinter;
+class QTextBlock;
+
+namespace halvorix::ui {
+
+class WorkingLog;
+
+// The Working window: the working of every calculation of the run as a read-only text, one entry
+// after the other with its heading first, and Copy, "Save As…", "Print…" and Clear. A top-level
+// window of its own beside its owner, the main window, that follows the log as it grows. It never
+// takes the keyboard focus from the window the student works in: showing it and adding an entry
+// leave the focus where it is; the student switches to it as to any window.
+class WorkingWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    WorkingWindow(WorkingLog& log, QWidget* owner);
+
+    // Shows the window, or brings it to the front, where it was last closed, or beside its owner
+    // the first time.
+    void Present();
+    // Scrolls to the entry at the position in the log and selects it, the caret on its heading,
+    // so that Copy copies that entry.
+    void ShowEntry(qsizetype position);
+
+    // Copies the selected lines, or the whole working when nothing is selected.
+    void Copy() const;
+    // Writes the whole working as UTF-8 text into the file; a file that cannot be written raises
+    // a failure naming it and why, and an existing file stays as it was.
+    void SaveTo(const QString& fileName) const;
+    // Prints the working, or only the selection where the printer is set to print it; a printer
+    // that fails raises a failure.
+    void PrintTo(QPrinter& printer) const;
+
+signals:
+    // The window was closed, by the student or as the program ends.
+    void Closed();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void CopyButtonClick();
+    void SaveButtonClick();
+    void PrintButtonClick();
+    void ClearButtonClick();
+    void EscapeKey();
+
+    void AddEntry(qsizetype position);
+    void ShowCleared();
+    void ScrollToHeading(const QTextBlock& heading);
+    void EnableButtons();
+    QString WholeText() const;
+    void PlaceBesideOwner();
+
+    Ui::WorkingWindow ui;
+    WorkingLog& m_log;
+    // Where "Save As…" offers to save: the last file saved, or a first name in the documents
+    // folder.
+    QString m_saveName;
+};
+
+} // namespace halvorix::ui
