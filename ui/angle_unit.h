@@ -9,13 +9,6 @@
 
 namespace halvorix::ui {
 
-// The angle unit the student chose last, kept in the user's settings: radians on a first start
-// and for a settings file that is missing, unreadable or holds anything but a known unit.
-AngleUnit KeptAngleUnit();
-
-// Keeps the unit for the next start, at once.
-void KeepAngleUnit(AngleUnit unit);
-
 // The angle result as the label shows it: in degrees a number carries the degree sign, so
 // "36.8698959350586" reads "36.8698959350586°"; "NAN" is no number and carries no unit.
 QString AngleResultText(const std::string& angle, AngleUnit unit);

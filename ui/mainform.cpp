@@ -19,6 +19,7 @@
 #include "ui/message_boxes.h"
 #include "ui/regform.h"
 #include "ui/regional_settings.h"
+#include "ui/settings.h"
 
 #include <QApplication>
 #include <QCloseEvent>
