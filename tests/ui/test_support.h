@@ -53,6 +53,8 @@ QString ReadableText(const QString& text);
 // dismissed with its OK button, the way a user would. A box runs its own event loop, so the
 // watcher's timer fires inside it. While no watcher lives, a message box is unexpected.
 class MessageBoxWatcher : public QObject {
+    Q_OBJECT
+
 public:
     MessageBoxWatcher();
     ~MessageBoxWatcher() override;
