@@ -339,7 +339,7 @@ void TMainForm::UseAngleUnit(AngleUnit unit) {
         return;
     }
     m_angleUnit = unit;
-    KeepAngleUnit(unit);
+    KeepAngleUnit(unit, this);
 }
 
 // Read in radians, an angle that no triangle has was likely meant in degrees: the result stands

@@ -3,13 +3,21 @@
 
 #include "core/numeric.h"
 
+#include <QString>
+
+class QWidget;
+
 namespace halvorix::ui {
 
-// The angle unit the student chose last, kept in the user's settings: radians on a first start
-// and for a settings file that is missing, unreadable or holds anything but a known unit.
+// The user's settings file, $XDG_CONFIG_HOME/Brenvale/Halvorix.conf (~/.config by default).
+QString SettingsFileName();
+
+// The angle unit the student chose last: radians on a first start and for a settings file that is
+// missing, unreadable, not a regular file or holds anything but a known unit.
 AngleUnit KeptAngleUnit();
 
-// Keeps the unit for the next start, at once.
-void KeepAngleUnit(AngleUnit unit);
+// Keeps the unit for the next start, at once. When the next start would not read it back, a box
+// over the window says so, once while the window lives, naming the file; the window stays usable.
+void KeepAngleUnit(AngleUnit unit, QWidget* window);
 
 } // namespace halvorix::ui

@@ -3,16 +3,17 @@
 
 #include "ui/forms.h"
 #include "ui/mainform.h"
+#include "ui/settings.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QSettings>
 #include <QRegularExpression>
 #include <QTabBar>
 #include <QTabWidget>
@@ -33,6 +34,18 @@ QString Describe(const QMessageBox* box) {
 }
 
 } // namespace
+
+SeenBox Seen(const QMessageBox* box) {
+    SeenBox seen;
+    seen.caption = box->windowTitle();
+    seen.text = box->text();
+    seen.icon = box->icon();
+    for (const QAbstractButton* button : box->buttons()) {
+        seen.buttons << button->text().remove(QLatin1Char('&'));
+    }
+    seen.modality = box->windowModality();
+    return seen;
+}
 
 QString ReadableText(const QString& text) {
     QString readable = text;
@@ -60,15 +73,7 @@ void MessageBoxWatcher::DismissModalBox() {
     if (box == nullptr || !box->isVisible()) {
         return;
     }
-    SeenBox seen;
-    seen.caption = box->windowTitle();
-    seen.text = box->text();
-    seen.icon = box->icon();
-    for (const QAbstractButton* button : box->buttons()) {
-        seen.buttons << button->text().remove(QLatin1Char('&'));
-    }
-    seen.modality = box->windowModality();
-    m_boxes << seen;
+    m_boxes << Seen(box);
     QAbstractButton* ok = box->button(QMessageBox::Ok);
     if (ok != nullptr) {
         ok->click();
@@ -237,19 +242,16 @@ QStringList TextsOf(const QWidget* window, const QStringList& names) {
     return texts;
 }
 
-// The system-wide settings, which the user's settings fall back on, are in a folder that stays
-// empty.
+// The folder stands in for the user's configuration folder, as XDG_CONFIG_HOME names it.
 TemporarySettings::TemporarySettings() {
     if (!m_folder.isValid()) {
         qFatal("no temporary folder for the settings: %s", qPrintable(m_folder.errorString()));
     }
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_folder.path());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::SystemScope,
-                       m_folder.filePath(QStringLiteral("system")));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_folder.path()));
 }
 
 QString TemporarySettings::FileName() {
-    return QSettings(QStringLiteral("Brenvale"), QStringLiteral("Halvorix")).fileName();
+    return ui::SettingsFileName();
 }
 
 namespace {

@@ -39,6 +39,8 @@ struct SeenBox {
 bool operator==(const SeenBox& a, const SeenBox& b);
 // How QCOMPARE prints a box.
 char* toString(const SeenBox& box);
+// What a box shows.
+SeenBox Seen(const QMessageBox* box);
 
 // The boxes as the program shows them: the error box of a failure, a calculator's notice, and the
 // math error box, captioned with the running program's file name.
@@ -135,8 +137,8 @@ QString MisreadingOf(const QString& shown, const QString& whole);
 // Qt's offscreen platform unless the caller chose one.
 void UseOffscreenPlatformUnlessSet();
 
-// The user's settings in a folder of their own while it lives, so that no test reads or writes
-// the user's real settings file.
+// The user's configuration folder is one of its own while it lives, so that no test reads or
+// writes the user's real settings file.
 class TemporarySettings {
 public:
     TemporarySettings();
