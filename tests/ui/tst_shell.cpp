@@ -6,6 +6,8 @@
 #include "tests/ui/test_support.h"
 #include "ui/aboutform.h"
 #include "ui/application.h"
+#include "ui/designed_style.h"
+#include "ui/enter_computes.h"
 #include "ui/forms.h"
 #include "ui/mainform.h"
 #include "ui/regform.h"
@@ -256,6 +258,7 @@ private slots:
     void choiceNotKeptIsSaidOnce_data();
     void choiceNotKeptIsSaidOnce();
     void keyboardReachesTheMenuBar();
+    void ownObjectsKnownByTheirClass();
 };
 
 void TestShell::startState() {
@@ -610,6 +613,13 @@ void TestShell::keyboardReachesTheMenuBar() {
     QCOMPARE(QApplication::activePopupWidget(), nullptr);
     ChooseMenuItem(MainForm, "Angles1", "Radians1");
     QVERIFY(MenuItem("Radians1")->isChecked());
+}
+
+// The program's own objects are known to Qt's meta-object system by their class, so that
+// qobject_cast and findChildren find them.
+void TestShell::ownObjectsKnownByTheirClass() {
+    QVERIFY(qobject_cast<const halvorix::ui::DesignedStyle*>(QApplication::style()) != nullptr);
+    QCOMPARE(MainForm->findChildren<halvorix::ui::EnterComputes*>().size(), 1);
 }
 
 HALVORIX_UI_TEST_MAIN(TestShell)
