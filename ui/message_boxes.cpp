@@ -18,7 +18,7 @@ constexpr char kSettingsNotKept[] =
     "start: the settings file %1 cannot be written.";
 constexpr char kSettingsNotKeptName[] = "SettingsNotKeptBox";
 
-// Every box of the program: no owner window, so it is modal for the whole application, and
+// Every modal box of the program: no owner window, so it is modal for the whole application, and
 // plain text, so that a quoted box text is shown exactly as it was typed.
 void ShowMessageBox(QMessageBox::Icon icon, const QString& caption, const QString& text) {
     QMessageBox box(icon, caption, text, QMessageBox::Ok);
