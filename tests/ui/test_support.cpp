@@ -103,6 +103,18 @@ SeenBox MathErrorBox(const QString& text) {
                       QMessageBox::Critical);
 }
 
+SeenBox ChoiceNotKeptBox() {
+    const QString text =
+        QStringLiteral("The angle unit you chose holds until the program ends, but it cannot be "
+                       "kept for the next start: the settings file %1 cannot be written.")
+            .arg(TemporarySettings::FileName());
+    return SeenBox{QString::fromLatin1(ui::kApplicationTitle),
+                   text,
+                   QMessageBox::Warning,
+                   {QStringLiteral("OK")},
+                   Qt::NonModal};
+}
+
 bool operator==(const SeenBox& a, const SeenBox& b) {
     return a.caption == b.caption && ReadableText(a.text) == ReadableText(b.text) &&
            a.icon == b.icon && a.buttons == b.buttons && a.modality == b.modality;

@@ -42,11 +42,13 @@ char* toString(const SeenBox& box);
 // What a box shows.
 SeenBox Seen(const QMessageBox* box);
 
-// The boxes as the program shows them: the error box of a failure, a calculator's notice, and the
-// math error box, captioned with the running program's file name.
+// The boxes as the program shows them: the error box of a failure, a calculator's notice, the
+// math error box, captioned with the running program's file name, and the settings box.
 SeenBox FailureBox(const QString& text);
 SeenBox NoticeBox(const QString& text, const QString& caption);
 SeenBox MathErrorBox(const QString& text);
+// The box that says a choice of angle unit cannot be kept: it leaves the program usable.
+SeenBox ChoiceNotKeptBox();
 
 // The text of a box without the directional isolates around a quoted text.
 QString ReadableText(const QString& text);

@@ -3,7 +3,6 @@
 // with the whole result as the label's name, a new picture of the ambiguous case with its
 // description, and the degrees hint as a notification and in the result's description.
 #include "tests/ui/test_support.h"
-#include "ui/application.h"
 #include "ui/forms.h"
 #include "ui/mainform.h"
 #include "ui/result_label.h"
@@ -173,12 +172,9 @@ void TestAccessibility::choiceNotKeptIsAnnounced() {
     ChooseMenuItem(MainForm, "Angles1", "Degrees1");
     const Announcement* alert = Announced(QAccessible::Alert, nullptr, QAccessible::AlertMessage);
     QVERIFY(alert != nullptr);
-    QCOMPARE(alert->name, QString::fromLatin1(halvorix::ui::kApplicationTitle));
+    QCOMPARE(alert->name, ChoiceNotKeptBox().caption);
     QCOMPARE(TextsWithin(QAccessible::queryAccessibleInterface(alert->control)),
-             QStringList{QStringLiteral("The angle unit you chose holds until the program ends, "
-                                        "but it cannot be kept for the next start: the settings "
-                                        "file %1 cannot be written.")
-                             .arg(TemporarySettings::FileName())});
+             QStringList{ChoiceNotKeptBox().text});
     auto* box = qobject_cast<QMessageBox*>(alert->control);
     QVERIFY(box != nullptr);
     Click(box->button(QMessageBox::Ok));

@@ -5,7 +5,6 @@
 #include "core/number_text.h"
 #include "tests/ui/test_support.h"
 #include "ui/aboutform.h"
-#include "ui/application.h"
 #include "ui/designed_style.h"
 #include "ui/enter_computes.h"
 #include "ui/forms.h"
@@ -216,17 +215,6 @@ QList<SeenBox> SeenModelessBoxes() {
         seen << Seen(box);
     }
     return seen;
-}
-
-SeenBox ChoiceNotKeptBox() {
-    return SeenBox{QString::fromLatin1(halvorix::ui::kApplicationTitle),
-                   QStringLiteral("The angle unit you chose holds until the program ends, but it "
-                                  "cannot be kept for the next start: the settings file %1 cannot "
-                                  "be written.")
-                       .arg(TemporarySettings::FileName()),
-                   QMessageBox::Warning,
-                   {QStringLiteral("OK")},
-                   Qt::NonModal};
 }
 
 } // namespace
