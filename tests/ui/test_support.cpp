@@ -12,11 +12,12 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QSettings>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QTabBar>
 #include <QTabWidget>
 
+#include <algorithm>
 #include <optional>
 
 namespace halvorix::uitest {
@@ -235,6 +236,15 @@ QStringList TextsOf(const QWidget* window, const QStringList& names) {
         texts << TextOf(window, name);
     }
     return texts;
+}
+
+const art::StartPicture* StartPictureNamed(const QString& name) {
+    const auto pictures = art::StartPictures();
+    const auto found =
+        std::find_if(pictures.begin(), pictures.end(), [&](const art::StartPicture& picture) {
+            return name == QLatin1String(picture.name);
+        });
+    return found == pictures.end() ? nullptr : &*found;
 }
 
 // The system-wide settings, which the user's settings fall back on, are in a folder that stays
