@@ -14,7 +14,8 @@ class QPainter;
 
 // The program's pictures, drawn in code so that the program needs no image files. Each is drawn
 // at the device pixel ratio it is asked for (1, 1.25, 1.5, 2, ...): its size in device-independent
-// pixels stays as designed, and on a scaled screen it is as sharp as at 100 %.
+// pixels stays as designed, and on a scaled screen it is as sharp as at 100 %. The pictures a start
+// shows are drawn by this same code at build time as well (StartPicture).
 namespace halvorix::art {
 
 // The blue of every page backdrop and of the donation window.
