@@ -63,7 +63,7 @@ template <typename Calculator>
 void BM_Angles(benchmark::State& state, Calculator calculator, AngleUnit unit, const char* first,
                const char* second, const char* third) {
     for (auto _ : state) {
-        benchmark::DoNotOptimize(calculator(first, second, third, unit));
+        benchmark::DoNotOptimize(calculator(first, second, third, unit, nullptr));
     }
 }
 constexpr AngleUnit kRadians = AngleUnit::Radians;
