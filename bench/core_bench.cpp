@@ -63,7 +63,7 @@ template <typename Calculator>
 void BM_Angles(benchmark::State& state, Calculator calculator, AngleUnit unit, const char* first,
                const char* second, const char* third) {
     for (auto _ : state) {
-        benchmark::DoNotOptimize(calculator(first, second, third, unit));
+        benchmark::DoNotOptimize(calculator(first, second, third, unit, nullptr));
     }
 }
 constexpr AngleUnit kRadians = AngleUnit::Radians;
@@ -148,6 +148,39 @@ BENCHMARK_CAPTURE(BM_WithWorking, sequence_step, [](Working* working) {
 });
 BENCHMARK_CAPTURE(BM_WithWorking, heart_range,
                   [](Working* working) { return TargetHeartRange("80.5", "50", working); });
+
+// The calculators that read angles, with their working, in each unit: the rows above, the angle
+// with no triangle (acos reports its DOMAIN error to no one here) and the tangent.
+template <typename Calculator>
+void BM_AnglesWithWorking(benchmark::State& state, Calculator calculator, AngleUnit unit,
+                          const char* first, const char* second, const char* third) {
+    BM_WithWorking(
+        state, [&](Working* working) { return calculator(first, second, third, unit, working); });
+}
+BENCHMARK_CAPTURE(BM_AnglesWithWorking, angle_radians, AngleFromSides, kRadians, "3", "4", "5");
+BENCHMARK_CAPTURE(BM_AnglesWithWorking, angle_degrees, AngleFromSides, kDegrees, "3", "4", "5");
+BENCHMARK_CAPTURE(BM_AnglesWithWorking, angle_degrees_no_triangle, AngleFromSides, kDegrees, "1",
+                  "1", "3");
+BENCHMARK_CAPTURE(BM_AnglesWithWorking, side_radians, SideFromSidesAndAngle, kRadians, "2", "5",
+                  "7");
+BENCHMARK_CAPTURE(BM_AnglesWithWorking, side_degrees, SideFromSidesAndAngle, kDegrees, "120", "3",
+                  "5");
+BENCHMARK_CAPTURE(BM_AnglesWithWorking, side_degrees_huge, SideFromSidesAndAngle, kDegrees,
+                  "3.4e38", "3", "4");
+BENCHMARK_CAPTURE(BM_AnglesWithWorking, area_radians, AreaFromSidesAndAngle, kRadians, "0.5", "4",
+                  "5");
+BENCHMARK_CAPTURE(BM_AnglesWithWorking, area_degrees, AreaFromSidesAndAngle, kDegrees, "30", "4",
+                  "5");
+BENCHMARK_CAPTURE(BM_AnglesWithWorking, area_degrees_huge, AreaFromSidesAndAngle, kDegrees,
+                  "3.4e38", "4", "5");
+BENCHMARK_CAPTURE(BM_AnglesWithWorking, ambiguous_radians, AmbiguousCaseSides, kRadians, "0.5",
+                  "10", "6");
+BENCHMARK_CAPTURE(BM_AnglesWithWorking, ambiguous_degrees, AmbiguousCaseSides, kDegrees, "30", "10",
+                  "6");
+BENCHMARK_CAPTURE(BM_AnglesWithWorking, ambiguous_degrees_tangent, AmbiguousCaseSides, kDegrees,
+                  "30", "10", "5");
+BENCHMARK_CAPTURE(BM_AnglesWithWorking, ambiguous_degrees_huge, AmbiguousCaseSides, kDegrees,
+                  "3.4e38", "3", "5");
 
 // The longest texts a box is likely to hold: many digits, a four-digit exponent.
 void BM_LongNumberText(benchmark::State& state) {

@@ -13,11 +13,16 @@ namespace {
 const Notice kNoRealValues{"No Real Values.", "Nope, not gonna happen..."};
 constexpr const char* kNotPositive = "Negative Number";
 
-// A candidate keeps its sign when narrowed to a double real: it is half the sum or difference of
+// A candidate is a side of a triangle only when positive; any other is shown as "Negative
+// Number". It keeps its sign when narrowed to a double real: it is half the sum or difference of
 // two single reals, so one that is not zero is at least 2^-150 in magnitude, far above the
 // smallest double real.
+bool IsSide(double candidate) {
+    return candidate > 0.0;
+}
+
 std::string CandidateText(double candidate) {
-    return candidate > 0.0 ? RealToText(candidate) : kNotPositive;
+    return IsSide(candidate) ? RealToText(candidate) : kNotPositive;
 }
 
 // Whether a stored angle lies strictly between 0 and a straight angle. No single real is π: the
@@ -29,18 +34,78 @@ bool InsideStraightAngle(float angle, AngleUnit unit) {
     return angle > 0.0f && angle < straight;
 }
 
-// Whether side C just reaches the other arm of the angle (C = B·sin A), which makes one right
-// triangle. The discriminant is then zero in exact numbers, but p and q are rounded to single
-// reals, so the one computed is a tiny number of either sign: within p²·2⁻²¹ of zero, a few
-// times that rounding, it counts as zero. Only a true triangle's sides and angle have a tangent:
-// "0, 3, 0" is no triangle, although its discriminant is exactly zero.
-bool IsTangent(const AmbiguousCase& read, AngleUnit unit, Extended p, Extended discriminant) {
-    if (!(read.sideB > 0.0f && read.sideC > 0.0f && InsideStraightAngle(read.angle, unit))) {
+// Whether the sides and the angle are a true triangle's: both sides above zero, the angle
+// strictly between 0 and a straight angle. Only such a triangle has a tangent, and only for one
+// does the working say how many triangles fit.
+bool IsTrueTriangle(const AmbiguousCase& read, AngleUnit unit) {
+    return read.sideB > 0.0f && read.sideC > 0.0f && InsideStraightAngle(read.angle, unit);
+}
+
+// Where side C just reaches the other arm of the angle (C = B·sin A), which makes one right
+// triangle, the discriminant is zero in exact numbers; but p and q are rounded to single reals,
+// so the one computed is a tiny number of either sign. Within p²·2⁻²¹ of zero, a few times that
+// rounding, it counts as zero. "0, 3, 0" is no true triangle, although its discriminant is
+// exactly zero.
+Extended TangentBound(Extended pSquared) {
+    return pSquared * Extended(0x1p-21f);
+}
+
+bool IsTangent(bool trueTriangle, Extended discriminant, Extended bound) {
+    if (!trueTriangle) {
         return false;
     }
-    const Extended bound = (p * p) * Extended(0x1p-21f);
     const Extended magnitude = discriminant < Extended(0.0f) ? -discriminant : discriminant;
     return magnitude <= bound;
+}
+
+// Why a discriminant that is not above zero, and no tangent, gives no real values.
+void RecordNoRealValues(WorkingRecorder& record, Extended discriminant, AngleUnit unit) {
+    if (discriminant < Extended(0.0f)) {
+        record.Words("D < 0, and a negative number has no real square root: x has no real value, "
+                     "so no triangle fits");
+    } else if (unit == AngleUnit::Degrees) {
+        record.Words("D = 0 is not above 0, and without a true triangle's sides and angle (B > 0, "
+                     "C > 0, A strictly between 0° and 180°) there is no tangent: no triangle "
+                     "fits");
+    } else {
+        record.Words("D = 0 is not above 0, and without a true triangle's sides and angle (B > 0, "
+                     "C > 0, A strictly between 0 and π) there is no tangent: no triangle fits");
+    }
+}
+
+// At the tangent the root of the discriminant counts as zero, and both candidates are −p/2.
+Extended TangentRoot(WorkingRecorder& record, Extended bound) {
+    record.Words("D counts as zero, since it is zero within the rounding of p and q: |D| ≤ "
+                 "p²·2⁻²¹ = {}",
+                 bound);
+    record.Begin("√D");
+    record.Then("0");
+    return 0.0f;
+}
+
+Extended DiscriminantRoot(WorkingRecorder& record, Extended discriminant) {
+    record.Begin("√D", "D > 0, so x has two real values");
+    const double sqrtArgument = RoundToDouble(discriminant);
+    record.Then(Rounding(discriminant, sqrtArgument), "√{}", Extended(sqrtArgument));
+    const Extended heldRoot = sqrt(sqrtArgument);
+    record.Then("{}", heldRoot);
+    const Extended root = RoundToSingle(heldRoot);
+    record.Kept(heldRoot, root);
+    return root;
+}
+
+// How many triangles the candidates make, for a true triangle's sides and angle.
+void RecordTriangleCount(WorkingRecorder& record, bool tangent, double larger, double smaller) {
+    if (tangent && IsSide(larger)) {
+        record.Words(
+            "One right triangle fits: side C just reaches the other arm, at a right angle");
+    } else if (IsSide(smaller)) {
+        record.Words("Two triangles fit, since x₁ and x₂ are both positive");
+    } else if (IsSide(larger)) {
+        record.Words("One triangle fits, since only x₁ is positive");
+    } else {
+        record.Words("No triangle fits, since neither x₁ nor x₂ is positive");
+    }
 }
 
 } // namespace
@@ -48,29 +113,90 @@ bool IsTangent(const AmbiguousCase& read, AngleUnit unit, Extended p, Extended d
 // The third side x along the other arm of the angle solves C² = B² + x² − 2Bx·cos A, that is
 // x² + p·x + q = 0 with p = −2B·cos A and q = B² − C².
 AmbiguousCase SolveAmbiguousCase(std::string_view angleText, std::string_view sideBText,
-                                 std::string_view sideCText, AngleUnit unit) {
+                                 std::string_view sideCText, AngleUnit unit, Working* working) {
+    WorkingRecorder record(working);
     AmbiguousCase solved;
-    solved.angle = ReadAngle(angleText, unit);
-    solved.sideB = ReadSingle(sideBText);
-    solved.sideC = ReadSingle(sideCText);
+    solved.angle = record.ReadAngle("A", angleText, unit);
+    solved.sideB = record.ReadSingle("B", sideBText);
+    solved.sideC = record.ReadSingle("C", sideCText);
     const Extended sideB = solved.sideB;
     const Extended sideC = solved.sideC;
     const Extended leading(1.0f);
+    record.Words("Side C swung about the end of B meets the other arm of A where x² − 2B·cos A·x + "
+                 "(B² − C²) = 0, that is x² + p·x + q = 0");
 
     const Extended cosine = cos(solved.angle, unit);
-    const Extended p = RoundToSingle(cosine * (Extended(-2.0f) * sideB));
-    const Extended q = RoundToSingle(sideB * sideB - sideC * sideC);
-    const Extended discriminant = p * p - (Extended(4.0f) * leading) * q;
-    // At the tangent the root of the discriminant is zero, and both candidates are −p/2.
-    const bool tangent = IsTangent(solved, unit, p, discriminant);
+    record.FunctionOfAngle("cos A", "cos", AngleInput{solved.angle, unit}, cosine);
+
+    record.Begin("p");
+    record.Then("−2B·cos A");
+    record.Then("−2 × {} × {}", SingleInput{sideB}, cosine);
+    const Extended heldP = cosine * (Extended(-2.0f) * sideB);
+    record.Then("{}", heldP);
+    record.WhyBeyondSingle();
+    const Extended p = RoundToSingle(heldP);
+    record.Kept(heldP, p);
+
+    record.Begin("q");
+    record.Then("B² − C²");
+    record.Then("{}² − {}²", SingleInput{sideB}, SingleInput{sideC});
+    const Extended bSquared = sideB * sideB;
+    const Extended cSquared = sideC * sideC;
+    record.Then("{} − {}", bSquared, cSquared);
+    const Extended heldQ = bSquared - cSquared;
+    record.Then("{}", heldQ);
+    record.WhyBeyondSingle();
+    const Extended q = RoundToSingle(heldQ);
+    record.Kept(heldQ, q);
+
+    record.Begin("D");
+    record.Then("p² − 4q");
+    record.Then("{}² − 4 × {}", p, q);
+    const Extended pSquared = p * p;
+    const Extended fourQ = (Extended(4.0f) * leading) * q;
+    record.Then("{} − {}", pSquared, fourQ);
+    const Extended discriminant = pSquared - fourQ;
+    record.Then("{}", discriminant);
+    record.Why("NAN cannot be compared with 0");
+    const bool trueTriangle = IsTrueTriangle(solved, unit);
+    const Extended bound = TangentBound(pSquared);
+    const bool tangent = IsTangent(trueTriangle, discriminant, bound);
     if (!tangent && !(discriminant > Extended(0.0f))) {
+        RecordNoRealValues(record, discriminant, unit);
         return solved;
     }
+
     const Extended root =
-        tangent ? Extended(0.0f) : Extended(RoundToSingle(sqrt(RoundToDouble(discriminant))));
-    const Extended larger = (-p + root) / (Extended(2.0f) * leading);
-    const Extended smaller = (-p - root) / (Extended(2.0f) * leading);
-    solved.candidates = {RoundToDouble(larger), RoundToDouble(smaller)};
+        tangent ? TangentRoot(record, bound) : DiscriminantRoot(record, discriminant);
+    const Extended two = Extended(2.0f) * leading;
+    const auto candidate = [&](std::string_view name, std::string_view formula,
+                               std::string_view pattern, Extended sum,
+                               std::string_view notPositive) {
+        record.Begin(name);
+        record.Then(formula);
+        record.Then(pattern, p, root);
+        record.Then("{} / 2", sum);
+        const Extended held = sum / two;
+        record.Then("{}", held);
+        const double stored = RoundToDouble(held);
+        record.Kept(held, stored);
+        if (!IsSide(stored)) {
+            record.Words(notPositive);
+        }
+        return stored;
+    };
+    const double larger =
+        candidate("x₁", "(−p + √D) / 2", "(−{} + {}) / 2", -p + root,
+                  "x₁ is not positive: no triangle has a side that long on that arm, so it shows "
+                  "as \"Negative Number\"");
+    const double smaller =
+        candidate("x₂", "(−p − √D) / 2", "(−{} − {}) / 2", -p - root,
+                  "x₂ is not positive: no triangle has a side that long on that arm, so it shows "
+                  "as \"Negative Number\"");
+    if (trueTriangle) {
+        RecordTriangleCount(record, tangent, larger, smaller);
+    }
+    solved.candidates = {larger, smaller};
     return solved;
 }
 
@@ -83,8 +209,8 @@ TextPairOrNotice AmbiguousCaseTexts(const AmbiguousCase& solved) {
 }
 
 TextPairOrNotice AmbiguousCaseSides(std::string_view angleText, std::string_view sideBText,
-                                    std::string_view sideCText, AngleUnit unit) {
-    return AmbiguousCaseTexts(SolveAmbiguousCase(angleText, sideBText, sideCText, unit));
+                                    std::string_view sideCText, AngleUnit unit, Working* working) {
+    return AmbiguousCaseTexts(SolveAmbiguousCase(angleText, sideBText, sideCText, unit, working));
 }
 
 } // namespace halvorix

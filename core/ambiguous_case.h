@@ -3,6 +3,7 @@
 
 #include "angle_unit.h"
 #include "outcome.h"
+#include "working.h"
 
 #include <array>
 #include <optional>
@@ -26,9 +27,11 @@ struct AmbiguousCase {
 };
 
 // Reads the angle, side B and side C, the angle in the given unit, and solves the case. Raises
-// what AmbiguousCaseSides raises.
+// what AmbiguousCaseSides raises. The working, when asked for, is recorded in *working, up to the
+// failure when the calculation raises.
 AmbiguousCase SolveAmbiguousCase(std::string_view angle, std::string_view sideB,
-                                 std::string_view sideC, AngleUnit unit);
+                                 std::string_view sideC, AngleUnit unit,
+                                 Working* working = nullptr);
 
 // The texts of a solved case: the two candidates, or the notice that there is no real solution.
 TextPairOrNotice AmbiguousCaseTexts(const AmbiguousCase& solved);
@@ -37,6 +40,7 @@ TextPairOrNotice AmbiguousCaseTexts(const AmbiguousCase& solved);
 // "Negative Number" when not positive), or the notice that there is no real solution. The angle
 // is read in the given unit.
 TextPairOrNotice AmbiguousCaseSides(std::string_view angle, std::string_view sideB,
-                                    std::string_view sideC, AngleUnit unit);
+                                    std::string_view sideC, AngleUnit unit,
+                                    Working* working = nullptr);
 
 } // namespace halvorix

@@ -444,10 +444,13 @@ float ReadSingle(std::string_view text) {
     return RoundToSingle(TextToReal(text));
 }
 
+Extended AngleTextToReal(std::string_view text, AngleUnit unit) {
+    return ConvertedReal(text, unit == AngleUnit::Degrees ? NumberEnd::DegreeSignOrNone
+                                                          : NumberEnd::Plain);
+}
+
 float ReadAngle(std::string_view text, AngleUnit unit) {
-    const NumberEnd end =
-        unit == AngleUnit::Degrees ? NumberEnd::DegreeSignOrNone : NumberEnd::Plain;
-    return RoundToSingle(ConvertedReal(text, end));
+    return RoundToSingle(AngleTextToReal(text, unit));
 }
 
 std::string AngleToText(float angle, AngleUnit unit) {

@@ -50,10 +50,14 @@ Extended ScaleByPowerOfTen(Extended v, int k);
 // A real box text as every calculator stores it: TextToReal, then at once RoundToSingle.
 float ReadSingle(std::string_view text);
 
-// An angle box text as the triangle calculators store it, in the unit the angle is read in. In
-// radians it is ReadSingle. In degrees one degree sign may also follow the number directly, as
+// An angle box text as the triangle calculators read it, in the unit the angle is read in. In
+// radians it is TextToReal. In degrees one degree sign may also follow the number directly, as
 // an angle result shows it: "60°" and " 60° " read as 60, while "60 °", "60°°" and "°60" raise
 // EConvertError naming the whole text as typed.
+Extended AngleTextToReal(std::string_view text, AngleUnit unit);
+
+// An angle box text as the triangle calculators store it: AngleTextToReal, then at once
+// RoundToSingle.
 float ReadAngle(std::string_view text, AngleUnit unit);
 
 // An angle result as its label shows it: RealToText of the single real, and in degrees a number

@@ -7,40 +7,110 @@
 namespace halvorix {
 
 std::string AngleFromSides(std::string_view aText, std::string_view bText, std::string_view cText,
-                           AngleUnit unit) {
-    const Extended a = ReadSingle(aText);
-    const Extended b = ReadSingle(bText);
-    const Extended c = ReadSingle(cText);
+                           AngleUnit unit, Working* working) {
+    WorkingRecorder record(working);
+    const Extended a = record.ReadSingle("a", aText);
+    const Extended b = record.ReadSingle("b", bText);
+    const Extended c = record.ReadSingle("c", cText);
+
     // (b² + c² − a²) / 2bc with numerator and denominator both negated.
-    const Extended numerator = (a * a - b * b) - c * c;
+    record.Begin("cos A");
+    record.Then("(b² + c² − a²) / (2bc)");
+    record.Then("(a² − b² − c²) / (−2bc)");
+    record.Then("({}² − {}² − {}²) / (−2 × {} × {})", SingleInput{a}, SingleInput{b},
+                SingleInput{c}, SingleInput{b}, SingleInput{c});
+    const Extended aSquared = a * a;
+    const Extended bSquared = b * b;
+    const Extended cSquared = c * c;
     const Extended denominator = (Extended(-2.0f) * b) * c;
+    record.Then("({} − {} − {}) / {}", aSquared, bSquared, cSquared, denominator);
+    const Extended numerator = (aSquared - bSquared) - cSquared;
+    record.Then("{} / {}", numerator, denominator);
+    record.Why("2bc = 0");
     const Extended cosine = numerator / denominator;
-    const Extended angle = acos(RoundToDouble(cosine), unit);
-    return AngleToText(RoundToSingle(angle), unit);
+    record.Then("{}", cosine);
+    const double acosArgument = RoundToDouble(cosine);
+    record.Kept(cosine, acosArgument);
+
+    // Outside −1 … 1 acos reports its DOMAIN error and gives NAN.
+    const Extended heldAngle = acos(acosArgument, unit);
+    if (heldAngle.isNan()) {
+        record.Words("acos({}): no triangle has these sides, since cos A must lie between −1 and 1",
+                     Extended(acosArgument));
+    }
+    record.Begin("A");
+    record.Then("acos({})", Extended(acosArgument));
+    record.Then("{}", AngleValue{heldAngle, unit});
+    const float angle = RoundToSingle(heldAngle);
+    record.Then(Rounding(heldAngle, angle), "{}", AngleValue{angle, unit});
+    return AngleToText(angle, unit);
 }
 
 std::string SideFromSidesAndAngle(std::string_view angleText, std::string_view bText,
-                                  std::string_view cText, AngleUnit unit) {
-    const float angle = ReadAngle(angleText, unit);
-    const Extended b = ReadSingle(bText);
-    const Extended c = ReadSingle(cText);
+                                  std::string_view cText, AngleUnit unit, Working* working) {
+    WorkingRecorder record(working);
+    const float angle = record.ReadAngle("A", angleText, unit);
+    const Extended b = record.ReadSingle("b", bText);
+    const Extended c = record.ReadSingle("c", cText);
+
     const Extended cosine = cos(angle, unit);
+    record.FunctionOfAngle("cos A", "cos", AngleInput{angle, unit}, cosine);
+
+    record.Begin("b² + c²");
+    record.Then("{}² + {}²", SingleInput{b}, SingleInput{c});
+    const Extended bSquared = b * b;
+    const Extended cSquared = c * c;
+    record.Then("{} + {}", bSquared, cSquared);
+    const Extended sumOfSquares = bSquared + cSquared;
+    record.Then("{}", sumOfSquares);
+
+    record.Begin("2bc·cos A");
+    record.Then("2 × {} × {} × {}", SingleInput{b}, SingleInput{c}, cosine);
     const Extended twoBc = (Extended(2.0f) * b) * c;
-    const Extended sumOfSquares = b * b + c * c;
-    const Extended sideSquared = sumOfSquares - cosine * twoBc;
-    const Extended side = sqrt(RoundToDouble(sideSquared));
-    return RealToText(RoundToSingle(side));
+    record.Then("{} × {}", twoBc, cosine);
+    const Extended product = cosine * twoBc;
+    record.Then("{}", product);
+
+    record.Begin("a²");
+    record.Then("b² + c² − 2bc·cos A");
+    record.Then("{} − {}", sumOfSquares, product);
+    const Extended sideSquared = sumOfSquares - product;
+    record.Then("{}", sideSquared);
+    const double sqrtArgument = RoundToDouble(sideSquared);
+    record.Kept(sideSquared, sqrtArgument);
+
+    record.Begin("a");
+    record.Then("√(a²)");
+    record.Then("√{}", Extended(sqrtArgument));
+    const Extended heldSide = sqrt(sqrtArgument);
+    record.Then("{}", heldSide);
+    record.WhyBeyondSingle();
+    const float side = RoundToSingle(heldSide);
+    record.Kept(heldSide, side);
+    return RealToText(side);
 }
 
 std::string AreaFromSidesAndAngle(std::string_view angleText, std::string_view bText,
-                                  std::string_view cText, AngleUnit unit) {
-    const float angle = ReadAngle(angleText, unit);
-    const Extended b = ReadSingle(bText);
-    const Extended c = ReadSingle(cText);
+                                  std::string_view cText, AngleUnit unit, Working* working) {
+    WorkingRecorder record(working);
+    const float angle = record.ReadAngle("A", angleText, unit);
+    const Extended b = record.ReadSingle("b", bText);
+    const Extended c = record.ReadSingle("c", cText);
+
     const Extended sine = sin(angle, unit);
+    record.FunctionOfAngle("sin A", "sin", AngleInput{angle, unit}, sine);
+
+    record.Begin("Area");
+    record.Then("½·b·c·sin A");
+    record.Then("½ × {} × {} × {}", SingleInput{b}, SingleInput{c}, sine);
     const Extended halfBc = (Extended(0.5f) * b) * c;
-    const Extended area = sine * halfBc;
-    return RealToText(RoundToSingle(area));
+    record.Then("{} × {}", halfBc, sine);
+    const Extended heldArea = sine * halfBc;
+    record.Then("{}", heldArea);
+    record.WhyBeyondSingle();
+    const float area = RoundToSingle(heldArea);
+    record.Kept(heldArea, area);
+    return RealToText(area);
 }
 
 } // namespace halvorix

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "angle_unit.h"
+#include "working.h"
 
 #include <string>
 #include <string_view>
@@ -9,17 +10,19 @@
 namespace halvorix {
 
 // The triangle solvers. Angles are read and shown in the given unit, radians unless the student
-// chose degrees (ReadAngle, AngleToText); each converts its texts first, second, third.
+// chose degrees (ReadAngle, AngleToText); each converts its texts first, second, third. The
+// working, when asked for, is recorded in *working, up to the failure when the calculation
+// raises.
 
 // The angle across from side a, from the three sides (law of cosines); in degrees its text
 // carries the degree sign.
 std::string AngleFromSides(std::string_view a, std::string_view b, std::string_view c,
-                           AngleUnit unit);
+                           AngleUnit unit, Working* working = nullptr);
 // The side across from the angle, from the angle and the two sides enclosing it.
 std::string SideFromSidesAndAngle(std::string_view angle, std::string_view b, std::string_view c,
-                                  AngleUnit unit);
+                                  AngleUnit unit, Working* working = nullptr);
 // Half the product of the two sides times the sine of the angle between them.
 std::string AreaFromSidesAndAngle(std::string_view angle, std::string_view b, std::string_view c,
-                                  AngleUnit unit);
+                                  AngleUnit unit, Working* working = nullptr);
 
 } // namespace halvorix

@@ -25,6 +25,21 @@ std::string_view WithoutBlanks(std::string_view text) {
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
+// A typed number as the working writes it: without the blanks around it, and without the degree
+// sign an angle in degrees may carry, which the working adds to every number of degrees.
+std::string_view TypedNumber(std::string_view text) {
+    std::string_view number = WithoutBlanks(text);
+    if (number.ends_with(kDegreeSign)) {
+        number.remove_suffix(std::string_view(kDegreeSign).size());
+    }
+    return number;
+}
+
+// A number of the given angle unit: in degrees with the degree sign after it.
+std::string WithUnit(std::string number, AngleUnit unit) {
+    return unit == AngleUnit::Degrees ? number + kDegreeSign : number;
+}
+
 // The operators a number can follow in an expression, "−" for a subtraction and a negation.
 constexpr std::string_view kOperators[] = {"+", "−", "×", "/", "√"};
 
@@ -111,6 +126,15 @@ std::string NumberText(DoubleInput x) {
     return ShortestText(x.value);
 }
 
+std::string NumberText(AngleValue x) {
+    const std::string number = ExtendedToText(x.value);
+    return x.value.isNan() ? number : WithUnit(number, x.unit); // NAN is no number of degrees
+}
+
+std::string NumberText(AngleInput x) {
+    return WithUnit(NumberText(SingleInput{x.value}), x.unit);
+}
+
 std::string Filled(std::string_view pattern, const std::vector<std::string>& numbers) {
     std::string text;
     auto number = numbers.begin();
@@ -150,12 +174,17 @@ std::string Subscript(std::uint64_t n) {
     return text;
 }
 
+// A real is read as an angle in radians is: the number alone.
 float WorkingRecorder::ReadSingle(std::string_view name, std::string_view text) {
+    return ReadAngle(name, text, AngleUnit::Radians);
+}
+
+float WorkingRecorder::ReadAngle(std::string_view name, std::string_view text, AngleUnit unit) {
     if (!active()) {
-        return halvorix::ReadSingle(text);
+        return halvorix::ReadAngle(text, unit);
     }
     Step& input = StartInput(name, text);
-    const Extended typed = TextToReal(text);
+    const Extended typed = AngleTextToReal(text, unit);
     input.why = BeyondSingle();
     const float stored = RoundToSingle(typed);
     input.why.clear();
@@ -164,10 +193,10 @@ float WorkingRecorder::ReadSingle(std::string_view name, std::string_view text) 
     // written as a different number ("1.10" and "1.1" are the same number, 0.1234567891 and
     // 0.12345679 are not).
     if (Rounding(typed, stored) == Relation::Approximate && !(TextToReal(shown) == typed)) {
-        input.links = {{Relation::Equal, std::string(WithoutBlanks(text))},
-                       {Relation::Approximate, shown}};
+        input.links = {{Relation::Equal, WithUnit(std::string(TypedNumber(text)), unit)},
+                       {Relation::Approximate, WithUnit(shown, unit)}};
     } else {
-        input.links = {{Relation::Equal, shown}};
+        input.links = {{Relation::Equal, WithUnit(shown, unit)}};
     }
     return stored;
 }
@@ -202,6 +231,22 @@ void WorkingRecorder::Kept(Extended held, Extended stored) {
     if (active()) {
         AddLink(Rounding(held, stored), ExtendedToText(stored));
     }
+}
+
+void WorkingRecorder::FunctionOfAngle(std::string_view name, std::string_view function,
+                                      AngleInput angle, Extended value) {
+    if (!active()) {
+        return;
+    }
+    const std::string call = std::string(function) + "({})";
+    if (value.isNan()) {
+        Words(call + ": no value, since an angle of 2⁵³ = 9007199254740992 radians or more in "
+                     "size is too large for its place in the turn to be known",
+              angle);
+    }
+    Begin(name);
+    Then(call, angle);
+    Then("{}", value);
 }
 
 void WorkingRecorder::WhyBeyondSingle() {

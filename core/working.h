@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "angle_unit.h"
 #include "numeric.h"
 
 #include <cstdint>
@@ -54,6 +55,17 @@ struct DoubleInput {
     double value;
 };
 
+// An angle held or stored, and an angle as an input, in the unit it was read in: in degrees a
+// number carries the degree sign ("36.8698959350586°"), as the results write it; NAN carries none.
+struct AngleValue {
+    Extended value;
+    AngleUnit unit;
+};
+struct AngleInput {
+    Extended value;
+    AngleUnit unit;
+};
+
 // The texts of the numbers in the working: a value held or stored by the rule of the results, a
 // whole number in full, an input as the shortest text. Reals are passed as the Extended they are
 // held in, so that no stored single is mistaken for an input.
@@ -61,6 +73,8 @@ std::string NumberText(Extended x);
 std::string NumberText(std::int64_t n);
 std::string NumberText(SingleInput x);
 std::string NumberText(DoubleInput x);
+std::string NumberText(AngleValue x);
+std::string NumberText(AngleInput x);
 std::string NumberText(float) = delete;
 std::string NumberText(double) = delete;
 
@@ -81,8 +95,10 @@ public:
 
     // The box readers of the calculators, each recording its input before reading it, so that a
     // failure names the input and its text. A single input whose stored value is written as
-    // another number than the typed one shows both: "C = 0.1234567891 ≈ 0.12345679".
+    // another number than the typed one shows both: "C = 0.1234567891 ≈ 0.12345679". An angle
+    // is read as ReadAngle reads it, and in degrees written with the degree sign: "A = 30°".
     float ReadSingle(std::string_view name, std::string_view text);
+    float ReadAngle(std::string_view name, std::string_view text, AngleUnit unit);
     std::int32_t ReadInteger(std::string_view name, std::string_view text);
     double ReadVariantDouble(std::string_view name, std::string_view text);
 
@@ -103,6 +119,12 @@ public:
 
     // The value stored from the value held: "≈" when storing changed it.
     void Kept(Extended held, Extended stored);
+
+    // The line "name = function(angle) = value" of the sine or cosine of an angle. In radians an
+    // angle of 2⁵³ or more in size has none, and gives NAN without a report: a line before it
+    // says why.
+    void FunctionOfAngle(std::string_view name, std::string_view function, AngleInput angle,
+                         Extended value);
 
     // A line of words alone.
     template <typename... Numbers> void Words(std::string_view pattern, const Numbers&... numbers) {

@@ -11,7 +11,8 @@
 // functions can make; every result text has the shape of its stored format and reads back as
 // itself, an angle in degrees with its degree sign; and each calculator's results make sense (an
 // angle from 0 to π, or to 180 in degrees, positive candidates in order, a factor that divides
-// both numbers, the geometric term of the plain loop).
+// both numbers, the geometric term of the plain loop). Run again with its working recorded, each
+// calculation ends the same way with the same reports, and its working has lines.
 
 #include "fuzz_support.h"
 #include "shown_text.h"
@@ -27,6 +28,7 @@
 #include "core/sequence.h"
 #include "core/triangle.h"
 #include "core/variant_conversion.h"
+#include "core/working.h"
 
 #include <algorithm>
 #include <cmath>
@@ -62,7 +64,8 @@ struct Calculator {
     std::optional<Notice> notice;
     std::vector<std::string_view> failures; // raised by the arithmetic after the texts are read
     std::vector<std::string_view> reports;
-    Outcome (*run)(const Texts&, AngleUnit);
+    // Runs the calculator, recording its working in *working when that is not null.
+    Outcome (*run)(const Texts&, AngleUnit, Working* working);
     // Checks the outcome once the texts are read.
     void (*check)(const Texts& texts, AngleUnit unit, const Outcome& outcome);
 };
@@ -242,8 +245,8 @@ const std::vector<Calculator>& Calculators() {
          std::nullopt,
          {"EInvalidOp", "EZeroDivide"},
          {"acos: DOMAIN error"},
-         [](const Texts& t, AngleUnit unit) {
-             return Shown(AngleFromSides(t[0], t[1], t[2], unit));
+         [](const Texts& t, AngleUnit unit, Working* working) {
+             return Shown(AngleFromSides(t[0], t[1], t[2], unit, working));
          },
          CheckAngle},
         {"SideFromSidesAndAngle",
@@ -252,8 +255,8 @@ const std::vector<Calculator>& Calculators() {
          std::nullopt,
          {"EOverflow"},
          {"sqrt: DOMAIN error"},
-         [](const Texts& t, AngleUnit unit) {
-             return Shown(SideFromSidesAndAngle(t[0], t[1], t[2], unit));
+         [](const Texts& t, AngleUnit unit, Working* working) {
+             return Shown(SideFromSidesAndAngle(t[0], t[1], t[2], unit, working));
          },
          CheckSide},
         {"AreaFromSidesAndAngle",
@@ -262,8 +265,8 @@ const std::vector<Calculator>& Calculators() {
          std::nullopt,
          {"EOverflow"},
          {},
-         [](const Texts& t, AngleUnit unit) {
-             return Shown(AreaFromSidesAndAngle(t[0], t[1], t[2], unit));
+         [](const Texts& t, AngleUnit unit, Working* working) {
+             return Shown(AreaFromSidesAndAngle(t[0], t[1], t[2], unit, working));
          },
          CheckArea},
         {"AmbiguousCaseSides",
@@ -272,8 +275,8 @@ const std::vector<Calculator>& Calculators() {
          Notice{"No Real Values.", "Nope, not gonna happen..."},
          {"EOverflow", "EInvalidOp"},
          {},
-         [](const Texts& t, AngleUnit unit) {
-             return Shown(AmbiguousCaseSides(t[0], t[1], t[2], unit));
+         [](const Texts& t, AngleUnit unit, Working* working) {
+             return Shown(AmbiguousCaseSides(t[0], t[1], t[2], unit, working));
          },
          CheckCandidates},
         {"SolveQuadratic",
@@ -282,7 +285,9 @@ const std::vector<Calculator>& Calculators() {
          Notice{"There are no X intercepts.", "No Ints."},
          {"EOverflow", "EZeroDivide", "EInvalidOp"},
          {},
-         [](const Texts& t, AngleUnit) { return Shown(SolveQuadratic(t[0], t[1], t[2])); },
+         [](const Texts& t, AngleUnit, Working* working) {
+             return Shown(SolveQuadratic(t[0], t[1], t[2], working));
+         },
          CheckRoots},
         {"PointDistance",
          {R::Single, R::Single, R::Single, R::Single},
@@ -290,7 +295,9 @@ const std::vector<Calculator>& Calculators() {
          std::nullopt,
          {},
          {},
-         [](const Texts& t, AngleUnit) { return Shown(PointDistance(t[0], t[1], t[2], t[3])); },
+         [](const Texts& t, AngleUnit, Working* working) {
+             return Shown(PointDistance(t[0], t[1], t[2], t[3], working));
+         },
          CheckDistance},
         {"GreatestCommonFactor",
          {R::Integer, R::Integer},
@@ -298,7 +305,9 @@ const std::vector<Calculator>& Calculators() {
          std::nullopt,
          {},
          {},
-         [](const Texts& t, AngleUnit) { return Shown(GreatestCommonFactor(t[0], t[1])); },
+         [](const Texts& t, AngleUnit, Working* working) {
+             return Shown(GreatestCommonFactor(t[0], t[1], working));
+         },
          CheckFactor},
         {"NthTerm",
          {R::Single, R::Single, R::Single, R::Kind},
@@ -306,7 +315,9 @@ const std::vector<Calculator>& Calculators() {
          Notice{"Please Select a Sequence Type.", "Error"},
          {"EOverflow"},
          {},
-         [](const Texts& t, AngleUnit) { return Shown(NthTerm(t[0], t[1], t[2], t[3])); },
+         [](const Texts& t, AngleUnit, Working* working) {
+             return Shown(NthTerm(t[0], t[1], t[2], t[3], working));
+         },
          CheckTerm},
         {"SequenceStep",
          {R::Kind, R::Variant, R::Variant},
@@ -314,7 +325,9 @@ const std::vector<Calculator>& Calculators() {
          Notice{"Please Select A Sequence Type.", "Error"},
          {"EVariantError", "EOverflow", "EZeroDivide", "EInvalidOp"},
          {},
-         [](const Texts& t, AngleUnit) { return Shown(SequenceStep(t[0], t[1], t[2])); },
+         [](const Texts& t, AngleUnit, Working* working) {
+             return Shown(SequenceStep(t[0], t[1], t[2], working));
+         },
          CheckStep},
         {"TargetHeartRange",
          {R::Single, R::Single},
@@ -322,7 +335,9 @@ const std::vector<Calculator>& Calculators() {
          std::nullopt,
          {},
          {},
-         [](const Texts& t, AngleUnit) { return Shown(TargetHeartRange(t[0], t[1])); },
+         [](const Texts& t, AngleUnit, Working* working) {
+             return Shown(TargetHeartRange(t[0], t[1], working));
+         },
          CheckHeartRange},
     };
     return calculators;
@@ -450,11 +465,30 @@ CalculatorInput Decode(std::string_view input) {
     return decoded;
 }
 
+// The calculation again with its working recorded: the same outcome and the same reports, since
+// recording never changes a result, and a working of at least one line.
+void CheckWorking(const CalculatorInput& input, const Outcome& outcome) {
+    const std::vector<std::string> reports = Reports();
+    StartInput(input.separator);
+    Working working;
+    const Outcome recorded =
+        Capture([&] { return input.calculator->run(input.texts, input.unit, &working); });
+    Expect(recorded == outcome && Reports() == reports,
+           std::string(input.calculator->name) + " with its working: " + Describe(recorded) +
+               " instead of " + Describe(outcome));
+    if (outcome.kind == Outcome::Kind::Failure) {
+        working.failure = outcome.fields[1];
+    }
+    Expect(!WorkingLines(working).empty(), std::string(input.calculator->name) + ": no working");
+}
+
 void CheckCalculator(const std::uint8_t* data, std::size_t size) {
     const CalculatorInput input = Decode({reinterpret_cast<const char*>(data), size});
     StartInput(input.separator);
-    const Outcome outcome = Capture([&] { return input.calculator->run(input.texts, input.unit); });
+    const Outcome outcome =
+        Capture([&] { return input.calculator->run(input.texts, input.unit, nullptr); });
     CheckOutcome(*input.calculator, input.texts, input.unit, outcome);
+    CheckWorking(input, outcome);
 }
 
 } // namespace

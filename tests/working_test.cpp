@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/ambiguous_case.h"
 #include "core/distance_factor.h"
 #include "core/heart_range.h"
 #include "core/number_text.h"
 #include "core/quadratic.h"
 #include "core/sequence.h"
+#include "core/triangle.h"
 #include "core/working.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +15,7 @@
 #include <cstdint>
 #include <random>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -165,6 +168,42 @@ INSTANTIATE_TEST_SUITE_P(Working, InputLine,
                                            InputCase{"negative", "-0.2", "A = -0.2"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+struct AngleInputCase {
+    const char* name;
+    const char* text;
+    AngleUnit unit;
+    const char* expected;
+};
+
+class AngleInputLine : public ::testing::TestWithParam<AngleInputCase> {};
+
+// An angle is read as its box reads it, and in degrees every number of it carries the degree
+// sign, whether or not it was typed.
+TEST_P(AngleInputLine, ShowsTheAngleStored) {
+    Working working;
+    WorkingRecorder(&working).ReadAngle("A", GetParam().text, GetParam().unit);
+    EXPECT_EQ(WorkingLines(working), std::vector<std::string>{GetParam().expected});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Working, AngleInputLine,
+    ::testing::Values(
+        AngleInputCase{"radians", "0.5", AngleUnit::Radians, "A = 0.5"},
+        AngleInputCase{"degrees_typed_without_sign", " 60 ", AngleUnit::Degrees, "A = 60°"},
+        AngleInputCase{"degrees_typed_with_sign", " 60° ", AngleUnit::Degrees, "A = 60°"},
+        AngleInputCase{"degrees_rounded_to_a_single", "30.00000001°", AngleUnit::Degrees,
+                       "A = 30.00000001° ≈ 30°"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(AngleText, CarriesTheDegreeSignAfterANumberOfDegrees) {
+    EXPECT_EQ(NumberText(AngleValue{36.5, AngleUnit::Degrees}), "36.5°");
+    EXPECT_EQ(NumberText(AngleValue{0.5, AngleUnit::Radians}), "0.5");
+    EXPECT_EQ(NumberText(AngleValue{Extended(1.0) / Extended(3.0), AngleUnit::Degrees}),
+              "0.333333333333333°");
+    EXPECT_EQ(NumberText(AngleValue{std::nanf(""), AngleUnit::Degrees}), "NAN");
+    EXPECT_EQ(NumberText(AngleInput{0.1234567891f, AngleUnit::Degrees}), "0.12345679°");
+}
+
 struct ShortestCase {
     const char* name;
     float value;
@@ -261,6 +300,60 @@ TEST(Working, LastValuesAreTheResultTexts) {
         const auto ratio = SequenceStep(kGeometricSequence, a, b, &step);
         ASSERT_EQ(ratio, SequenceStep(kGeometricSequence, a, b));
         EXPECT_EQ(LastValue(step, "r"), std::get<std::string>(ratio));
+    }
+}
+
+// Whether the working says that the candidate `name` is not positive, as its "Negative Number"
+// text shows.
+bool SaysNotPositive(const Working& working, const std::string& name) {
+    for (const Step& step : working.steps) {
+        if (step.words.starts_with(name + " is not positive")) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The same for the calculators that read angles, in each unit, where acos may report and give NAN.
+TEST(Working, AngleResultsAreTheLastValues) {
+    std::mt19937 random(20261219);
+    std::uniform_real_distribution<float> length(0.0f, 100.0f);
+    std::uniform_real_distribution<float> turn(-400.0f, 400.0f);
+    for (const AngleUnit unit : {AngleUnit::Radians, AngleUnit::Degrees}) {
+        for (int i = 0; i < 300; ++i) {
+            const float angleValue = turn(random) / (unit == AngleUnit::Radians ? 60.0f : 1.0f);
+            const std::string angle = ShortestText(angleValue);
+            const std::string b = ShortestText(length(random)), c = ShortestText(length(random));
+            const std::string a = ShortestText(length(random));
+            Working across;
+            const std::string found = AngleFromSides(a, b, c, unit, &across);
+            ASSERT_EQ(found, AngleFromSides(a, b, c, unit));
+            EXPECT_EQ(LastValue(across, "A"), found) << a << ' ' << b << ' ' << c;
+            Working side;
+            const std::string shownSide = SideFromSidesAndAngle(angle, b, c, unit, &side);
+            ASSERT_EQ(shownSide, SideFromSidesAndAngle(angle, b, c, unit));
+            EXPECT_EQ(LastValue(side, "a"), shownSide);
+            Working area;
+            const std::string shownArea = AreaFromSidesAndAngle(angle, b, c, unit, &area);
+            ASSERT_EQ(shownArea, AreaFromSidesAndAngle(angle, b, c, unit));
+            EXPECT_EQ(LastValue(area, "Area"), shownArea);
+            Working ambiguous;
+            const auto candidates = AmbiguousCaseSides(angle, b, c, unit, &ambiguous);
+            ASSERT_EQ(candidates, AmbiguousCaseSides(angle, b, c, unit));
+            if (const auto* pair = std::get_if<TextPair>(&candidates)) {
+                const std::pair<std::string, std::string> shown[] = {{"x₁", pair->first},
+                                                                     {"x₂", pair->second}};
+                for (const auto& [name, text] : shown) {
+                    if (text == "Negative Number") {
+                        EXPECT_TRUE(SaysNotPositive(ambiguous, name))
+                            << angle << ' ' << b << ' ' << c;
+                    } else {
+                        EXPECT_EQ(LastValue(ambiguous, name), text)
+                            << angle << ' ' << b << ' ' << c;
+                    }
+                }
+            }
+        }
     }
 }
 

@@ -105,13 +105,21 @@ const std::vector<Operation>& Operations() {
          [](const Texts& t) { return Ok(RealToText(RoundToDouble(TextToReal(t[0])))); }},
         {"Integer", 1, [](const Texts& t) { return Ok(IntegerToText(TextToInteger(t[0]))); }},
         {"AngleFromSides", 3,
-         [](const Texts& t) { return Ok(AngleFromSides(t[0], t[1], t[2], Angles())); }},
+         [](const Texts& t) {
+             return Ok(AngleFromSides(t[0], t[1], t[2], Angles(), Recording()));
+         }},
         {"SideFromSidesAndAngle", 3,
-         [](const Texts& t) { return Ok(SideFromSidesAndAngle(t[0], t[1], t[2], Angles())); }},
+         [](const Texts& t) {
+             return Ok(SideFromSidesAndAngle(t[0], t[1], t[2], Angles(), Recording()));
+         }},
         {"AreaFromSidesAndAngle", 3,
-         [](const Texts& t) { return Ok(AreaFromSidesAndAngle(t[0], t[1], t[2], Angles())); }},
+         [](const Texts& t) {
+             return Ok(AreaFromSidesAndAngle(t[0], t[1], t[2], Angles(), Recording()));
+         }},
         {"AmbiguousCaseSides", 3,
-         [](const Texts& t) { return Ok(AmbiguousCaseSides(t[0], t[1], t[2], Angles())); }},
+         [](const Texts& t) {
+             return Ok(AmbiguousCaseSides(t[0], t[1], t[2], Angles(), Recording()));
+         }},
         {"SolveQuadratic", 3,
          [](const Texts& t) { return Ok(SolveQuadratic(t[0], t[1], t[2], Recording())); }},
         {"PointDistance", 4,
