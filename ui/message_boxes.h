@@ -24,4 +24,8 @@ void ShowFailure(const std::exception& failure);
 // program. The calculation goes on when it is dismissed.
 void ShowMathError(const std::string& report);
 
+// The whole message of a failure, as the error box shows it before its period: a failure of the
+// core keeps every byte of the text it quotes.
+std::string FailureMessage(const std::exception& failure);
+
 } // namespace halvorix::ui
