@@ -23,7 +23,7 @@ need "Qt 6 Widgets, and SVG for the icons" qt6-base-dev qt6-svg-dev libgl-dev
 need "tests" libgtest-dev
 need "benchmarks" libbenchmark-dev libx11-dev
 need "virtual display, the forms' fonts" xvfb x11-utils fonts-dejavu-core fonts-liberation2
-need "accessibility bus of the UI tests" dbus-daemon at-spi2-core
+need "accessibility bus of the UI tests" dbus-daemon dbus-bin at-spi2-core
 need "fuzz build (clang 14 or later)" clang libclang-rt-dev
 need "package checks" dpkg-dev lintian desktop-file-utils appstream
 # Debian's cross compiler, qemu to run the programs, and the arm64 libraries through multiarch.

@@ -85,6 +85,8 @@ void ShowButtonFace(QWidget* widget) {
 // moves to another screen, so that nothing hidden costs time at start; Enter presses the focused
 // button (the windows have no default button that Enter would press). It belongs to the window.
 class DesignedBehaviour : public QObject {
+    Q_OBJECT
+
 public:
     using QObject::QObject;
 
@@ -165,3 +167,5 @@ void FinishDesignedForm(QWidget* window) {
 }
 
 } // namespace halvorix::ui
+
+#include "designed_form.moc"

@@ -14,6 +14,8 @@ namespace halvorix::ui {
 // menus do not fit, when the button is first drawn rather than when the menu bar is made: reading
 // one of Qt's own icon files makes Qt load every image-format plugin installed.
 class DesignedStyle : public QProxyStyle {
+    Q_OBJECT
+
 public:
     using QProxyStyle::QProxyStyle;
 

@@ -21,6 +21,8 @@ struct EnterTarget {
 // and leaves the keyboard focus in the box, also after any message box the calculation showed,
 // so that the student can correct the box and press Enter again.
 class EnterComputes : public QObject {
+    Q_OBJECT
+
 public:
     EnterComputes(std::span<const EnterTarget> targets, QObject* parent);
 

@@ -10,7 +10,6 @@
 #include "core/triangle.h"
 #include "ui/aboutform.h"
 #include "ui/ambiguous_figure.h"
-#include "ui/angle_unit.h"
 #include "ui/art.h"
 #include "ui/designed_form.h"
 #include "ui/enter_computes.h"
@@ -19,6 +18,7 @@
 #include "ui/message_boxes.h"
 #include "ui/regform.h"
 #include "ui/regional_settings.h"
+#include "ui/settings.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -524,7 +524,7 @@ void TMainForm::UseAngleUnit(AngleUnit unit) {
         return;
     }
     m_angleUnit = unit;
-    KeepAngleUnit(unit);
+    KeepAngleUnit(unit, this);
     m_degreesHint->Dismiss();
     CalculateAnglesAgain();
 }

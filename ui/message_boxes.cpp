@@ -12,7 +12,13 @@ namespace halvorix::ui {
 
 namespace {
 
-// Every box of the program: no owner window, so it is modal for the whole application, and
+// The settings box's text, with the settings file's name for %1, and the box's object name.
+constexpr char kSettingsNotKept[] =
+    "The angle unit you chose holds until the program ends, but it cannot be kept for the next "
+    "start: the settings file %1 cannot be written.";
+constexpr char kSettingsNotKeptName[] = "SettingsNotKeptBox";
+
+// Every modal box of the program: no owner window, so it is modal for the whole application, and
 // plain text, so that a quoted box text is shown exactly as it was typed.
 void ShowMessageBox(QMessageBox::Icon icon, const QString& caption, const QString& text) {
     QMessageBox box(icon, caption, text, QMessageBox::Ok);
@@ -66,6 +72,22 @@ void ShowFailure(const std::exception& failure) {
 void ShowMathError(const std::string& report) {
     const QString programFile = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
     ShowMessageBox(QMessageBox::Critical, programFile, QString::fromStdString(report));
+}
+
+// The box is the window's, made the first time and only hidden when it is closed, so that the
+// window has it once.
+void ShowSettingsNotKept(QWidget* window, const QString& fileName) {
+    const QString name = QString::fromLatin1(kSettingsNotKeptName);
+    if (window->findChild<QMessageBox*>(name, Qt::FindDirectChildrenOnly) != nullptr) {
+        return;
+    }
+    auto* box =
+        new QMessageBox(QMessageBox::Warning, QCoreApplication::applicationName(),
+                        QString::fromUtf8(kSettingsNotKept).arg(fileName), QMessageBox::Ok, window);
+    box->setObjectName(name);
+    box->setTextFormat(Qt::PlainText);
+    box->setWindowModality(Qt::NonModal);
+    box->show();
 }
 
 std::string FailureMessage(const std::exception& failure) {

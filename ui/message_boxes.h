@@ -3,8 +3,12 @@
 
 #include "core/outcome.h"
 
+#include <QString>
+
 #include <exception>
 #include <string>
+
+class QWidget;
 
 namespace halvorix::ui {
 
@@ -23,6 +27,12 @@ void ShowFailure(const std::exception& failure);
 // captioned with the program file's name, the stop icon and one OK button, modal for the whole
 // program. The calculation goes on when it is dismissed.
 void ShowMathError(const std::string& report);
+
+// The box that says the choice of angle unit holds for this run only, since the settings file
+// cannot be written: the file's name, captioned with the application title, the warning icon and
+// one OK button. It stands over the window and leaves it usable, and comes up once while the
+// window lives.
+void ShowSettingsNotKept(QWidget* window, const QString& fileName);
 
 // The whole message of a failure, as the error box shows it before its period: a failure of the
 // core keeps every byte of the text it quotes.

@@ -2,7 +2,7 @@
 #include "ui/working_view.h"
 
 #include "ui/guard.h"
-#include "ui/working_settings.h"
+#include "ui/settings.h"
 #include "ui/working_window.h"
 
 #include <QAction>

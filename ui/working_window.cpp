@@ -3,8 +3,8 @@
 
 #include "ui/art.h"
 #include "ui/guard.h"
+#include "ui/settings.h"
 #include "ui/working_log.h"
-#include "ui/working_settings.h"
 
 #include <QClipboard>
 #include <QCloseEvent>

@@ -3,6 +3,7 @@
 
 #include "ui/forms.h"
 #include "ui/mainform.h"
+#include "ui/settings.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -36,6 +37,18 @@ QString Describe(const QMessageBox* box) {
 
 } // namespace
 
+SeenBox Seen(const QMessageBox* box) {
+    SeenBox seen;
+    seen.caption = box->windowTitle();
+    seen.text = box->text();
+    seen.icon = box->icon();
+    for (const QAbstractButton* button : box->buttons()) {
+        seen.buttons << button->text().remove(QLatin1Char('&'));
+    }
+    seen.modality = box->windowModality();
+    return seen;
+}
+
 QString ReadableText(const QString& text) {
     QString readable = text;
     readable.remove(QChar(u'\u2068')).remove(QChar(u'\u2069'));
@@ -62,15 +75,7 @@ void MessageBoxWatcher::DismissModalBox() {
     if (box == nullptr || !box->isVisible()) {
         return;
     }
-    SeenBox seen;
-    seen.caption = box->windowTitle();
-    seen.text = box->text();
-    seen.icon = box->icon();
-    for (const QAbstractButton* button : box->buttons()) {
-        seen.buttons << button->text().remove(QLatin1Char('&'));
-    }
-    seen.modality = box->windowModality();
-    m_boxes << seen;
+    m_boxes << Seen(box);
     QAbstractButton* ok = box->button(QMessageBox::Ok);
     if (ok != nullptr) {
         ok->click();
@@ -98,6 +103,18 @@ SeenBox NoticeBox(const QString& text, const QString& caption) {
 SeenBox MathErrorBox(const QString& text) {
     return ProgramBox(QFileInfo(QCoreApplication::applicationFilePath()).fileName(), text,
                       QMessageBox::Critical);
+}
+
+SeenBox ChoiceNotKeptBox() {
+    const QString text =
+        QStringLiteral("The angle unit you chose holds until the program ends, but it cannot be "
+                       "kept for the next start: the settings file %1 cannot be written.")
+            .arg(TemporarySettings::FileName());
+    return SeenBox{QString::fromLatin1(ui::kApplicationTitle),
+                   text,
+                   QMessageBox::Warning,
+                   {QStringLiteral("OK")},
+                   Qt::NonModal};
 }
 
 bool operator==(const SeenBox& a, const SeenBox& b) {
@@ -239,19 +256,16 @@ QStringList TextsOf(const QWidget* window, const QStringList& names) {
     return texts;
 }
 
-// The system-wide settings, which the user's settings fall back on, are in a folder that stays
-// empty.
+// The folder stands in for the user's configuration folder, as XDG_CONFIG_HOME names it.
 TemporarySettings::TemporarySettings() {
     if (!m_folder.isValid()) {
         qFatal("no temporary folder for the settings: %s", qPrintable(m_folder.errorString()));
     }
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_folder.path());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::SystemScope,
-                       m_folder.filePath(QStringLiteral("system")));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_folder.path()));
 }
 
 QString TemporarySettings::FileName() {
-    return QSettings(QStringLiteral("Brenvale"), QStringLiteral("Halvorix")).fileName();
+    return ui::SettingsFileName();
 }
 
 void TemporarySettings::Remove() {

@@ -39,12 +39,16 @@ struct SeenBox {
 bool operator==(const SeenBox& a, const SeenBox& b);
 // How QCOMPARE prints a box.
 char* toString(const SeenBox& box);
+// What a box shows.
+SeenBox Seen(const QMessageBox* box);
 
-// The boxes as the program shows them: the error box of a failure, a calculator's notice, and the
-// math error box, captioned with the running program's file name.
+// The boxes as the program shows them: the error box of a failure, a calculator's notice, the
+// math error box, captioned with the running program's file name, and the settings box.
 SeenBox FailureBox(const QString& text);
 SeenBox NoticeBox(const QString& text, const QString& caption);
 SeenBox MathErrorBox(const QString& text);
+// The box that says a choice of angle unit cannot be kept: it leaves the program usable.
+SeenBox ChoiceNotKeptBox();
 
 // The text of a box without the directional isolates around a quoted text.
 QString ReadableText(const QString& text);
@@ -53,6 +57,8 @@ QString ReadableText(const QString& text);
 // dismissed with its OK button, the way a user would. A box runs its own event loop, so the
 // watcher's timer fires inside it. While no watcher lives, a message box is unexpected.
 class MessageBoxWatcher : public QObject {
+    Q_OBJECT
+
 public:
     MessageBoxWatcher();
     ~MessageBoxWatcher() override;
@@ -133,8 +139,8 @@ QString MisreadingOf(const QString& shown, const QString& whole);
 // Qt's offscreen platform unless the caller chose one.
 void UseOffscreenPlatformUnlessSet();
 
-// The user's settings in a folder of their own while it lives, so that no test reads or writes
-// the user's real settings file.
+// The user's configuration folder is one of its own while it lives, so that no test reads or
+// writes the user's real settings file.
 class TemporarySettings {
 public:
     TemporarySettings();

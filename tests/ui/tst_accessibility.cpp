@@ -10,6 +10,9 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
 #include <QPushButton>
 
 #include <algorithm>
@@ -63,6 +66,19 @@ const Announcement* Announced(QAccessible::Event type, const QObject* control,
     return found == g_announcements.end() ? nullptr : &*found;
 }
 
+// The texts a screen reader reads within a control: the names of its static texts, depth first.
+QStringList TextsWithin(const QAccessibleInterface* control) {
+    QStringList texts;
+    for (int index = 0; index < control->childCount(); ++index) {
+        const QAccessibleInterface* child = control->child(index);
+        if (child->role() == QAccessible::StaticText) {
+            texts << child->text(QAccessible::Name);
+        }
+        texts << TextsWithin(child);
+    }
+    return texts;
+}
+
 // The program's top-level window with the accessible name, as the application lists its windows.
 QAccessibleInterface* WindowNamed(const QString& name) {
     const QAccessibleInterface* application = QAccessible::queryAccessibleInterface(qApp);
@@ -99,6 +115,7 @@ private slots:
     void newResultIsAnnounced_data();
     void newResultIsAnnounced();
     void degreesHintIsAnnounced();
+    void choiceNotKeptIsAnnounced();
     void workingWindowReadsTheWorking_data();
     void workingWindowReadsTheWorking();
 };
@@ -173,6 +190,26 @@ void TestAccessibility::degreesHintIsAnnounced() {
         Announced(QAccessible::ObjectShow, nullptr, QAccessible::Notification);
     QVERIFY(shown != nullptr);
     QCOMPARE(shown->name, hint);
+}
+
+// A choice of unit that the settings file cannot keep: the box that says so comes up as an alert
+// that reads its text.
+void TestAccessibility::choiceNotKeptIsAnnounced() {
+    ChooseMenuItem(MainForm, "Angles1", "Radians1");
+    // A folder where the settings file belongs.
+    QFile::remove(TemporarySettings::FileName());
+    QVERIFY(QDir().mkpath(TemporarySettings::FileName()));
+    const AnnouncementRecorder recorder;
+    ChooseMenuItem(MainForm, "Angles1", "Degrees1");
+    const Announcement* alert = Announced(QAccessible::Alert, nullptr, QAccessible::AlertMessage);
+    QVERIFY(alert != nullptr);
+    QCOMPARE(alert->name, ChoiceNotKeptBox().caption);
+    QCOMPARE(TextsWithin(QAccessible::queryAccessibleInterface(alert->control)),
+             QStringList{ChoiceNotKeptBox().text});
+    auto* box = qobject_cast<QMessageBox*>(alert->control);
+    QVERIFY(box != nullptr);
+    Click(box->button(QMessageBox::Ok));
+    QVERIFY(QDir(TemporarySettings::FileName()).removeRecursively());
 }
 
 void TestAccessibility::workingWindowReadsTheWorking_data() {

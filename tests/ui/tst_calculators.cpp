@@ -310,6 +310,20 @@ void PressAccessibly(QAbstractButton* button) {
     pressable->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
 }
 
+// Unicode's directional formatting characters in a text, in order: the marks, the embeddings and
+// overrides with the character that ends them, and the isolates with the one that closes them.
+QString DirectionalFormatting(const QString& text) {
+    const QString formatting =
+        QStringLiteral("\u200E\u200F\u061C\u202A\u202B\u202C\u202D\u202E\u2066\u2067\u2068\u2069");
+    QString found;
+    for (const QChar character : text) {
+        if (formatting.contains(character)) {
+            found += character;
+        }
+    }
+    return found;
+}
+
 } // namespace
 
 class TestCalculators : public ProgramWindowsTest {
@@ -843,15 +857,21 @@ void TestCalculators::quotedTextCannotReorderTheMessage_data() {
         << QStringLiteral(
                "\u200E\u200F\u061C\u202A\u202B\u202C\u202D\u202E\u2066\u2067\u2068\u2069x")
         << "'x' is not a valid floating point value.";
+    QTest::newRow("an isolate closed, then right-to-left letters")
+        << "CalcButton"
+        << "Edit1" << QStringLiteral("\u2069\u05E9\u05DC\u05D5\u05DD")
+        << "'\u05E9\u05DC\u05D5\u05DD' is not a valid floating point value.";
     QTest::newRow("right-to-left letters stay, within their quotes")
         << "CalcButton"
         << "Edit1" << QStringLiteral("\u05E9\u05DC\u05D5\u05DD 12")
         << "'\u05E9\u05DC\u05D5\u05DD 12' is not a valid floating point value.";
 }
 
-// Whatever directional characters a box text holds, the error box reads its message in order: as
-// the box lays its text out, left to right, the closing quote and every character after it stand
-// each to the right of the one before, and right of the quoted text.
+// Whatever directional characters a box text holds, the error box reads its message in order. The
+// quoted text stands in one isolate that nothing typed can open or close: the box text holds no
+// directional formatting character but the isolate's own pair. As the box lays its text out, left
+// to right, the closing quote and every character after it stand each to the right of the one
+// before, and right of the quoted text.
 void TestCalculators::quotedTextCannotReorderTheMessage() {
     QFETCH(QString, box);
     QFETCH(QString, typed);
@@ -865,6 +885,7 @@ void TestCalculators::quotedTextCannotReorderTheMessage() {
     QCOMPARE(watcher.boxes().size(), 1);
     const QString text = watcher.boxes().constFirst().text;
     QCOMPARE(ReadableText(text), message);
+    QCOMPARE(DirectionalFormatting(text), QStringLiteral("\u2068\u2069"));
 
     QTextLayout layout(text, QApplication::font());
     QTextOption leftToRight;

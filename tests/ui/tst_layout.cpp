@@ -106,13 +106,14 @@ private:
     bool m_wasHidden = false;
 };
 
-// The names of the controls that take keyboard focus, in the order Tab visits them, starting
-// from the control after the one that has the focus.
-QStringList TabOrder(QWidget* start, int steps) {
+// The names of the controls that take keyboard focus, in the order Tab (or Shift+Tab, backwards)
+// visits them, starting from the control after the one that has the focus.
+QStringList TabOrder(QWidget* start, int steps, bool backwards = false) {
     QStringList visited;
     start->setFocus(Qt::TabFocusReason);
     for (int step = 0; step < steps; ++step) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), backwards ? Qt::Key_Backtab : Qt::Key_Tab,
+                        backwards ? Qt::ShiftModifier : Qt::NoModifier);
         visited << QApplication::focusWidget()->objectName();
     }
     return visited;
@@ -793,6 +794,9 @@ void TestLayout::tabOrder() {
     auto* notebook = Find<QTabWidget>(halvorix::ui::MainForm, "TabbedNotebook1");
     ClickTab(notebook, page);
     QCOMPARE(TabOrder(notebook->tabBar(), int(order.size())), order);
+    QStringList backwards(order.rbegin() + 1, order.rend());
+    backwards << order.last();
+    QCOMPARE(TabOrder(notebook->tabBar(), int(order.size()), true), backwards);
 }
 
 const QStringList kResultLabels = {"Label2",  "Label1",   "Label9",   "AngLabel1", "AngLabel2",

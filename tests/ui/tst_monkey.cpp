@@ -447,6 +447,8 @@ bool IsTextControl(const QWidget* control) {
 
 // Tells whether a posted event reached it: the event loop still delivers events when it does.
 class EventProbe : public QObject {
+    Q_OBJECT
+
 public:
     bool received() const { return m_received; }
 

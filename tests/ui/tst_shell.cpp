@@ -5,6 +5,8 @@
 #include "core/number_text.h"
 #include "tests/ui/test_support.h"
 #include "ui/aboutform.h"
+#include "ui/designed_style.h"
+#include "ui/enter_computes.h"
 #include "ui/forms.h"
 #include "ui/mainform.h"
 #include "ui/regform.h"
@@ -15,6 +17,7 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QSettings>
@@ -24,7 +27,17 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <functional>
+#include <mutex>
+#include <stop_token>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using halvorix::ui::AboutForm;
 using halvorix::ui::MainForm;
@@ -71,10 +84,137 @@ QString RightAngle() {
     return TextOf(MainForm, "Label2");
 }
 
-// The settings file's bytes; a folder in its place reads as nothing.
-QByteArray SettingsFileBytes() {
-    QFile file(TemporarySettings::FileName());
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+QString SettingsFolder() {
+    return QFileInfo(TemporarySettings::FileName()).path();
+}
+
+// Removes whatever stands where the settings file or its folder belongs.
+void RemoveSettings() {
+    QFile::setPermissions(SettingsFolder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile::remove(SettingsFolder());
+    QDir(SettingsFolder()).removeRecursively();
+}
+
+bool WriteFile(const QString& fileName, const QByteArray& contents) {
+    QFile file(fileName);
+    return file.open(QIODevice::WriteOnly) && file.write(contents) == contents.size();
+}
+
+// Puts in the settings file's place what a row names: "nothing", a "file" or a "read-only file"
+// with the contents, a "folder", a "named pipe", a "read-only folder" (the file's folder, empty),
+// or a "file for the folder" (a file with the contents where the file's folder belongs).
+bool PutInPlace(const QString& standing, const QByteArray& contents) {
+    RemoveSettings();
+    const QString fileName = TemporarySettings::FileName();
+    constexpr auto kReadOnly = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+    if (standing == QLatin1String("file for the folder")) {
+        return WriteFile(SettingsFolder(), contents);
+    }
+    if (!QDir().mkpath(SettingsFolder())) {
+        return false;
+    }
+    if (standing == QLatin1String("file")) {
+        return WriteFile(fileName, contents);
+    }
+    if (standing == QLatin1String("read-only file")) {
+        return WriteFile(fileName, contents) && QFile::setPermissions(fileName, kReadOnly);
+    }
+    if (standing == QLatin1String("folder")) {
+        return QDir().mkpath(fileName);
+    }
+    if (standing == QLatin1String("named pipe")) {
+        return ::mkfifo(QFile::encodeName(fileName).constData(), 0600) == 0;
+    }
+    if (standing == QLatin1String("read-only folder")) {
+        return QFile::setPermissions(SettingsFolder(), kReadOnly | QFile::ExeOwner);
+    }
+    return standing == QLatin1String("nothing");
+}
+
+// What stands in the settings file's place: its kind, and a file's bytes.
+QString Standing() {
+    const QFileInfo file(TemporarySettings::FileName());
+    if (QFileInfo(file.path()).isFile()) {
+        return QStringLiteral("a file where the folder belongs");
+    }
+    if (file.isDir()) {
+        return QStringLiteral("a folder");
+    }
+    if (!file.exists()) {
+        return QStringLiteral("nothing");
+    }
+    if (!file.isFile()) {
+        return QStringLiteral("neither a file nor a folder");
+    }
+    QFile contents(file.filePath());
+    if (!contents.open(QIODevice::ReadOnly)) {
+        return QStringLiteral("an unreadable file");
+    }
+    return QStringLiteral("a file holding ") + QString::fromLatin1(contents.readAll().toHex(' '));
+}
+
+// Read-only permissions bar every user but the superuser, who writes where they say no.
+bool RunBySuperuser() {
+    return ::geteuid() == 0;
+}
+
+// While it lives, it answers a reader that waits on the settings file, should that be a named
+// pipe: every tenth of a second a writer opens the pipe and closes it at once, so that a reader
+// waiting to open the pipe goes on and meets its end. A program that reads the pipe then fails the
+// test where it would otherwise hang it.
+class PipeWatch {
+public:
+    PipeWatch()
+        : m_pipe(QFile::encodeName(TemporarySettings::FileName())),
+          m_watch([this](const std::stop_token& stop) { Watch(stop); }) {}
+
+    // Whether a reader had the pipe open at any time so far.
+    bool ReaderCame() const { return m_readerCame; }
+
+private:
+    void Watch(const std::stop_token& stop) {
+        constexpr std::chrono::milliseconds kInterval(100);
+        std::mutex mutex;
+        std::condition_variable_any tick;
+        std::unique_lock lock(mutex);
+        while (!tick.wait_for(lock, stop, kInterval, [&stop] { return stop.stop_requested(); })) {
+            struct stat status {};
+            if (::stat(m_pipe.constData(), &status) != 0 || !S_ISFIFO(status.st_mode)) {
+                continue;
+            }
+            // Opening without waiting succeeds only while a reader has the pipe open.
+            const int writer = ::open(m_pipe.constData(), O_WRONLY | O_NONBLOCK);
+            if (writer >= 0) {
+                m_readerCame = true;
+                ::close(writer);
+            }
+        }
+    }
+
+    const QByteArray m_pipe;
+    std::atomic<bool> m_readerCame = false;
+    // Last, so that it stops before the members it uses go.
+    std::jthread m_watch;
+};
+
+// The message boxes on the screen that leave the program usable.
+QList<QMessageBox*> ModelessBoxes() {
+    QList<QMessageBox*> boxes;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        auto* box = qobject_cast<QMessageBox*>(window);
+        if (box != nullptr && box->isVisible() && box->windowModality() == Qt::NonModal) {
+            boxes << box;
+        }
+    }
+    return boxes;
+}
+
+QList<SeenBox> SeenModelessBoxes() {
+    QList<SeenBox> seen;
+    for (const QMessageBox* box : ModelessBoxes()) {
+        seen << Seen(box);
+    }
+    return seen;
 }
 
 } // namespace
@@ -103,7 +243,10 @@ private slots:
     void angleUnitKeptForTheNextStart();
     void startsInRadiansWithoutAKnownUnit_data();
     void startsInRadiansWithoutAKnownUnit();
+    void choiceNotKeptIsSaidOnce_data();
+    void choiceNotKeptIsSaidOnce();
     void keyboardReachesTheMenuBar();
+    void ownObjectsKnownByTheirClass();
     void workingWindowKeptOpenForTheNextStart();
 };
 
@@ -346,8 +489,12 @@ void TestShell::startUpReadsTheSeparatorOfTheLocale() {
 // The unit is written when the student chooses it, as the one setting of the program, and the
 // next start reads it.
 void TestShell::angleUnitKeptForTheNextStart() {
-    TemporarySettings::Remove();
+    RemoveSettings();
+    // The file Qt names for the organisation and the program, where the unit has always been kept.
+    QCOMPARE(TemporarySettings::FileName(),
+             QSettings(QStringLiteral("Brenvale"), QStringLiteral("Halvorix")).fileName());
     ChooseMenuItem(MainForm, "Angles1", "Degrees1");
+    QCOMPARE(ModelessBoxes(), {});
     {
         const QSettings kept(TemporarySettings::FileName(), QSettings::IniFormat);
         QCOMPARE(kept.allKeys(), QStringList{"angles"});
@@ -368,28 +515,74 @@ void TestShell::angleUnitKeptForTheNextStart() {
 }
 
 void TestShell::startsInRadiansWithoutAKnownUnit_data() {
+    QTest::addColumn<QString>("standing");
     QTest::addColumn<QByteArray>("contents");
-    QTest::addColumn<bool>("folder");
-    QTest::newRow("no settings file") << QByteArray() << false;
+    QTest::newRow("no settings file") << "nothing" << QByteArray();
     static const char garbage[] = "\x89PNG\r\n\x1a\n\x00\xff[[angles\n=degrees]\x00\xfe\\\"\n";
-    QTest::newRow("a file of garbage") << QByteArray(garbage, sizeof garbage - 1) << false;
-    QTest::newRow("an unknown unit") << QByteArray("[General]\nangles=grads\n") << false;
-    QTest::newRow("a unit in other letters") << QByteArray("[General]\nangles=Degrees\n") << false;
-    QTest::newRow("a folder where the file belongs") << QByteArray() << true;
+    QTest::newRow("a file of garbage") << "file" << QByteArray(garbage, sizeof garbage - 1);
+    QTest::newRow("an unknown unit") << "file" << QByteArray("[General]\nangles=grads\n");
+    QTest::newRow("a unit in other letters") << "file" << QByteArray("[General]\nangles=Degrees\n");
+    QTest::newRow("a folder where the file belongs") << "folder" << QByteArray();
+    QTest::newRow("a named pipe where the file belongs") << "named pipe" << QByteArray();
 }
 
 // A missing, unreadable or corrupt settings file, or a value the program does not know, starts
-// in radians with no message box, and the start leaves the file as it was.
+// in radians with no message box, and the start leaves the file as it was. Only a regular file is
+// read: a named pipe would keep the window from appearing until something wrote to it.
 void TestShell::startsInRadiansWithoutAKnownUnit() {
+    QFETCH(QString, standing);
     QFETCH(QByteArray, contents);
-    QFETCH(bool, folder);
-    QVERIFY(TemporarySettings::Put(contents, folder));
+    QVERIFY(PutInPlace(standing, contents));
+    const QString before = Standing();
+    const PipeWatch pipeWatch;
     StartAgain();
     QVERIFY(MenuItem("Radians1")->isChecked());
     QCOMPARE(RightAngle(), QStringLiteral("1.57079637050629"));
-    QCOMPARE(SettingsFileBytes(), contents);
-    QCOMPARE(QFileInfo(TemporarySettings::FileName()).isDir(), folder);
-    TemporarySettings::Remove();
+    QCOMPARE(Standing(), before);
+    QVERIFY2(!pipeWatch.ReaderCame(), "the program opened the named pipe");
+    RemoveSettings();
+}
+
+void TestShell::choiceNotKeptIsSaidOnce_data() {
+    QTest::addColumn<QString>("standing");
+    QTest::addColumn<bool>("superuserWrites");
+    QTest::newRow("a folder where the file belongs") << "folder" << false;
+    QTest::newRow("a named pipe where the file belongs") << "named pipe" << false;
+    QTest::newRow("a file where the settings folder belongs") << "file for the folder" << false;
+    QTest::newRow("a read-only file") << "read-only file" << true;
+    QTest::newRow("a read-only folder") << "read-only folder" << true;
+}
+
+// A choice that the settings file cannot keep holds for the run. A box says so, naming the file,
+// and leaves the window usable meanwhile; it comes up once, not at every later choice. What stood
+// in the file's place stays as it was, a named pipe unread.
+void TestShell::choiceNotKeptIsSaidOnce() {
+    QFETCH(QString, standing);
+    QFETCH(bool, superuserWrites);
+    QVERIFY(PutInPlace(standing, "[General]\nangles=radians\n"));
+    const QString before = Standing();
+    const PipeWatch pipeWatch;
+    StartAgain();
+    const bool keepable = superuserWrites && RunBySuperuser();
+
+    ChooseMenuItem(MainForm, "Angles1", "Degrees1");
+    const QList<SeenBox> said = SeenModelessBoxes();
+    QCOMPARE(said, keepable ? QList<SeenBox>{} : QList{ChoiceNotKeptBox()});
+    QCOMPARE(RightAngle(), QStringLiteral("90°"));
+    for (QMessageBox* box : ModelessBoxes()) {
+        Click(box->button(QMessageBox::Ok));
+    }
+    ChooseMenuItem(MainForm, "Angles1", "Radians1");
+    ChooseMenuItem(MainForm, "Angles1", "Degrees1");
+    QCOMPARE(ModelessBoxes(), {});
+
+    StartAgain();
+    QCOMPARE(MenuItem("Degrees1")->isChecked(), keepable);
+    if (!keepable) {
+        QCOMPARE(Standing(), before);
+    }
+    QVERIFY2(!pipeWatch.ReaderCame(), "the program opened the named pipe");
+    RemoveSettings();
 }
 
 // F10 opens the menu bar's first menu, and the arrow keys and Enter reach the Angles menu's
@@ -411,6 +604,13 @@ void TestShell::keyboardReachesTheMenuBar() {
     QCOMPARE(QApplication::activePopupWidget(), nullptr);
     ChooseMenuItem(MainForm, "Angles1", "Radians1");
     QVERIFY(MenuItem("Radians1")->isChecked());
+}
+
+// The program's own objects are known to Qt's meta-object system by their class, so that
+// qobject_cast and findChildren find them.
+void TestShell::ownObjectsKnownByTheirClass() {
+    QVERIFY(qobject_cast<const halvorix::ui::DesignedStyle*>(QApplication::style()) != nullptr);
+    QCOMPARE(MainForm->findChildren<halvorix::ui::EnterComputes*>().size(), 1);
 }
 
 // The Working window left open as the program ends opens again at the next start, where it

@@ -17,14 +17,19 @@ end() {
     rm -rf "$workdir"
 }
 trap end EXIT
-start_virtual_display "$workdir"
+# The bus launcher opens the display only to leave the bus's address on the root window, and
+# closes it again. Xvfb resets when its last client leaves, and a program connecting in that
+# instant is turned away ("could not connect to display"): this display never resets.
+start_virtual_display "$workdir" -noreset
+# The launcher names the bus's socket after the display only, in the user's runtime folder. A
+# folder of this run's own keeps the bus of a run that is ending on the same display number from
+# removing this run's socket.
+export XDG_RUNTIME_DIR="$workdir/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
 
-status=0
+# Asking the session for the bus's address starts the launcher, and the answer comes once the bus
+# is up; only then does the program start, so that it finds one launcher and one bus.
 dbus-run-session -- sh -c '
-    /usr/libexec/at-spi-bus-launcher --launch-immediately &
-    launcher=$!
-    status=0
-    "$@" || status=$?
-    kill "$launcher"
-    exit "$status"' with_accessibility_bus "$@" || status=$?
-exit "$status"
+    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
+        >/dev/null
+    exec "$@"' with_accessibility_bus "$@"
