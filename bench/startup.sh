@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Measures what a user feels first: how long the desktop program takes to show its main window and
-# how much memory it holds by then, side by side with a bare Qt window of the same size (the
-# floor), under one virtual X server. The two run alternately, after one warm-up run each; the
-# figures are the medians of the per-round ratios program / floor.
+# how much memory it holds by then, side by side with two bare Qt windows of the same size (the
+# floors), under one virtual X server. The floor has a menu bar and about as many controls of each
+# kind as the program; the plain floor has no menu bar and only the labels, text boxes and buttons
+# of the program's pages. The three run in turn, after one warm-up run each, each round starting
+# with the next of them; the figures are the medians of the per-round ratios program / floor.
 #
 # usage: bench/startup.sh [--build DIR] [--rounds N] [--program PATH]
 #   --build DIR     the build folder (default: build)
@@ -12,8 +14,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-readonly time_goal=1.2
-readonly memory_goal=1.2
+readonly time_goal=1.1
+readonly memory_goal=1.1
 
 build=build
 rounds=20
@@ -53,9 +55,13 @@ mkdir -m 700 "$workdir/runtime"
 export XDG_RUNTIME_DIR=$workdir/runtime
 unset QT_QPA_PLATFORM
 
-# Prints "<ms> <peak KiB>" for one start of the given program.
+# Prints "<ms> <peak KiB>" for one start of a contender: floor, plain (the plain floor) or program.
 measure() {
-    "$waiter" "$1"
+    case $1 in
+    floor) "$waiter" "$floor" ;;
+    plain) "$waiter" "$floor" --plain ;;
+    program) "$waiter" "$program" ;;
+    esac
 }
 
 median() {
@@ -67,41 +73,55 @@ verdict() {
     awk -v ratio="$1" -v goal="$2" 'BEGIN { print (ratio <= goal ? "pass" : "over") }'
 }
 
-echo "Display :$display, $rounds rounds after one warm-up run each."
-echo "program: $program"
-echo "floor:   $floor"
-measure "$floor" >/dev/null
-measure "$program" >/dev/null
+load_average() {
+    cut -d ' ' -f 1-3 /proc/loadavg
+}
 
-printf '%5s %12s %12s %7s %12s %12s %7s\n' round "floor ms" "program ms" ratio \
-    "floor KiB" "program KiB" ratio
+readonly names=(floor plain program)
+
+echo "Display :$display, $rounds rounds after one warm-up run each."
+echo "program:     $program"
+echo "floor:       $floor"
+echo "plain floor: $floor --plain"
+echo "Load average at the start: $(load_average)."
+for name in "${names[@]}"; do
+    measure "$name" >/dev/null
+done
+
+printf '%5s %9s %9s %9s %6s %6s %9s %9s %9s %6s %6s\n' round "floor" "plain" "program" \
+    "ratio" "ratio" "floor" "plain" "program" "ratio" "ratio"
+printf '%5s %9s %9s %9s %6s %6s %9s %9s %9s %6s %6s\n' "" ms ms ms floor plain KiB KiB KiB \
+    floor plain
+declare -A ms kib
 for ((round = 1; round <= rounds; round++)); do
-    # The order swaps every round, so neither program always runs second.
-    if ((round % 2)); then
-        floor_run=$(measure "$floor")
-        program_run=$(measure "$program")
-    else
-        program_run=$(measure "$program")
-        floor_run=$(measure "$floor")
-    fi
-    read -r floor_ms floor_kib <<<"$floor_run"
-    read -r program_ms program_kib <<<"$program_run"
-    awk -v round="$round" -v fm="$floor_ms" -v pm="$program_ms" -v fk="$floor_kib" \
-        -v pk="$program_kib" 'BEGIN {
-            printf "%5d %12.1f %12.1f %7.3f %12d %12d %7.3f\n", round, fm, pm, pm / fm, fk, pk, pk / fk
+    # Each round starts with the next contender, so none always runs first or last.
+    for ((turn = 0; turn < ${#names[@]}; turn++)); do
+        name=${names[(round + turn) % ${#names[@]}]}
+        read -r "ms[$name]" "kib[$name]" <<<"$(measure "$name")"
+    done
+    awk -v round="$round" -v fm="${ms[floor]}" -v lm="${ms[plain]}" -v pm="${ms[program]}" \
+        -v fk="${kib[floor]}" -v lk="${kib[plain]}" -v pk="${kib[program]}" 'BEGIN {
+            printf "%5d %9.1f %9.1f %9.1f %6.3f %6.3f %9d %9d %9d %6.3f %6.3f\n", round,
+                fm, lm, pm, pm / fm, pm / lm, fk, lk, pk, pk / fk, pk / lk
         }' | tee -a "$workdir/rounds"
 done
 
 column_median() {
     awk -v column="$1" '{ print $column }' "$workdir/rounds" | median
 }
-time_ratio=$(column_median 4)
-memory_ratio=$(column_median 7)
-
 echo
-printf 'median floor:   %8.1f ms %8.0f KiB\n' "$(column_median 2)" "$(column_median 5)"
-printf 'median program: %8.1f ms %8.0f KiB\n' "$(column_median 3)" "$(column_median 6)"
-printf 'time to window:  %.3f x floor (goal <= %s): %s\n' "$time_ratio" "$time_goal" \
-    "$(verdict "$time_ratio" "$time_goal")"
-printf 'peak memory:     %.3f x floor (goal <= %s): %s\n' "$memory_ratio" "$memory_goal" \
-    "$(verdict "$memory_ratio" "$memory_goal")"
+printf 'median floor:       %8.1f ms %8.0f KiB\n' "$(column_median 2)" "$(column_median 7)"
+printf 'median plain floor: %8.1f ms %8.0f KiB\n' "$(column_median 3)" "$(column_median 8)"
+printf 'median program:     %8.1f ms %8.0f KiB\n' "$(column_median 4)" "$(column_median 9)"
+# Prints one ratio's median with its verdict: what, column, against, goal.
+report() {
+    local ratio
+    ratio=$(column_median "$2")
+    printf '%-15s %.3f x %-11s (goal <= %s): %s\n' "$1" "$ratio" "$3" "$4" \
+        "$(verdict "$ratio" "$4")"
+}
+report "time to window:" 5 floor "$time_goal"
+report "time to window:" 6 "plain floor" "$time_goal"
+report "peak memory:" 10 floor "$memory_goal"
+report "peak memory:" 11 "plain floor" "$memory_goal"
+echo "Load average at the end: $(load_average)."

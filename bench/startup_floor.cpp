@@ -4,6 +4,10 @@
 // boxes, labels, text boxes, buttons and drop-down lists as the program has, with nothing computed
 // and nothing drawn. The start-up benchmark sets the program against it: its time to the first
 // window and its peak memory are the floor that any Qt program of this size starts from.
+//
+// usage: halvorix-startup-floor [--plain]
+//   --plain  the plain floor: the same window and notebook with no menu bar, no buttons under the
+//            notebook, and on the pages only the program's labels, text boxes and buttons
 
 #include <QApplication>
 #include <QComboBox>
@@ -115,10 +119,19 @@ QPoint PlaceOf(int index) {
     return {8 + index / kRowsPerColumn * kColumnStep, 8 + index % kRowsPerColumn * kRowStep};
 }
 
-QWidget* MakePage(const PageContents& contents) {
+// The controls of the plain floor: what a page of labels, boxes and buttons is made of.
+bool IsPlain(Control control) {
+    return control == Control::Label || control == Control::LineEdit ||
+           control == Control::PushButton;
+}
+
+QWidget* MakePage(const PageContents& contents, bool plain) {
     auto* const page = new QWidget;
     int index = 0;
     for (const auto& [control, count] : contents.controls) {
+        if (plain && !IsPlain(control)) {
+            continue;
+        }
         for (int made = 0; made < count; ++made) {
             MakeControl(control, page)->setGeometry(QRect(PlaceOf(index++), kControlSize));
         }
@@ -137,17 +150,22 @@ void AddMenus(QMenuBar* menuBar) {
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
+    const bool plain = QApplication::arguments().contains(QStringLiteral("--plain"));
     QMainWindow window;
-    AddMenus(window.menuBar());
+    if (!plain) {
+        AddMenus(window.menuBar());
+    }
 
     auto* const client = new QWidget;
     auto* const notebook = new QTabWidget(client);
     notebook->setGeometry(kNotebookPlace);
     for (const PageContents& contents : kPages) {
-        notebook->addTab(MakePage(contents), contents.caption);
+        notebook->addTab(MakePage(contents, plain), contents.caption);
     }
-    (new QPushButton("Exit", client))->setGeometry(472, 352, 75, 25);
-    (new QPushButton("Button", client))->setGeometry(8, 352, 457, 25);
+    if (!plain) {
+        (new QPushButton("Exit", client))->setGeometry(472, 352, 75, 25);
+        (new QPushButton("Button", client))->setGeometry(8, 352, 457, 25);
+    }
     client->setFixedSize(kClientSize);
     window.setCentralWidget(client);
 

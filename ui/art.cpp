@@ -7,12 +7,14 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmapCache>
+#include <QResource>
 #include <QString>
 #include <QTransform>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <optional>
 
 namespace halvorix::art {
@@ -139,6 +141,18 @@ const Diagram TriangleSketch{
 
 const QSize DonationBackdropSize(689, 300);
 
+// The program's resource folder of the start pictures' pixels. The build writes each picture as
+// rows of premultiplied ARGB32 pixels, in the byte order of the machine the program is built for:
+// the drawing tool runs as a program of that machine (through its emulator in a cross build).
+const QString PrebuiltFolder = QStringLiteral(":/halvorix/prebuilt/");
+
+// The pixels of a picture of the designed size at the device pixel ratio, a part pixel counted
+// whole.
+QSize PixelSize(QSize size, qreal devicePixelRatio) {
+    return {int(std::ceil(size.width() * devicePixelRatio)),
+            int(std::ceil(size.height() * devicePixelRatio))};
+}
+
 QPainterPath FittedText(const Lettering& lettering) {
     QFont font(lettering.family);
     font.setPixelSize(ShapingPixelSize);
@@ -197,6 +211,16 @@ QImage DrawLetterhead(const Letterhead& letterhead, qreal devicePixelRatio) {
     return canvas;
 }
 
+// An icon's picture at the given size in pixels, as the desktop asks for it.
+QImage DrawIcon(const Letterhead& letterhead, QSize size) {
+    QImage canvas(size, QImage::Format_ARGB32_Premultiplied);
+    canvas.fill(Qt::transparent);
+    QPainter painter(&canvas);
+    PaintScaledLetterhead(painter, letterhead, size);
+    painter.end();
+    return canvas;
+}
+
 QImage DrawDiagram(const Diagram& diagram, qreal devicePixelRatio) {
     QImage canvas = Canvas(diagram.size, diagram.ground, devicePixelRatio);
     QPainter painter(&canvas);
@@ -224,11 +248,45 @@ template <typename Draw> QPixmap Cached(const char* name, qreal devicePixelRatio
     return pixmap;
 }
 
+QImage DrawLargeLogo(qreal devicePixelRatio) {
+    return DrawLetterhead(LargeLetterhead, devicePixelRatio);
+}
+
+// An icon with the pixels it has at the ratio: the picture the desktop asks for at that ratio.
+QImage DrawIconAtRatio(const Letterhead& letterhead, qreal devicePixelRatio) {
+    QImage icon = DrawIcon(letterhead, PixelSize(letterhead.size, devicePixelRatio));
+    icon.setDevicePixelRatio(devicePixelRatio);
+    return icon;
+}
+
+QImage DrawApplicationIcon(qreal devicePixelRatio) {
+    return DrawIconAtRatio(ApplicationLetter, devicePixelRatio);
+}
+
+QImage DrawTitleBarIcon(qreal devicePixelRatio) {
+    return DrawIconAtRatio(TitleBarLetter, devicePixelRatio);
+}
+
+// The window system asks for both icons when the main window is made.
+const StartPicture LargeLogoPicture{"large-logo", LargeLetterhead.size, DrawLargeLogo};
+const StartPicture ApplicationIconPicture{"application-icon", ApplicationLetter.size,
+                                          DrawApplicationIcon};
+const StartPicture TitleBarIconPicture{"title-bar-icon", TitleBarLetter.size, DrawTitleBarIcon};
+const std::array StartPictureList{LargeLogoPicture, ApplicationIconPicture, TitleBarIconPicture};
+
+// The start picture as the build drew it for the ratio, or else drawn now.
+QImage PrebuiltOrDrawn(const StartPicture& picture, qreal devicePixelRatio) {
+    QImage prebuilt = Prebuilt(picture, devicePixelRatio);
+    return prebuilt.isNull() ? picture.draw(devicePixelRatio) : prebuilt;
+}
+
 // An icon drawn from its letterhead at every size the desktop asks for, so that it is sharp at any
-// scale; it reports the letterhead's designed size as its own.
+// scale, or taken from the pixels the build drew for the sizes of the usual ratios; it reports the
+// letterhead's designed size as its own.
 class LetterheadIconEngine : public QIconEngine {
 public:
-    explicit LetterheadIconEngine(const Letterhead& letterhead) : m_letterhead(letterhead) {}
+    LetterheadIconEngine(const Letterhead& letterhead, const StartPicture* startPicture)
+        : m_letterhead(letterhead), m_startPicture(startPicture) {}
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override {
         painter->save();
@@ -237,31 +295,37 @@ public:
         painter->restore();
     }
 
-    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
-        QImage canvas(size, QImage::Format_ARGB32_Premultiplied);
-        canvas.fill(Qt::transparent);
-        QPainter painter(&canvas);
-        paint(&painter, QRect(QPoint(0, 0), size), mode, state);
-        painter.end();
-        return QPixmap::fromImage(canvas);
+    QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
+        QImage icon = m_startPicture != nullptr ? PrebuiltIcon(*m_startPicture, size) : QImage();
+        if (icon.isNull()) {
+            icon = DrawIcon(m_letterhead, size);
+        }
+        return QPixmap::fromImage(std::move(icon));
     }
 
     QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override { return size; }
 
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override { return {m_letterhead.size}; }
 
-    QIconEngine* clone() const override { return new LetterheadIconEngine(m_letterhead); }
+    QIconEngine* clone() const override {
+        return new LetterheadIconEngine(m_letterhead, m_startPicture);
+    }
 
 private:
+    // The pixels the build drew for a size in pixels, when it is the icon's size at a ratio.
+    static QImage PrebuiltIcon(const StartPicture& picture, QSize size) {
+        const qreal ratio = qreal(size.width()) / picture.size.width();
+        return PixelSize(picture.size, ratio) == size ? Prebuilt(picture, ratio) : QImage();
+    }
+
     const Letterhead& m_letterhead;
+    const StartPicture* m_startPicture;
 };
 
 } // namespace
 
 QImage Canvas(QSize size, const QColor& ground, qreal devicePixelRatio) {
-    const QSize pixels(int(std::ceil(size.width() * devicePixelRatio)),
-                       int(std::ceil(size.height() * devicePixelRatio)));
-    QImage canvas(pixels, QImage::Format_ARGB32_Premultiplied);
+    QImage canvas(PixelSize(size, devicePixelRatio), QImage::Format_ARGB32_Premultiplied);
     canvas.setDevicePixelRatio(devicePixelRatio);
     canvas.fill(ground);
     return canvas;
@@ -276,11 +340,32 @@ void PaintApplicationIcon(QPainter& painter, int side) {
 }
 
 QIcon ApplicationIcon() {
-    return QIcon(new LetterheadIconEngine(ApplicationLetter));
+    return QIcon(new LetterheadIconEngine(ApplicationLetter, &ApplicationIconPicture));
 }
 
 QIcon TitleBarIcon() {
-    return QIcon(new LetterheadIconEngine(TitleBarLetter));
+    return QIcon(new LetterheadIconEngine(TitleBarLetter, &TitleBarIconPicture));
+}
+
+std::span<const StartPicture> StartPictures() {
+    return StartPictureList;
+}
+
+QString PrebuiltName(const StartPicture& picture, qreal devicePixelRatio) {
+    return QStringLiteral("%1@%2x").arg(QLatin1String(picture.name)).arg(devicePixelRatio);
+}
+
+QImage Prebuilt(const StartPicture& picture, qreal devicePixelRatio) {
+    const QByteArray pixels =
+        QResource(PrebuiltFolder + PrebuiltName(picture, devicePixelRatio)).uncompressedData();
+    const QSize size = PixelSize(picture.size, devicePixelRatio);
+    if (pixels.size() != qsizetype(size.width()) * size.height() * qsizetype(sizeof(QRgb))) {
+        return {};
+    }
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    std::memcpy(image.bits(), pixels.constData(), pixels.size());
+    image.setDevicePixelRatio(devicePixelRatio);
+    return image;
 }
 
 QPixmap SmallLogo(qreal devicePixelRatio) {
@@ -289,8 +374,8 @@ QPixmap SmallLogo(qreal devicePixelRatio) {
 }
 
 QPixmap LargeLogo(qreal devicePixelRatio) {
-    return Cached("large-logo", devicePixelRatio,
-                  [](qreal ratio) { return DrawLetterhead(LargeLetterhead, ratio); });
+    return Cached(LargeLogoPicture.name, devicePixelRatio,
+                  [](qreal ratio) { return PrebuiltOrDrawn(LargeLogoPicture, ratio); });
 }
 
 QPixmap TriangleDiagram(qreal devicePixelRatio) {

@@ -20,6 +20,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 
+#include <algorithm>
 #include <optional>
 
 namespace halvorix::uitest {
@@ -254,6 +255,15 @@ QStringList TextsOf(const QWidget* window, const QStringList& names) {
         texts << TextOf(window, name);
     }
     return texts;
+}
+
+const art::StartPicture* StartPictureNamed(const QString& name) {
+    const auto pictures = art::StartPictures();
+    const auto found =
+        std::find_if(pictures.begin(), pictures.end(), [&](const art::StartPicture& picture) {
+            return name == QLatin1String(picture.name);
+        });
+    return found == pictures.end() ? nullptr : &*found;
 }
 
 // The folder stands in for the user's configuration folder, as XDG_CONFIG_HOME names it.

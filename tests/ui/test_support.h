@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ui/application.h"
+#include "ui/art.h"
 
 #include <QApplication>
 #include <QList>
@@ -135,6 +136,9 @@ QStringList TextsOf(const QWidget* window, const QStringList& names);
 // "…" that digits follow, only after every digit before its decimal separator; in exponent
 // notation the exponent is its whole one. A text that is not a number must be shown whole.
 QString MisreadingOf(const QString& shown, const QString& whole);
+
+// The start picture of the name ("large-logo"), or null when there is none.
+const art::StartPicture* StartPictureNamed(const QString& name);
 
 // Qt's offscreen platform unless the caller chose one.
 void UseOffscreenPlatformUnlessSet();

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "tests/ui/test_support.h"
 #include "ui/art.h"
 
 #include <QApplication>
@@ -6,6 +7,8 @@
 #include <QPainter>
 #include <QRect>
 #include <QTest>
+
+#include <algorithm>
 
 namespace art = halvorix::art;
 
@@ -71,6 +74,39 @@ QPixmap TitleBarIconPicture() {
     return art::TitleBarIcon().pixmap(QSize(16, 16));
 }
 
+// A start picture as the program shows it: a label's picture or an icon.
+struct ShownStartPicture {
+    const char* name;
+    const char* tag;
+    QImage (*shown)(qreal devicePixelRatio);
+};
+
+const ShownStartPicture kShownStartPictures[] = {
+    {"large-logo", "large logo", [](qreal ratio) { return art::LargeLogo(ratio).toImage(); }},
+    {"application-icon", "application icon",
+     [](qreal ratio) { return art::ApplicationIcon().pixmap(QSize(32, 32), ratio).toImage(); }},
+    {"title-bar-icon", "title-bar icon",
+     [](qreal ratio) { return art::TitleBarIcon().pixmap(QSize(16, 16), ratio).toImage(); }},
+};
+
+struct StartRatio {
+    const char* percent;
+    qreal ratio;
+    bool prebuilt;
+};
+
+// The ratios of the usual screens, which the build draws the start pictures for, and one more.
+const StartRatio kStartRatios[] = {
+    {"100 %", 1, true}, {"125 %", 1.25, true},  {"150 %", 1.5, true},
+    {"200 %", 2, true}, {"175 %", 1.75, false},
+};
+
+const ShownStartPicture& ShownNamed(const QString& name) {
+    return *std::find_if(
+        std::begin(kShownStartPictures), std::end(kShownStartPictures),
+        [&](const ShownStartPicture& shown) { return name == QLatin1String(shown.name); });
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Tint)
@@ -97,6 +133,38 @@ private slots:
     // The program's own icon and the installed ones come from one drawing.
     void paintedIconMatchesApplicationIcon() {
         QCOMPARE(Pixels(PaintedApplicationIcon(32)), Pixels(ApplicationIconPicture()));
+    }
+
+    void startPictures_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<qreal>("ratio");
+        QTest::addColumn<bool>("prebuilt");
+        QCOMPARE(art::StartPictures().size(), std::size(kShownStartPictures));
+        for (const ShownStartPicture& picture : kShownStartPictures) {
+            for (const StartRatio& ratio : kStartRatios) {
+                QTest::addRow("%s at %s", picture.tag, ratio.percent)
+                    << QString::fromLatin1(picture.name) << ratio.ratio << ratio.prebuilt;
+            }
+        }
+    }
+
+    // The pixels the build drew for a usual ratio are the drawing's, and the program shows the
+    // drawing at any ratio, with its size and ratio.
+    void startPictures() {
+        QFETCH(QString, name);
+        QFETCH(qreal, ratio);
+        QFETCH(bool, prebuilt);
+        const art::StartPicture* picture = halvorix::uitest::StartPictureNamed(name);
+        QVERIFY(picture != nullptr);
+        const QImage drawn = picture->draw(ratio);
+        const QImage held = art::Prebuilt(*picture, ratio);
+        QCOMPARE(!held.isNull(), prebuilt);
+        if (prebuilt) {
+            QCOMPARE(held, drawn);
+        }
+        const QImage shown = ShownNamed(name).shown(ratio);
+        QCOMPARE(shown.convertToFormat(QImage::Format_ARGB32),
+                 drawn.convertToFormat(QImage::Format_ARGB32));
     }
 
     void pictureSizes_data() {

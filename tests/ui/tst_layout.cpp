@@ -22,6 +22,7 @@
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QSet>
+#include <QStyle>
 #include <QStyleOptionGroupBox>
 #include <QTabBar>
 #include <QTabWidget>
@@ -139,6 +140,7 @@ private slots:
     void pictures_data();
     void pictures();
     void triangleDiagramPainted();
+    void welcomeLogoShowsItsDrawing();
     void alignment_data();
     void alignment();
     void lists_data();
@@ -566,6 +568,20 @@ void TestLayout::triangleDiagramPainted() {
     const QImage painted = picture->grab().toImage().copy(QRect(QPoint(0, 0), diagram.size()));
     QCOMPARE(painted.convertToFormat(QImage::Format_ARGB32),
              diagram.convertToFormat(QImage::Format_ARGB32));
+}
+
+// The Welcome page shows the large logo pixel for pixel as it is drawn, whether the program holds
+// its pixels for the screen's ratio or draws it.
+void TestLayout::welcomeLogoShowsItsDrawing() {
+    auto* logo = Find<QLabel>(halvorix::ui::MainForm, "Image1");
+    const ShownOnScreen shown(logo);
+    const halvorix::art::StartPicture* picture = StartPictureNamed("large-logo");
+    QVERIFY(picture != nullptr);
+    const QImage drawn = picture->draw(logo->devicePixelRatioF());
+    const QRect place =
+        QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, picture->size, logo->contentsRect());
+    QCOMPARE(logo->grab(place).toImage().convertToFormat(QImage::Format_ARGB32),
+             drawn.convertToFormat(QImage::Format_ARGB32));
 }
 
 void TestLayout::alignment_data() {
