@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Takes pictures of the running desktop program for the README: every notebook page, one page
 # with results in radians and in degrees, the ambiguous case drawn, the donation window and the
-# About window, and one page at 200 % scale. The program runs on its own virtual X display
+# About window, one page at 200 % scale, and the Working window beside the main window. The program runs on its own virtual X display
 # (Xvfb) with no window manager, so each picture shows a window's client area with its menu bar
 # but without a title bar. Needs the Debian packages xvfb, x11-utils, xdotool and
 # imagemagick, and the program built by ./run.sh (or the build folder given as the argument).
@@ -130,9 +130,9 @@ shoot "$main" "ambiguious-case-drawn"
 click "$main" 236 $((menu_bar + 364))
 shoot "$(window_id "Please Register")" donation
 
-# Help is the third menu, after File and Angles.
-click "$main" 101 9
-click "$main" 121 28
+# Help is the last menu: from File, the arrow keys step to it, and Enter chooses its first item.
+click "$main" 20 9
+xdotool key Left Return
 shoot "$(window_id "About this software...")" about
 
 # The Ambiguious Case page at 200 % scale: its logo and diagram are drawn at that scale.
@@ -146,3 +146,39 @@ click "$main" 40 $((menu_bar + 20))
 xdotool key Right Right
 sleep 0.3
 shoot "$main" "page-ambiguious-case-200"
+
+# The Working window beside the main window, at 100 %: opened by View > Working's key, F9, then
+# 3, 4, 5 and the ambiguous case of 30°, 10 and 6 in degrees (kept from the first run), each
+# computed by Enter in its last box. The picture is the part of the screen the two windows cover.
+kill "$program_pid"
+wait "$program_pid" 2>/dev/null || true
+"$program" &
+program_pid=$!
+main=$(window_id "Halvorix Version 3.0")
+menu_bar=$(($(xwininfo -id "$main" | awk '/Height:/ {print $2}') - 381))
+click "$main" 20 $((menu_bar + 10))
+xdotool key F9
+working=$(window_id "Working")
+xdotool key Right
+sleep 0.3
+type_into 96 $((menu_bar + 74)) 3
+type_into 96 $((menu_bar + 106)) 4
+type_into 96 $((menu_bar + 138)) 5
+xdotool key Return
+click "$main" 180 $((menu_bar + 10))
+type_into 376 $((menu_bar + 114)) 30
+type_into 376 $((menu_bar + 146)) 10
+type_into 376 $((menu_bar + 178)) 6
+xdotool key Return
+sleep 0.3
+# The corners of the two windows on the screen, "left top right bottom" for each.
+corners() {
+    xwininfo -id "$1" | awk '/Absolute upper-left X:/ {x = $4} /Absolute upper-left Y:/ {y = $4}
+        /Width:/ {w = $2} /Height:/ {h = $2} END {print x, y, x + w, y + h}'
+}
+read -r left top right bottom < <({ corners "$main"; corners "$working"; } | awk '
+    NR == 1 || $1 < l {l = $1} NR == 1 || $2 < t {t = $2}
+    NR == 1 || $3 > r {r = $3} NR == 1 || $4 > b {b = $4} END {print l, t, r, b}')
+import -window root -crop "$((right - left))x$((bottom - top))+$left+$top" \
+    "$pictures/working-beside-main.png"
+echo "$pictures/working-beside-main.png"

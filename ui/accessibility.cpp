@@ -5,6 +5,7 @@
 #include "ui/degrees_hint.h"
 #include "ui/regform.h"
 #include "ui/result_label.h"
+#include "ui/working_window.h"
 
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
@@ -102,6 +103,9 @@ private:
 QAccessibleInterface* ProgramAccessible(const QString& className, QObject* object) {
     if (className == QLatin1String(TRegForm::staticMetaObject.className())) {
         return new QAccessibleWidget(static_cast<TRegForm*>(object), QAccessible::Window);
+    }
+    if (className == QLatin1String(WorkingWindow::staticMetaObject.className())) {
+        return new QAccessibleWidget(static_cast<WorkingWindow*>(object), QAccessible::Window);
     }
     if (className == QLatin1String(ResultLabel::staticMetaObject.className())) {
         return new ResultLabelAccessible(static_cast<ResultLabel*>(object));

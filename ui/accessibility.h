@@ -4,8 +4,8 @@
 namespace halvorix::ui {
 
 // How assistive technology meets the program's own widgets where Qt's defaults do not fit:
-// - the donation window is a window, as the main window and the About window are, not a plain
-//   pane;
+// - the donation window and the Working window are windows, as the main window and the About
+//   window are, not plain panes;
 // - a result label is named by its whole current text, even while it is empty, and never by the
 //   caption of the group it stands in; its description says what the result is;
 // - the picture of the ambiguous case is a graphic, as a picture label is;

@@ -27,8 +27,10 @@
 #include <QStyleOptionComboBox>
 
 #include <algorithm>
+#include <exception>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <variant>
 
@@ -38,6 +40,12 @@ namespace {
 
 // The page that "Use The Ambigious Case" leads to, found by its caption.
 constexpr char kAmbiguousCaseCaption[] = "Ambiguious Case";
+
+// A working's heading: the page's caption, this, the group's name, and the angle unit where the
+// calculator reads or shows angles.
+constexpr char16_t kHeadingSeparator[] = u" › ";
+constexpr char kInDegrees[] = " (degrees)";
+constexpr char kInRadians[] = " (radians)";
 
 std::string TextOf(const QLineEdit* box) {
     return box->text().toStdString();
@@ -57,6 +65,47 @@ BoxTexts TextsOf(const QList<const QLineEdit*>& boxes) {
 
 QString Shown(const std::string& text) {
     return QString::fromStdString(text);
+}
+
+// What a calculation gave, and the number of its entry in the working.
+template <typename Outcome> struct Recorded {
+    Outcome outcome;
+    qsizetype entry;
+};
+
+// An entry's lines: the working as the calculation core recorded it.
+QStringList CoreLines(const Working& working) {
+    QStringList lines;
+    for (const std::string& line : halvorix::WorkingLines(working)) {
+        lines << Shown(line);
+    }
+    return lines;
+}
+
+// Until the triangle solvers record their working, an entry of theirs shows each input as typed,
+// named as its box is, then each result, named as its label describes it, or the notice, or the
+// failure.
+QStringList TypedWorking(const QList<const QLineEdit*>& boxes, const BoxTexts& texts,
+                         const QList<ResultLabel*>& labels, const Working& working,
+                         const ResultTexts* outcome) {
+    if (!working.inputs.empty() || !working.steps.empty()) {
+        return CoreLines(working);
+    }
+    QStringList lines;
+    for (qsizetype index = 0; index < boxes.size(); ++index) {
+        lines << boxes[index]->accessibleName() + QStringLiteral(" = ") + Shown(texts[index]);
+    }
+    if (outcome == nullptr) {
+        return lines << Shown(working.failure);
+    }
+    if (const Notice* notice = std::get_if<Notice>(outcome)) {
+        return lines << Shown(notice->text);
+    }
+    const QStringList& results = std::get<QStringList>(*outcome);
+    for (qsizetype index = 0; index < labels.size(); ++index) {
+        lines << labels[index]->accessibleDescription() + QStringLiteral(" = ") + results[index];
+    }
+    return lines;
 }
 
 ResultTexts ResultsOf(const TextPairOrNotice& outcome) {
@@ -91,12 +140,23 @@ void ShowResultsOrDesignedTexts(const ResultTexts& outcome, const QList<ResultLa
     }
 }
 
+// A result and the entry of the working it came with.
+void ShowResultOf(ResultLabel* label, const std::string& result, qsizetype entry) {
+    label->ShowResult(Shown(result));
+    label->KeepWorkingEntry(entry);
+}
+
 // The outcome of a calculator whose notice says that there is no result: the labels change
-// before the notice comes up.
-void DeliverResults(const ResultTexts& outcome, const QList<ResultLabel*>& labels) {
+// before the notice comes up. Results keep the entry of the working they came with.
+void DeliverResults(const ResultTexts& outcome, const QList<ResultLabel*>& labels,
+                    qsizetype entry) {
     ShowResultsOrDesignedTexts(outcome, labels);
     if (const Notice* notice = std::get_if<Notice>(&outcome)) {
         ShowNotice(*notice);
+        return;
+    }
+    for (ResultLabel* label : labels) {
+        label->KeepWorkingEntry(entry);
     }
 }
 
@@ -169,6 +229,16 @@ void StepPage(QTabWidget* notebook, bool forward) {
     QCoreApplication::sendEvent(notebook, &step);
 }
 
+// The caption of the notebook's page that holds the control.
+QString PageCaptionOf(const QTabWidget* notebook, const QWidget* control) {
+    for (int index = 0; index < notebook->count(); ++index) {
+        if (notebook->widget(index)->isAncestorOf(control)) {
+            return notebook->tabText(index);
+        }
+    }
+    return QString();
+}
+
 // Shows a window without making it modal; a window already shown comes to the front.
 void ShowModeless(QWidget* window) {
     window->show();
@@ -192,9 +262,11 @@ TMainForm::TMainForm() {
     }
     m_heartLine.emplace(ui.LowLabel, ui.Label20, ui.HighLabel);
     m_degreesHint = new DegreesHint(ui.ClientArea);
+    m_working = new WorkingView(this, AddViewMenu(ui.MainMenu1, ui.Help1));
     MakeAngleCalculators();
     ShowKeptAngleUnit();
     ConnectHandlers();
+    ConnectShowWorking();
     MakeEnterCompute();
 }
 
@@ -243,6 +315,15 @@ void TMainForm::ConnectHandlers() {
     }
 }
 
+// "Show Working" of a result opens the Working window at the result's entry.
+void TMainForm::ConnectShowWorking() {
+    for (ResultLabel* result : findChildren<ResultLabel*>()) {
+        connect(result, &ResultLabel::WorkingAsked, this, [this](qsizetype entry) {
+            RunGuarded([this, entry] { m_working->ShowEntry(entry); });
+        });
+    }
+}
+
 void TMainForm::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LocaleChange) {
         UseDecimalSeparatorOf(locale());
@@ -254,6 +335,62 @@ void TMainForm::changeEvent(QEvent* event) {
 void TMainForm::closeEvent(QCloseEvent* event) {
     event->accept();
     QCoreApplication::quit();
+}
+
+// Each calculator's group as the heading of its working names it, after the page's caption,
+// and whether the calculator reads or shows angles.
+QString TMainForm::WorkingHeading(const QAbstractButton* button) const {
+    struct Group {
+        const QAbstractButton* button;
+        const char* name;
+        bool angles;
+    };
+    const Group groups[] = {
+        {ui.CalcButton, "Angle from three sides", true},
+        {ui.SSAButton, "Side from an angle and two sides", true},
+        {ui.Button4, "Area from an angle and two sides", true},
+        {ui.Button6, "Possible third sides", true},
+        {ui.QuadButton, "Roots of a quadratic", false},
+        {ui.DistCalc, "Distance between two points", false},
+        {ui.Button7, "Greatest common factor", false},
+        {ui.ArCalcButton, "Term at a position", false},
+        {ui.SeqCalcButton, "Step from two terms", false},
+        {ui.Button9, "Range from the resting rate and age", false},
+    };
+    const Group& group = *std::ranges::find(groups, button, &Group::button);
+    QString heading = PageCaptionOf(ui.TabbedNotebook1, button) +
+                      QString::fromUtf16(kHeadingSeparator) + QString::fromLatin1(group.name);
+    if (group.angles) {
+        heading += QString::fromLatin1(m_angleUnit == AngleUnit::Degrees ? kInDegrees : kInRadians);
+    }
+    return heading;
+}
+
+// Runs a calculation with a Working and adds the working to the run's as one entry under the
+// button's heading, in the lines linesOf makes of it: on a failure too, before the failure goes
+// on to the error box. Gives the outcome and the entry's number.
+template <typename Calculation, typename Lines>
+auto TMainForm::RunRecorded(const QAbstractButton* button, Calculation&& calculation,
+                            Lines&& linesOf) {
+    using Outcome = std::decay_t<std::invoke_result_t<Calculation&, Working*>>;
+    const QString heading = WorkingHeading(button);
+    Working working;
+    try {
+        Outcome outcome = calculation(&working);
+        const qsizetype entry = m_working->Add({heading, linesOf(working, &outcome)});
+        return Recorded<Outcome>{std::move(outcome), entry};
+    } catch (const std::exception& failure) {
+        working.failure = FailureMessage(failure);
+        m_working->Add({heading, linesOf(working, static_cast<const Outcome*>(nullptr))});
+        throw;
+    }
+}
+
+// The entry holds the working as the core recorded it.
+template <typename Calculation>
+auto TMainForm::RunRecorded(const QAbstractButton* button, Calculation&& calculation) {
+    return RunRecorded(button, std::forward<Calculation>(calculation),
+                       [](const Working& working, const auto*) { return CoreLines(working); });
 }
 
 void TMainForm::CalcButtonClick() {
@@ -280,39 +417,58 @@ void TMainForm::Button6Click() {
 }
 
 void TMainForm::QuadButtonClick() {
-    DeliverResults(ResultsOf(SolveQuadratic(TextOf(ui.EditA), TextOf(ui.EditB), TextOf(ui.EditC))),
-                   {ui.Sol1, ui.Sol2});
+    const auto roots = RunRecorded(ui.QuadButton, [this](Working* working) {
+        return ResultsOf(
+            SolveQuadratic(TextOf(ui.EditA), TextOf(ui.EditB), TextOf(ui.EditC), working));
+    });
+    DeliverResults(roots.outcome, {ui.Sol1, ui.Sol2}, roots.entry);
 }
 
 void TMainForm::DistCalcClick() {
-    const std::string distance =
-        PointDistance(TextOf(ui.EditX1), TextOf(ui.EditY1), TextOf(ui.EditX2), TextOf(ui.EditY2));
-    ui.AnsLabel->ShowResult(Shown(distance));
+    const auto distance = RunRecorded(ui.DistCalc, [this](Working* working) {
+        return PointDistance(TextOf(ui.EditX1), TextOf(ui.EditY1), TextOf(ui.EditX2),
+                             TextOf(ui.EditY2), working);
+    });
+    ShowResultOf(ui.AnsLabel, distance.outcome, distance.entry);
 }
 
 void TMainForm::Button7Click() {
-    const std::string factor = GreatestCommonFactor(TextOf(ui.Edit10), TextOf(ui.Edit11));
-    ui.Label15->ShowResult(Shown(factor));
+    const auto factor = RunRecorded(ui.Button7, [this](Working* working) {
+        return GreatestCommonFactor(TextOf(ui.Edit10), TextOf(ui.Edit11), working);
+    });
+    ShowResultOf(ui.Label15, factor.outcome, factor.entry);
 }
 
 void TMainForm::ArCalcButtonClick() {
-    Deliver(NthTerm(TextOf(ui.Edit12), TextOf(ui.Edit13), TextOf(ui.Edit14), TextOf(ui.Select1)),
-            [this](const std::string& term) { ui.Label21->ShowResult(Shown(term)); });
+    const auto term = RunRecorded(ui.ArCalcButton, [this](Working* working) {
+        return NthTerm(TextOf(ui.Edit12), TextOf(ui.Edit13), TextOf(ui.Edit14), TextOf(ui.Select1),
+                       working);
+    });
+    Deliver(term.outcome, [this, entry = term.entry](const std::string& text) {
+        ShowResultOf(ui.Label21, text, entry);
+    });
 }
 
 // The step lands in the left calculator's "Step" box as well, ready for a term.
 void TMainForm::SeqCalcButtonClick() {
-    Deliver(SequenceStep(TextOf(ui.Select2), TextOf(ui.Edit15), TextOf(ui.Edit16)),
-            [this](const std::string& step) {
-                ui.Edit14->setText(Shown(step));
-                ui.Label23->ShowResult(Shown(step));
-            });
+    const auto step = RunRecorded(ui.SeqCalcButton, [this](Working* working) {
+        return SequenceStep(TextOf(ui.Select2), TextOf(ui.Edit15), TextOf(ui.Edit16), working);
+    });
+    Deliver(step.outcome, [this, entry = step.entry](const std::string& text) {
+        ui.Edit14->setText(Shown(text));
+        ShowResultOf(ui.Label23, text, entry);
+    });
 }
 
 // The line reads the low end, "to", the high end; the core gives the high end first.
 void TMainForm::Button9Click() {
-    const TextPair range = TargetHeartRange(TextOf(ui.RHREdit), TextOf(ui.AgeEdit));
-    m_heartLine->Show(Shown(range.second), Shown(range.first));
+    const auto range = RunRecorded(ui.Button9, [this](Working* working) {
+        return TargetHeartRange(TextOf(ui.RHREdit), TextOf(ui.AgeEdit), working);
+    });
+    m_heartLine->Show(Shown(range.outcome.second), Shown(range.outcome.first));
+    for (ResultLabel* end : {ui.LowLabel, ui.HighLabel}) {
+        end->KeepWorkingEntry(range.entry);
+    }
 }
 
 void TMainForm::NextPageKey() {
@@ -381,7 +537,7 @@ void TMainForm::MakeAngleCalculators() {
          {ui.Edit1, ui.Edit2, ui.Edit3},
          {ui.Label2},
          nullptr,
-         [this](const BoxTexts& texts) -> ResultTexts {
+         [this](const BoxTexts& texts, [[maybe_unused]] Working* working) -> ResultTexts {
              const std::string angle = AngleFromSides(texts[0], texts[1], texts[2], m_angleUnit);
              return QStringList{Shown(angle)};
          }},
@@ -389,7 +545,7 @@ void TMainForm::MakeAngleCalculators() {
          {ui.EditAng, ui.EditSide1, ui.EditSide2},
          {ui.Label1},
          nullptr,
-         [this](const BoxTexts& texts) -> ResultTexts {
+         [this](const BoxTexts& texts, [[maybe_unused]] Working* working) -> ResultTexts {
              return QStringList{
                  Shown(SideFromSidesAndAngle(texts[0], texts[1], texts[2], m_angleUnit))};
          }},
@@ -397,7 +553,7 @@ void TMainForm::MakeAngleCalculators() {
          {ui.Edit4, ui.Edit5, ui.Edit6},
          {ui.Label9},
          nullptr,
-         [this](const BoxTexts& texts) -> ResultTexts {
+         [this](const BoxTexts& texts, [[maybe_unused]] Working* working) -> ResultTexts {
              return QStringList{
                  Shown(AreaFromSidesAndAngle(texts[0], texts[1], texts[2], m_angleUnit))};
          }},
@@ -405,7 +561,7 @@ void TMainForm::MakeAngleCalculators() {
          {ui.Edit7, ui.Edit8, ui.Edit9},
          {ui.AngLabel1, ui.AngLabel2},
          ui.Image5,
-         [this](const BoxTexts& texts) {
+         [this](const BoxTexts& texts, [[maybe_unused]] Working* working) {
              const AmbiguousCase solved =
                  SolveAmbiguousCase(texts[0], texts[1], texts[2], m_angleUnit);
              ui.Image5->Show(solved, m_angleUnit);
@@ -424,9 +580,14 @@ TMainForm::AngleCalculator& TMainForm::AngleCalculatorOf(const QAbstractButton* 
 void TMainForm::CalculateAngles(const QAbstractButton* button) {
     AngleCalculator& calculator = AngleCalculatorOf(button);
     const BoxTexts texts = TextsOf(calculator.boxes);
-    const ResultTexts outcome = calculator.calculate(texts);
+    const auto angles = RunRecorded(
+        button,
+        [&calculator, &texts](Working* working) { return calculator.calculate(texts, working); },
+        [&calculator, &texts](const Working& working, const ResultTexts* outcome) {
+            return TypedWorking(calculator.boxes, texts, calculator.results, working, outcome);
+        });
     calculator.resultsFrom = texts;
-    DeliverResults(outcome, calculator.results);
+    DeliverResults(angles.outcome, calculator.results, angles.entry);
 }
 
 // After a change of unit each result is calculated again, without any box, where its boxes still
@@ -440,7 +601,8 @@ void TMainForm::CalculateAnglesAgain() {
         std::optional<ResultTexts> outcome;
         const bool calculated = *calculator.resultsFrom == TextsOf(calculator.boxes) &&
                                 RunWithoutBoxes([&calculator, &outcome] {
-                                    outcome = calculator.calculate(*calculator.resultsFrom);
+                                    outcome =
+                                        calculator.calculate(*calculator.resultsFrom, nullptr);
                                 });
         if (calculated) {
             ShowResultsOrDesignedTexts(*outcome, calculator.results);

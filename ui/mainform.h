@@ -3,8 +3,10 @@
 
 #include "core/numeric.h"
 #include "core/outcome.h"
+#include "core/working.h"
 #include "ui/degrees_hint.h"
 #include "ui/result_label.h"
+#include "ui/working_view.h"
 #include "ui_mainform.h"
 
 #include <QList>
@@ -26,7 +28,8 @@ using ResultTexts = std::variant<QStringList, Notice>;
 
 // The main window: the notebook of six pages, the two buttons under it and the menu bar. Each
 // calculator button's handler reads its boxes, calls one operation of the calculation core and
-// writes the returned texts, or shows the returned notice.
+// writes the returned texts, or shows the returned notice. Each calculation adds its working to
+// the working of the run, which the View menu shows.
 class TMainForm : public QMainWindow {
     Q_OBJECT
 
@@ -76,13 +79,15 @@ private:
         QList<ResultLabel*> results;
         // The picture that shows the calculation as well, if any.
         AmbiguousCasePicture* picture;
-        // The outcome for the box texts in the chosen unit.
-        std::function<ResultTexts(const BoxTexts&)> calculate;
+        // The outcome for the box texts in the chosen unit, its working recorded in the Working
+        // when there is one.
+        std::function<ResultTexts(const BoxTexts&, Working*)> calculate;
         // None while the results show their designed texts.
         std::optional<BoxTexts> resultsFrom = std::nullopt;
     };
 
     void ConnectHandlers();
+    void ConnectShowWorking();
     void MakeEnterCompute();
     void MakeAngleCalculators();
     void ShowKeptAngleUnit();
@@ -92,6 +97,11 @@ private:
     void CalculateAngles(const QAbstractButton* button);
     void CalculateAnglesAgain();
     void ShowDesignedResults(AngleCalculator& calculator);
+    QString WorkingHeading(const QAbstractButton* button) const;
+    template <typename Calculation, typename Lines>
+    auto RunRecorded(const QAbstractButton* button, Calculation&& calculation, Lines&& linesOf);
+    template <typename Calculation>
+    auto RunRecorded(const QAbstractButton* button, Calculation&& calculation);
 
     Ui::TMainForm ui;
     // The unit the triangle pages read and show angles in.
@@ -101,6 +111,8 @@ private:
     // Made once the form has its designed sizes.
     std::optional<ResultLine> m_heartLine;
     std::vector<AngleCalculator> m_angleCalculators;
+    // The working of the run and its window; owned by the form.
+    WorkingView* m_working = nullptr;
 };
 
 } // namespace halvorix::ui

@@ -27,12 +27,6 @@ void ShowMessageBox(QMessageBox::Icon icon, const QString& caption, const QStrin
     box.exec();
 }
 
-// The whole message: a failure of the core keeps every byte of the text it quotes.
-std::string MessageOf(const std::exception& failure) {
-    const auto* calculationFailure = dynamic_cast<const Exception*>(&failure);
-    return calculationFailure != nullptr ? calculationFailure->message() : failure.what();
-}
-
 // Unicode's directional formatting characters: the marks, the embeddings and overrides with the
 // character that ends them, and the isolates with the one that closes them.
 bool IsDirectionalFormatting(QChar character) {
@@ -47,7 +41,7 @@ bool IsDirectionalFormatting(QChar character) {
 // of them, a right-to-left override or a closing isolate for one, can reorder the rest of the
 // message. The failure's own message keeps them.
 QString BoxText(const std::exception& failure) {
-    const std::string message = MessageOf(failure) + '.';
+    const std::string message = FailureMessage(failure) + '.';
     const auto* conversion = dynamic_cast<const EConvertError*>(&failure);
     if (conversion == nullptr) {
         return QString::fromStdString(message);
@@ -94,6 +88,11 @@ void ShowSettingsNotKept(QWidget* window, const QString& fileName) {
     box->setTextFormat(Qt::PlainText);
     box->setWindowModality(Qt::NonModal);
     box->show();
+}
+
+std::string FailureMessage(const std::exception& failure) {
+    const auto* calculationFailure = dynamic_cast<const Exception*>(&failure);
+    return calculationFailure != nullptr ? calculationFailure->message() : failure.what();
 }
 
 } // namespace halvorix::ui

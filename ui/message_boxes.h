@@ -34,4 +34,8 @@ void ShowMathError(const std::string& report);
 // window lives.
 void ShowSettingsNotKept(QWidget* window, const QString& fileName);
 
+// The whole message of a failure, as the error box shows it before its period: a failure of the
+// core keeps every byte of the text it quotes.
+std::string FailureMessage(const std::exception& failure);
+
 } // namespace halvorix::ui

@@ -49,10 +49,15 @@ QChar ResultSeparator() {
 
 } // namespace
 
-ResultLabel::ResultLabel(QWidget* parent) : QLabel(parent) {
+ResultLabel::ResultLabel(QWidget* parent)
+    : QLabel(parent), m_showWorking(new QAction(QStringLiteral("Show Working"), this)) {
     auto* copy = new QAction(QStringLiteral("Copy"), this);
     connect(copy, &QAction::triggered, this, [this] { RunGuarded([this] { CopyWholeText(); }); });
     addAction(copy);
+    m_showWorking->setEnabled(false);
+    connect(m_showWorking, &QAction::triggered, this,
+            [this] { emit WorkingAsked(*m_workingEntry); });
+    addAction(m_showWorking);
     setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
@@ -93,6 +98,13 @@ void ResultLabel::KeepDesignedText() {
 // A designed text is shown whole, as the form shows it.
 void ResultLabel::ShowDesignedText() {
     ShowResult(m_designedText, m_designedText, kUnstretched);
+    m_workingEntry.reset();
+    m_showWorking->setEnabled(false);
+}
+
+void ResultLabel::KeepWorkingEntry(qsizetype entry) {
+    m_workingEntry = entry;
+    m_showWorking->setEnabled(true);
 }
 
 QString ResultLabel::shownText() const {

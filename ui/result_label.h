@@ -7,6 +7,10 @@
 #include <QLabel>
 #include <QString>
 
+#include <optional>
+
+class QAction;
+
 namespace halvorix::ui {
 
 // A label that shows a calculator's result. It keeps its designed place, font and colour and sizes
@@ -17,6 +21,8 @@ namespace halvorix::ui {
 // accessible name (Qt names a label by its text), the accessibility event of a new result and its
 // "Copy" menu item always use the whole text. A shown tool tip follows a new result. The shown
 // form belongs to the text it was made for: a text written by QLabel's own setters shows as it is.
+// Beside "Copy" its menu has "Show Working", which asks for the working of the result it shows;
+// it is off while the label has no result.
 class ResultLabel : public QLabel {
     Q_OBJECT
 
@@ -32,8 +38,10 @@ public:
 
     // Keeps the text the form gave the label, to show again when there is no result.
     void KeepDesignedText();
-    // Shows the designed text again, as before the first result.
+    // Shows the designed text again, as before the first result; there is no working to show.
     void ShowDesignedText();
+    // The number of the working's entry of the result the label shows now.
+    void KeepWorkingEntry(qsizetype entry);
 
     // What the label shows: the whole text, or a shortened form of it.
     QString shownText() const;
@@ -47,6 +55,10 @@ public:
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+
+signals:
+    // "Show Working" was chosen: the entry of the result shown.
+    void WorkingAsked(qsizetype entry);
 
 protected:
     bool event(QEvent* event) override;
@@ -69,6 +81,8 @@ private:
 
     ShownForm m_form;
     QString m_designedText;
+    QAction* m_showWorking;
+    std::optional<qsizetype> m_workingEntry;
 };
 
 // The heart range's line, the low end, "to" and the high end, each after the other. The parts

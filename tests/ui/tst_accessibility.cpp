@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader hears, tried over the real accessibility bus: a new result is announced
 // with the whole result as the label's name, a new picture of the ambiguous case with its
-// description, and the degrees hint as a notification and in the result's description.
+// description, and the degrees hint as a notification and in the result's description; the
+// Working window is one of the program's windows, and its text reads the working.
 #include "tests/ui/test_support.h"
 #include "ui/forms.h"
 #include "ui/mainform.h"
 #include "ui/result_label.h"
 
 #include <QAccessible>
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
@@ -77,6 +79,32 @@ QStringList TextsWithin(const QAccessibleInterface* control) {
     return texts;
 }
 
+// The program's top-level window with the accessible name, as the application lists its windows.
+QAccessibleInterface* WindowNamed(const QString& name) {
+    const QAccessibleInterface* application = QAccessible::queryAccessibleInterface(qApp);
+    for (int index = 0; index < application->childCount(); ++index) {
+        QAccessibleInterface* window = application->child(index);
+        if (window->text(QAccessible::Name) == name) {
+            return window;
+        }
+    }
+    return nullptr;
+}
+
+// The first part of the role within the interface, depth first.
+QAccessibleInterface* PartOfRole(const QAccessibleInterface* within, QAccessible::Role role) {
+    for (int index = 0; index < within->childCount(); ++index) {
+        QAccessibleInterface* part = within->child(index);
+        if (part->role() == role) {
+            return part;
+        }
+        if (QAccessibleInterface* inner = PartOfRole(part, role)) {
+            return inner;
+        }
+    }
+    return nullptr;
+}
+
 } // namespace
 
 class TestAccessibility : public ProgramWindowsTest {
@@ -88,6 +116,8 @@ private slots:
     void newResultIsAnnounced();
     void degreesHintIsAnnounced();
     void choiceNotKeptIsAnnounced();
+    void workingWindowReadsTheWorking_data();
+    void workingWindowReadsTheWorking();
 };
 
 void TestAccessibility::initTestCase() {
@@ -180,6 +210,46 @@ void TestAccessibility::choiceNotKeptIsAnnounced() {
     QVERIFY(box != nullptr);
     Click(box->button(QMessageBox::Ok));
     QVERIFY(QDir(TemporarySettings::FileName()).removeRecursively());
+}
+
+void TestAccessibility::workingWindowReadsTheWorking_data() {
+    QTest::addColumn<QStringList>("inputs");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QStringList>("read");
+    QTest::newRow("the angle across from 3 in sides 3, 4, 5")
+        << QStringList{"Edit1", "3", "Edit2", "4", "Edit3", "5"} << "CalcButton"
+        << QStringList{"Triangle Trig › Angle from three sides (radians)", "0.643501102924347"};
+    QTest::newRow("the roots of x² − 3x + 2")
+        << QStringList{"EditA", "1", "EditB", "-3", "EditC", "2"} << "QuadButton"
+        << QStringList{"Aglebra › Roots of a quadratic",
+                       "D = B² − 4AC = (-3)² − 4 × 1 × 2 = 9 − 8 = 1",
+                       "x₁ = (−B + √D) / (2A) = (−(-3) + 1) / (2 × 1) = 4 / 2 = 2"};
+}
+
+// Opened from the View menu, the Working window is one of the program's windows, named
+// "Working", and its text holds the working of the calculation just made.
+void TestAccessibility::workingWindowReadsTheWorking() {
+    QFETCH(QStringList, inputs);
+    QFETCH(QString, button);
+    QFETCH(QStringList, read);
+    ChooseMenuItem(MainForm, "Angles1", "Radians1");
+    if (!Find<QAction>(MainForm, "Working1")->isChecked()) {
+        ChooseMenuItem(MainForm, "View1", "Working1");
+    }
+    auto* calculate = Find<QPushButton>(MainForm, button);
+    ShowPageOf(calculate);
+    TypeAll(inputs);
+    Click(calculate);
+
+    const QAccessibleInterface* window = WindowNamed(QStringLiteral("Working"));
+    QVERIFY(window != nullptr);
+    QCOMPARE(window->role(), QAccessible::Window);
+    QAccessibleInterface* text = PartOfRole(window, QAccessible::EditableText);
+    QVERIFY(text != nullptr && text->textInterface() != nullptr);
+    const QString shown = text->textInterface()->text(0, text->textInterface()->characterCount());
+    for (const QString& line : read) {
+        QVERIFY2(shown.contains(line), qPrintable(line));
+    }
 }
 
 HALVORIX_UI_TEST_MAIN(TestAccessibility)

@@ -7,19 +7,26 @@
 #include "ui/forms.h"
 #include "ui/mainform.h"
 #include "ui/result_label.h"
+#include "ui/working_log.h"
+#include "ui/working_view.h"
+#include "ui/working_window.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAction>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTabWidget>
+#include <QTextDocumentFragment>
 #include <QTextLayout>
 #include <QToolTip>
 
@@ -27,6 +34,7 @@
 #include <limits>
 
 using halvorix::ui::MainForm;
+using halvorix::ui::WorkingEntry;
 using namespace halvorix::uitest;
 
 // Writes a text into a label through one of QLabel's own setters.
@@ -92,7 +100,7 @@ int DesignedGap(const QLabel* lineLabel, int left, const QString& designedText, 
 
 // A result label shows a form of the whole result that reads as it, sized to that form, and keeps
 // the whole text as its text, its tool tip when shortened, its accessible name and what "Copy"
-// copies.
+// copies; "Show Working" follows "Copy".
 void VerifyShowsResult(halvorix::ui::ResultLabel* result, const QString& whole) {
     QCOMPARE(result->text(), whole);
     const QString shown = result->shownText();
@@ -101,9 +109,11 @@ void VerifyShowsResult(halvorix::ui::ResultLabel* result, const QString& whole) 
     QCOMPARE(result->size(), result->sizeHint());
     QCOMPARE(QAccessible::queryAccessibleInterface(result)->text(QAccessible::Name), whole);
     QCOMPARE(result->contextMenuPolicy(), Qt::ActionsContextMenu);
-    QCOMPARE(result->actions().size(), 1);
+    QCOMPARE(result->actions().size(), 2);
     QAction* copy = result->actions().constFirst();
     QCOMPARE(copy->text(), QStringLiteral("Copy"));
+    QCOMPARE(result->actions().constLast()->text(), QStringLiteral("Show Working"));
+    QVERIFY(result->actions().constLast()->isEnabled());
     QGuiApplication::clipboard()->clear();
     copy->trigger();
     QCOMPARE(QGuiApplication::clipboard()->text(), whole);
@@ -242,6 +252,58 @@ void PressKeys(const QList<int>& keys) {
     }
 }
 
+// The working of the run, as the main window keeps it.
+const halvorix::ui::WorkingView* WorkingOfTheRun() {
+    const auto* view = MainForm->findChild<halvorix::ui::WorkingView*>();
+    if (view == nullptr) {
+        qFatal("the main window keeps no working");
+    }
+    return view;
+}
+
+const QList<WorkingEntry>& Entries() {
+    return WorkingOfTheRun()->log().entries();
+}
+
+// The working lines that the golden working file, which the probe checks, holds for the first
+// case with these fields.
+QStringList ProbeWorking(const QStringList& probeCase) {
+    QFile cases(QStringLiteral(HALVORIX_WORKING_CASES));
+    if (!cases.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        qFatal("cannot read %s", HALVORIX_WORKING_CASES);
+    }
+    const QStringList lines = QString::fromUtf8(cases.readAll()).split(QLatin1Char('\n'));
+    const qsizetype at = lines.indexOf(probeCase.join(QLatin1Char('\t')));
+    if (at < 0) {
+        qFatal("no case %s", qPrintable(probeCase.join(QLatin1Char(' '))));
+    }
+    const QString workingLine = QStringLiteral(">\tworking\t");
+    QStringList working;
+    for (qsizetype line = at + 1; line < lines.size() && lines[line].startsWith(workingLine);
+         ++line) {
+        working << lines[line].mid(workingLine.size());
+    }
+    return working;
+}
+
+// How many entries the working held each time a message box came up, while it lives.
+class EntriesAtEachBox : public QObject {
+public:
+    EntriesAtEachBox() { qApp->installEventFilter(this); }
+    const QList<qsizetype>& counts() const { return m_counts; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && qobject_cast<QMessageBox*>(watched) != nullptr) {
+            m_counts << Entries().size();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QList<qsizetype> m_counts;
+};
+
 // Presses a button as assistive technology does, with no key or mouse event.
 void PressAccessibly(QAbstractButton* button) {
     QAccessibleInterface* pressable = QAccessible::queryAccessibleInterface(button);
@@ -304,6 +366,13 @@ private slots:
     void enterComputes();
     void enterReturnsToTheBoxAfterABox_data();
     void enterReturnsToTheBoxAfterABox();
+    void workingAsTheProbeWritesIt_data();
+    void workingAsTheProbeWritesIt();
+    void failureEntryNamesTheText_data();
+    void failureEntryNamesTheText();
+    void angleWorkingSaysItsUnit_data();
+    void angleWorkingSaysItsUnit();
+    void showWorkingOpensAtTheResultsEntry();
     void cleanup();
 };
 
@@ -764,8 +833,10 @@ void TestCalculators::enterPressesTheFocusedButton() {
     ShowPageOf(calculate);
     TypeAll({"Edit10", first, "Edit11", "18"});
     calculate->setFocus(Qt::TabFocusReason);
+    const qsizetype entries = Entries().size();
     QTest::keyClick(calculate, Qt::Key(key), modifiers);
     QCOMPARE(TextOf(MainForm, "Label15"), factor);
+    QCOMPARE(Entries().size(), entries + 1);
 }
 
 void TestCalculators::quotedTextCannotReorderTheMessage_data() {
@@ -1154,10 +1225,12 @@ void TestCalculators::noResultOfTheOtherUnit() {
         Calculate(button, inputs);
     }
     TypeAll(typedAfter);
+    const qsizetype entries = Entries().size();
 
     const MessageBoxWatcher watcher;
     ChooseAngles(OtherUnit(unit));
     QCOMPARE(watcher.boxes(), QList<SeenBox>{});
+    QCOMPARE(Entries().size(), entries);
     QCOMPARE(TextsOf(MainForm, outputs), results);
     for (const QLabel* label : FindLabels(outputs)) {
         QCOMPARE(label->size(), label->sizeHint());
@@ -1313,8 +1386,10 @@ void TestCalculators::enterComputes() {
     TypeAll(inputs);
     auto* pressedIn = Find<QWidget>(MainForm, box);
     const QSignalSpy clicks(calculate, &QAbstractButton::clicked);
+    const qsizetype entries = Entries().size();
     PressEnter(pressedIn, keypad);
     QCOMPARE(clicks.count(), 1);
+    QCOMPARE(Entries().size(), entries + 1);
     QCOMPARE(TextOf(MainForm, label), result);
     QCOMPARE(QApplication::focusWidget(), pressedIn);
 }
@@ -1347,9 +1422,251 @@ void TestCalculators::enterReturnsToTheBoxAfterABox() {
     QTRY_COMPARE(QApplication::focusWidget(), pressedIn);
 }
 
-// A test that chose degrees leaves the next one in radians.
+// Each row is a case of the golden working file: typed into the calculator's boxes in the order
+// the probe reads them, it adds one entry under the calculator's heading, whose lines are the
+// probe's working lines for the case, and which is there before any box comes up.
+void TestCalculators::workingAsTheProbeWritesIt_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QStringList>("controls");
+    QTest::addColumn<QStringList>("probeCase");
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<QList<SeenBox>>("boxes");
+    const QStringList quadratic = {"EditA", "EditB", "EditC"};
+    const QString roots = QStringLiteral("Aglebra › Roots of a quadratic");
+    QTest::newRow("quadratic: two roots")
+        << "QuadButton" << quadratic << QStringList{"SolveQuadratic", "1", "-3", "2"} << roots
+        << QList<SeenBox>{};
+    QTest::newRow("quadratic: a coefficient rounded to a single real")
+        << "QuadButton" << quadratic << QStringList{"SolveQuadratic", "0.1234567891", "1.10", "-1"}
+        << roots << QList<SeenBox>{};
+    QTest::newRow("quadratic: no x intercepts, and why")
+        << "QuadButton" << quadratic << QStringList{"SolveQuadratic", "1", "0", "1"} << roots
+        << QList{NoticeBox("There are no X intercepts.", "No Ints.")};
+    QTest::newRow("quadratic: a text that is no number, named with its box")
+        << "QuadButton" << quadratic << QStringList{"SolveQuadratic", "1", "x", "2"} << roots
+        << QList{FailureBox("'x' is not a valid floating point value.")};
+    QTest::newRow("quadratic: a division by zero, and why")
+        << "QuadButton" << quadratic << QStringList{"SolveQuadratic", "0", "-2", "3"} << roots
+        << QList{FailureBox("Floating point division by zero.")};
+    const QStringList points = {"EditX1", "EditY1", "EditX2", "EditY2"};
+    const QString distance = QStringLiteral("Aglebra › Distance between two points");
+    QTest::newRow("distance") << "DistCalc" << points
+                              << QStringList{"PointDistance", "1.5", "2.5", "-3.5", "4.5"}
+                              << distance << QList<SeenBox>{};
+    QTest::newRow("distance: a coordinate beyond the single range")
+        << "DistCalc" << points << QStringList{"PointDistance", "0", "0", "1e39", "0"} << distance
+        << QList{FailureBox("Floating point overflow.")};
+    const QStringList integers = {"Edit10", "Edit11"};
+    const QString factor = QStringLiteral("Aglebra › Greatest common factor");
+    QTest::newRow("factor: Euclid's divisions")
+        << "Button7" << integers << QStringList{"GreatestCommonFactor", "-12", "18"} << factor
+        << QList<SeenBox>{};
+    QTest::newRow("factor: a real is no integer")
+        << "Button7" << integers << QStringList{"GreatestCommonFactor", "12", "1.5"} << factor
+        << QList{FailureBox("'1.5' is not a valid integer value.")};
+    const QStringList termControls = {"Edit12", "Edit13", "Edit14", "Select1"};
+    const QString term = QStringLiteral("Sequences › Term at a position");
+    QTest::newRow("term: arithmetic")
+        << "ArCalcButton" << termControls
+        << QStringList{"NthTerm", "0.1", "3", "0.1", "Arithmetic Sequence"} << term
+        << QList<SeenBox>{};
+    QTest::newRow("term: geometric, many terms")
+        << "ArCalcButton" << termControls
+        << QStringList{"NthTerm", "100", "1000", "0.1", "Geometric Sequence"} << term
+        << QList<SeenBox>{};
+    QTest::newRow("term: no kind chosen")
+        << "ArCalcButton" << termControls
+        << QStringList{"NthTerm", "1", "2", "3", "Choose Sequence Type..."} << term
+        << QList{NoticeBox("Please Select a Sequence Type.", "Error")};
+    const QStringList stepControls = {"Select2", "Edit15", "Edit16"};
+    const QString step = QStringLiteral("Sequences › Step from two terms");
+    QTest::newRow("step: a ratio")
+        << "SeqCalcButton" << stepControls
+        << QStringList{"SequenceStep", "Geometric Sequence", "3", "1"} << step << QList<SeenBox>{};
+    QTest::newRow("step: a ratio over zero")
+        << "SeqCalcButton" << stepControls
+        << QStringList{"SequenceStep", "Geometric Sequence", "0", "5"} << step
+        << QList{FailureBox("Floating point division by zero.")};
+    QTest::newRow("step: no kind chosen")
+        << "SeqCalcButton" << stepControls
+        << QStringList{"SequenceStep", "Choose Sequence Type...", "1", "2"} << step
+        << QList{NoticeBox("Please Select A Sequence Type.", "Error")};
+    const QStringList heartControls = {"RHREdit", "AgeEdit"};
+    const QString heart = QStringLiteral("Targe Heart Range › Range from the resting rate and age");
+    QTest::newRow("heart: an age with decimals")
+        << "Button9" << heartControls << QStringList{"TargetHeartRange", "70", "20.1"} << heart
+        << QList<SeenBox>{};
+    QTest::newRow("heart: a resting rate that is no number")
+        << "Button9" << heartControls << QStringList{"TargetHeartRange", "RHR", "20"} << heart
+        << QList{FailureBox("'RHR' is not a valid floating point value.")};
+}
+
+void TestCalculators::workingAsTheProbeWritesIt() {
+    QFETCH(QString, button);
+    QFETCH(QStringList, controls);
+    QFETCH(QStringList, probeCase);
+    QFETCH(QString, heading);
+    QFETCH(QList<SeenBox>, boxes);
+    auto* calculate = Find<QPushButton>(MainForm, button);
+    ShowPageOf(calculate);
+    QStringList typed;
+    for (qsizetype index = 0; index < controls.size(); ++index) {
+        typed << controls[index] << probeCase[index + 1];
+    }
+    TypeAll(typed);
+    const qsizetype before = Entries().size();
+
+    const EntriesAtEachBox entriesAtEachBox;
+    const MessageBoxWatcher watcher;
+    Click(calculate);
+
+    QCOMPARE(watcher.boxes(), boxes);
+    QCOMPARE(Entries().size(), before + 1);
+    QCOMPARE(Entries().last().heading, heading);
+    QCOMPARE(Entries().last().lines, ProbeWorking(probeCase));
+    QCOMPARE(entriesAtEachBox.counts(), QList<qsizetype>(boxes.size(), before + 1));
+}
+
+void TestCalculators::failureEntryNamesTheText_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QStringList>("inputs");
+    QTest::addColumn<QString>("message");
+    const QString notReal = QStringLiteral("'abc' is not a valid floating point value");
+    QTest::newRow("angle") << "CalcButton"
+                           << QStringList{"Edit1", "abc", "Edit2", "4", "Edit3", "5"} << notReal;
+    QTest::newRow("side") << "SSAButton"
+                          << QStringList{"EditAng", "1", "EditSide1", "abc", "EditSide2", "2"}
+                          << notReal;
+    QTest::newRow("area") << "Button4" << QStringList{"Edit4", "1", "Edit5", "2", "Edit6", "abc"}
+                          << notReal;
+    QTest::newRow("ambiguous case")
+        << "Button6" << QStringList{"Edit7", "0.5", "Edit8", "abc", "Edit9", "6"} << notReal;
+    QTest::newRow("quadratic") << "QuadButton"
+                               << QStringList{"EditA", "1", "EditB", "2", "EditC", "abc"}
+                               << notReal;
+    QTest::newRow("distance") << "DistCalc" << QStringList{"EditX1", "0", "EditY1", "0",
+                                                           "EditX2", "1", "EditY2", "abc"}
+                              << notReal;
+    QTest::newRow("factor") << "Button7" << QStringList{"Edit10", "abc", "Edit11", "18"}
+                            << "'abc' is not a valid integer value";
+    QTest::newRow("term") << "ArCalcButton"
+                          << QStringList{"Edit12", "1", "Edit13",  "abc",
+                                         "Edit14", "2", "Select1", "Arithmetic Sequence"}
+                          << notReal;
+    QTest::newRow("step") << "SeqCalcButton"
+                          << QStringList{"Select2", "Arithmetic Sequence", "Edit15", "1", "Edit16",
+                                         "abc"}
+                          << "Invalid variant type conversion";
+    QTest::newRow("heart") << "Button9" << QStringList{"RHREdit", "70", "AgeEdit", "abc"}
+                           << notReal;
+}
+
+// "abc" in a box: the error box, and an entry whose last line names the text and says the
+// box's message.
+void TestCalculators::failureEntryNamesTheText() {
+    QFETCH(QString, button);
+    QFETCH(QStringList, inputs);
+    QFETCH(QString, message);
+    auto* calculate = Find<QPushButton>(MainForm, button);
+    ShowPageOf(calculate);
+    TypeAll(inputs);
+    const qsizetype before = Entries().size();
+    const MessageBoxWatcher watcher;
+    Click(calculate);
+    QCOMPARE(watcher.boxes(), QList{FailureBox(message + QLatin1Char('.'))});
+    QCOMPARE(Entries().size(), before + 1);
+    const QString failed = Entries().last().lines.last();
+    QVERIFY2(failed.contains(QStringLiteral("'abc'")), qPrintable(failed));
+    QVERIFY2(failed.endsWith(message), qPrintable(failed));
+}
+
+void TestCalculators::angleWorkingSaysItsUnit_data() {
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QStringList>("inputs");
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<QStringList>("results");
+    QTest::newRow("an angle in radians")
+        << "Radians1"
+        << "CalcButton" << QStringList{"Edit1", "3", "Edit2", "4", "Edit3", "5"}
+        << "Triangle Trig › Angle from three sides (radians)" << QStringList{"0.643501102924347"};
+    QTest::newRow("an angle in degrees")
+        << "Degrees1"
+        << "CalcButton" << QStringList{"Edit1", "3", "Edit2", "4", "Edit3", "5"}
+        << "Triangle Trig › Angle from three sides (degrees)" << QStringList{"36.8698959350586°"};
+    QTest::newRow("a side in degrees")
+        << "Degrees1"
+        << "SSAButton" << QStringList{"EditAng", "60", "EditSide1", "2", "EditSide2", "2"}
+        << "Triangle Trig › Side from an angle and two sides (degrees)" << QStringList{"2"};
+    QTest::newRow("an area in radians")
+        << "Radians1"
+        << "Button4" << QStringList{"Edit4", "0.5", "Edit5", "2", "Edit6", "3"}
+        << "Triangle Trig › Area from an angle and two sides (radians)"
+        << QStringList{"1.43827664852142"};
+    QTest::newRow("the ambiguous case in degrees")
+        << "Degrees1"
+        << "Button6" << QStringList{"Edit7", "30", "Edit8", "10", "Edit9", "6"}
+        << "Ambiguious Case › Possible third sides (degrees)"
+        << QStringList{"11.9768803119659", "5.34362864494324"};
+}
+
+// A calculator that reads or shows angles heads its working with the unit, and each of its
+// results ends a line of the working as its label shows it.
+void TestCalculators::angleWorkingSaysItsUnit() {
+    QFETCH(QString, unit);
+    QFETCH(QString, button);
+    QFETCH(QStringList, inputs);
+    QFETCH(QString, heading);
+    QFETCH(QStringList, results);
+    ChooseAngles(unit);
+    Calculate(button, inputs);
+    const WorkingEntry& entry = Entries().last();
+    QCOMPARE(entry.heading, heading);
+    for (const QString& result : results) {
+        const bool ended =
+            std::any_of(entry.lines.begin(), entry.lines.end(),
+                        [&result](const QString& line) { return line.endsWith(result); });
+        QVERIFY2(ended, qPrintable(result));
+    }
+}
+
+// "Show Working" beside "Copy" is off until the label has a result; then it opens the Working
+// window, never made before, at the result's entry, with the later entries kept as well. A notice
+// that brings back the designed texts leaves nothing to show.
+void TestCalculators::showWorkingOpensAtTheResultsEntry() {
+    StartAgain();
+    auto* root = Find<halvorix::ui::ResultLabel>(MainForm, "Sol1");
+    QAction* showWorking = root->actions().constLast();
+    QCOMPARE(showWorking->text(), QStringLiteral("Show Working"));
+    QVERIFY(!showWorking->isEnabled());
+
+    Calculate("QuadButton", {"EditA", "1", "EditB", "-3", "EditC", "2"});
+    const WorkingEntry roots = Entries().last();
+    Calculate("Button7", {"Edit10", "12", "Edit11", "18"});
+    QCOMPARE(Entries().size(), 2);
+    QCOMPARE(WorkingOfTheRun()->window(), nullptr);
+    QVERIFY(showWorking->isEnabled());
+
+    showWorking->trigger();
+    const halvorix::ui::WorkingWindow* window = WorkingOfTheRun()->window();
+    QVERIFY(window != nullptr);
+    QVERIFY(window->isVisible());
+    QVERIFY(Find<QAction>(MainForm, "Working1")->isChecked());
+    const auto* text = Find<QPlainTextEdit>(window, "WorkingText");
+    QCOMPARE(text->textCursor().selection().toPlainText(),
+             halvorix::ui::EntryLines(roots).join(QLatin1Char('\n')));
+    QCOMPARE(text->toPlainText(), halvorix::ui::WorkingLines(Entries()).join(QLatin1Char('\n')));
+
+    const MessageBoxWatcher watcher;
+    Calculate("QuadButton", {"EditB", "0", "EditC", "1"});
+    QVERIFY(!showWorking->isEnabled());
+}
+
+// A test that chose degrees leaves the next one in radians, and one that opened the Working
+// window leaves it closed.
 void TestCalculators::cleanup() {
     Find<QAction>(MainForm, "Radians1")->trigger();
+    Find<QAction>(MainForm, "Working1")->setChecked(false);
 }
 
 HALVORIX_UI_TEST_MAIN(TestCalculators)

@@ -226,13 +226,16 @@ void TestLayout::menus() {
     QCOMPARE(Find<QMenuBar>(window, "MainMenu1")->actions(),
              (QList{Find<QMenu>(window, "File1")->menuAction(),
                     Find<QMenu>(window, "Angles1")->menuAction(),
+                    Find<QMenu>(window, "View1")->menuAction(),
                     Find<QMenu>(window, "Help1")->menuAction()}));
     QCOMPARE(Find<QMenu>(window, "File1")->title(), QStringLiteral("File"));
     QCOMPARE(Find<QMenu>(window, "Angles1")->title(), QStringLiteral("Angles"));
+    QCOMPARE(Find<QMenu>(window, "View1")->title(), QStringLiteral("View"));
     QCOMPARE(Find<QMenu>(window, "Help1")->title(), QStringLiteral("Help"));
     QCOMPARE(Find<QMenu>(window, "File1")->actions(), QList{Find<QAction>(window, "Quit1")});
     QCOMPARE(Find<QMenu>(window, "Angles1")->actions(),
              (QList{Find<QAction>(window, "Radians1"), Find<QAction>(window, "Degrees1")}));
+    QCOMPARE(Find<QMenu>(window, "View1")->actions(), QList{Find<QAction>(window, "Working1")});
     QCOMPARE(Find<QMenu>(window, "Help1")->actions(),
              (QList{Find<QAction>(window, "About1"), Find<QAction>(window, "Register1")}));
     for (const char* item : {"Quit1", "Radians1", "Degrees1", "About1", "Register1"}) {
@@ -243,6 +246,11 @@ void TestLayout::menus() {
     QCOMPARE(Find<QAction>(window, "Degrees1")->text(), QStringLiteral("Degrees"));
     QCOMPARE(Find<QAction>(window, "About1")->text(), QStringLiteral("About"));
     QCOMPARE(Find<QAction>(window, "Register1")->text(), QStringLiteral("Register"));
+    const QAction* working = Find<QAction>(window, "Working1");
+    QCOMPARE(working->text(), QStringLiteral("Working"));
+    QCOMPARE(working->shortcut(), QKeySequence(Qt::Key_F9));
+    QVERIFY(working->isCheckable());
+    QVERIFY(!working->isChecked());
     for (const char* unit : {"Radians1", "Degrees1"}) {
         const QAction* item = Find<QAction>(window, unit);
         QVERIFY(item->isCheckable());

@@ -10,6 +10,7 @@
 #include "ui/forms.h"
 #include "ui/mainform.h"
 #include "ui/regform.h"
+#include "ui/working_window.h"
 
 #include <QAction>
 #include <QFile>
@@ -246,6 +247,7 @@ private slots:
     void choiceNotKeptIsSaidOnce();
     void keyboardReachesTheMenuBar();
     void ownObjectsKnownByTheirClass();
+    void workingWindowKeptOpenForTheNextStart();
 };
 
 void TestShell::startState() {
@@ -256,6 +258,8 @@ void TestShell::startState() {
     QCOMPARE(Notebook()->currentIndex(), 0);
     QVERIFY(!AboutForm->isVisible());
     QVERIFY(!RegForm->isVisible());
+    QVERIFY(!MenuItem("Working1")->isChecked());
+    QVERIFY(MainForm->findChildren<halvorix::ui::WorkingWindow*>().isEmpty());
     for (const char* name : {"Select1", "Select2"}) {
         const auto* list = Find<QComboBox>(MainForm, QString::fromLatin1(name));
         QCOMPARE(list->currentIndex(), -1);
@@ -607,6 +611,33 @@ void TestShell::keyboardReachesTheMenuBar() {
 void TestShell::ownObjectsKnownByTheirClass() {
     QVERIFY(qobject_cast<const halvorix::ui::DesignedStyle*>(QApplication::style()) != nullptr);
     QCOMPARE(MainForm->findChildren<halvorix::ui::EnterComputes*>().size(), 1);
+}
+
+// The Working window left open as the program ends opens again at the next start, where it
+// stood; closed by the student, it stays closed and unmade at the next start.
+void TestShell::workingWindowKeptOpenForTheNextStart() {
+    TemporarySettings::Remove();
+    ChooseMenuItem(MainForm, "View1", "Working1");
+    auto* working = MainForm->findChild<halvorix::ui::WorkingWindow*>();
+    QVERIFY(working != nullptr);
+    QVERIFY(working->isVisible());
+    const QRect place(700, 80, 420, 300);
+    working->setGeometry(place);
+    WhenTheEventLoopRuns([] { ChooseMenuItem(MainForm, "File1", "Quit1"); });
+    QCOMPARE(QApplication::exec(), 0);
+
+    StartAgain();
+    QVERIFY(MenuItem("Working1")->isChecked());
+    working = MainForm->findChild<halvorix::ui::WorkingWindow*>();
+    QVERIFY(working != nullptr);
+    QTRY_VERIFY(working->isVisible());
+    QCOMPARE(working->geometry(), place);
+
+    CloseBox(working);
+    QVERIFY(!MenuItem("Working1")->isChecked());
+    StartAgain();
+    QVERIFY(!MenuItem("Working1")->isChecked());
+    QVERIFY(MainForm->findChildren<halvorix::ui::WorkingWindow*>().isEmpty());
 }
 
 HALVORIX_UI_TEST_MAIN(TestShell)
