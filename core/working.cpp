@@ -81,9 +81,34 @@ std::string Line(const Step& step) {
     return line;
 }
 
-} // namespace
+// Unicode's directional formatting characters in UTF-8: the marks (U+200E, U+200F, U+061C), the
+// embeddings and overrides with the character that ends them (U+202A to U+202E), and the isolates
+// (U+2066 to U+2069). A typed text quoted in a line could carry one, which would lay the rest of
+// the line out in another direction; each is taken out, as the error box takes it out of its quote.
+constexpr std::string_view kDirectionalFormatting[] = {"\u200E", "\u200F", "\u061C", "\u202A",
+                                                       "\u202B", "\u202C", "\u202D", "\u202E",
+                                                       "\u2066", "\u2067", "\u2068", "\u2069"};
 
-std::vector<std::string> WorkingLines(const Working& working) {
+std::string WithoutDirectionalFormatting(std::string line) {
+    for (const std::string_view formatting : kDirectionalFormatting) {
+        for (std::size_t at = line.find(formatting); at != std::string::npos;
+             at = line.find(formatting, at)) {
+            line.erase(at, formatting.size());
+        }
+    }
+    return line;
+}
+
+// Every line of the working, each without directional formatting characters.
+std::vector<std::string> LinesAsShown(std::vector<std::string> lines) {
+    for (std::string& line : lines) {
+        line = WithoutDirectionalFormatting(std::move(line));
+    }
+    return lines;
+}
+
+// The lines as recorded, the failure said at the end of the last.
+std::vector<std::string> RecordedLines(const Working& working) {
     std::vector<std::string> lines;
     lines.reserve(working.inputs.size() + working.steps.size() + 1);
     for (const Step& input : working.inputs) {
@@ -108,6 +133,12 @@ std::vector<std::string> WorkingLines(const Working& working) {
         said += ", since " + last->why;
     }
     return lines;
+}
+
+} // namespace
+
+std::vector<std::string> WorkingLines(const Working& working) {
+    return LinesAsShown(RecordedLines(working));
 }
 
 std::string NumberText(Extended x) {

@@ -43,7 +43,9 @@ struct Working {
 };
 
 // The working as plain Unicode lines: the inputs, then the steps, the failure said at the end of
-// the last line with its why ("…: Floating point division by zero, since 2A = 0").
+// the last line with its why ("…: Floating point division by zero, since 2A = 0"). A typed text
+// that a line quotes is shown without directional formatting characters, so that none can lay
+// out the rest of the line in another direction.
 std::vector<std::string> WorkingLines(const Working& working);
 
 // A number as an input: written as the shortest text that reads back as the stored single (or

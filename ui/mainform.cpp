@@ -82,32 +82,6 @@ QStringList CoreLines(const Working& working) {
     return lines;
 }
 
-// Until the triangle solvers record their working, an entry of theirs shows each input as typed,
-// named as its box is, then each result, named as its label describes it, or the notice, or the
-// failure.
-QStringList TypedWorking(const QList<const QLineEdit*>& boxes, const BoxTexts& texts,
-                         const QList<ResultLabel*>& labels, const Working& working,
-                         const ResultTexts* outcome) {
-    if (!working.inputs.empty() || !working.steps.empty()) {
-        return CoreLines(working);
-    }
-    QStringList lines;
-    for (qsizetype index = 0; index < boxes.size(); ++index) {
-        lines << boxes[index]->accessibleName() + QStringLiteral(" = ") + Shown(texts[index]);
-    }
-    if (outcome == nullptr) {
-        return lines << Shown(working.failure);
-    }
-    if (const Notice* notice = std::get_if<Notice>(outcome)) {
-        return lines << Shown(notice->text);
-    }
-    const QStringList& results = std::get<QStringList>(*outcome);
-    for (qsizetype index = 0; index < labels.size(); ++index) {
-        lines << labels[index]->accessibleDescription() + QStringLiteral(" = ") + results[index];
-    }
-    return lines;
-}
-
 ResultTexts ResultsOf(const TextPairOrNotice& outcome) {
     if (const Notice* notice = std::get_if<Notice>(&outcome)) {
         return *notice;
@@ -367,30 +341,22 @@ QString TMainForm::WorkingHeading(const QAbstractButton* button) const {
 }
 
 // Runs a calculation with a Working and adds the working to the run's as one entry under the
-// button's heading, in the lines linesOf makes of it: on a failure too, before the failure goes
-// on to the error box. Gives the outcome and the entry's number.
-template <typename Calculation, typename Lines>
-auto TMainForm::RunRecorded(const QAbstractButton* button, Calculation&& calculation,
-                            Lines&& linesOf) {
+// button's heading: on a failure too, before the failure goes on to the error box. Gives the
+// outcome and the entry's number.
+template <typename Calculation>
+auto TMainForm::RunRecorded(const QAbstractButton* button, Calculation&& calculation) {
     using Outcome = std::decay_t<std::invoke_result_t<Calculation&, Working*>>;
     const QString heading = WorkingHeading(button);
     Working working;
     try {
         Outcome outcome = calculation(&working);
-        const qsizetype entry = m_working->Add({heading, linesOf(working, &outcome)});
+        const qsizetype entry = m_working->Add({heading, CoreLines(working)});
         return Recorded<Outcome>{std::move(outcome), entry};
     } catch (const std::exception& failure) {
         working.failure = FailureMessage(failure);
-        m_working->Add({heading, linesOf(working, static_cast<const Outcome*>(nullptr))});
+        m_working->Add({heading, CoreLines(working)});
         throw;
     }
-}
-
-// The entry holds the working as the core recorded it.
-template <typename Calculation>
-auto TMainForm::RunRecorded(const QAbstractButton* button, Calculation&& calculation) {
-    return RunRecorded(button, std::forward<Calculation>(calculation),
-                       [](const Working& working, const auto*) { return CoreLines(working); });
 }
 
 void TMainForm::CalcButtonClick() {
@@ -537,33 +503,34 @@ void TMainForm::MakeAngleCalculators() {
          {ui.Edit1, ui.Edit2, ui.Edit3},
          {ui.Label2},
          nullptr,
-         [this](const BoxTexts& texts, [[maybe_unused]] Working* working) -> ResultTexts {
-             const std::string angle = AngleFromSides(texts[0], texts[1], texts[2], m_angleUnit);
+         [this](const BoxTexts& texts, Working* working) -> ResultTexts {
+             const std::string angle =
+                 AngleFromSides(texts[0], texts[1], texts[2], m_angleUnit, working);
              return QStringList{Shown(angle)};
          }},
         {ui.SSAButton,
          {ui.EditAng, ui.EditSide1, ui.EditSide2},
          {ui.Label1},
          nullptr,
-         [this](const BoxTexts& texts, [[maybe_unused]] Working* working) -> ResultTexts {
+         [this](const BoxTexts& texts, Working* working) -> ResultTexts {
              return QStringList{
-                 Shown(SideFromSidesAndAngle(texts[0], texts[1], texts[2], m_angleUnit))};
+                 Shown(SideFromSidesAndAngle(texts[0], texts[1], texts[2], m_angleUnit, working))};
          }},
         {ui.Button4,
          {ui.Edit4, ui.Edit5, ui.Edit6},
          {ui.Label9},
          nullptr,
-         [this](const BoxTexts& texts, [[maybe_unused]] Working* working) -> ResultTexts {
+         [this](const BoxTexts& texts, Working* working) -> ResultTexts {
              return QStringList{
-                 Shown(AreaFromSidesAndAngle(texts[0], texts[1], texts[2], m_angleUnit))};
+                 Shown(AreaFromSidesAndAngle(texts[0], texts[1], texts[2], m_angleUnit, working))};
          }},
         {ui.Button6,
          {ui.Edit7, ui.Edit8, ui.Edit9},
          {ui.AngLabel1, ui.AngLabel2},
          ui.Image5,
-         [this](const BoxTexts& texts, [[maybe_unused]] Working* working) {
+         [this](const BoxTexts& texts, Working* working) {
              const AmbiguousCase solved =
-                 SolveAmbiguousCase(texts[0], texts[1], texts[2], m_angleUnit);
+                 SolveAmbiguousCase(texts[0], texts[1], texts[2], m_angleUnit, working);
              ui.Image5->Show(solved, m_angleUnit);
              return ResultsOf(AmbiguousCaseTexts(solved));
          }},
@@ -580,12 +547,9 @@ TMainForm::AngleCalculator& TMainForm::AngleCalculatorOf(const QAbstractButton* 
 void TMainForm::CalculateAngles(const QAbstractButton* button) {
     AngleCalculator& calculator = AngleCalculatorOf(button);
     const BoxTexts texts = TextsOf(calculator.boxes);
-    const auto angles = RunRecorded(
-        button,
-        [&calculator, &texts](Working* working) { return calculator.calculate(texts, working); },
-        [&calculator, &texts](const Working& working, const ResultTexts* outcome) {
-            return TypedWorking(calculator.boxes, texts, calculator.results, working, outcome);
-        });
+    const auto angles = RunRecorded(button, [&calculator, &texts](Working* working) {
+        return calculator.calculate(texts, working);
+    });
     calculator.resultsFrom = texts;
     DeliverResults(angles.outcome, calculator.results, angles.entry);
 }
@@ -598,16 +562,25 @@ void TMainForm::CalculateAnglesAgain() {
         if (!calculator.resultsFrom) {
             continue;
         }
+        Working working;
         std::optional<ResultTexts> outcome;
         const bool calculated = *calculator.resultsFrom == TextsOf(calculator.boxes) &&
-                                RunWithoutBoxes([&calculator, &outcome] {
+                                RunWithoutBoxes([&calculator, &working, &outcome] {
                                     outcome =
-                                        calculator.calculate(*calculator.resultsFrom, nullptr);
+                                        calculator.calculate(*calculator.resultsFrom, &working);
                                 });
-        if (calculated) {
-            ShowResultsOrDesignedTexts(*outcome, calculator.results);
-        } else {
+        if (!calculated) {
             ShowDesignedResults(calculator);
+            continue;
+        }
+        ShowResultsOrDesignedTexts(*outcome, calculator.results);
+        // A result calculated again is a new result: its working is the one in the new unit.
+        if (std::holds_alternative<QStringList>(*outcome)) {
+            const qsizetype entry =
+                m_working->Add({WorkingHeading(calculator.button), CoreLines(working)});
+            for (ResultLabel* label : calculator.results) {
+                label->KeepWorkingEntry(entry);
+            }
         }
     }
 }

@@ -98,8 +98,6 @@ private:
     void CalculateAnglesAgain();
     void ShowDesignedResults(AngleCalculator& calculator);
     QString WorkingHeading(const QAbstractButton* button) const;
-    template <typename Calculation, typename Lines>
-    auto RunRecorded(const QAbstractButton* button, Calculation&& calculation, Lines&& linesOf);
     template <typename Calculation>
     auto RunRecorded(const QAbstractButton* button, Calculation&& calculation);
 

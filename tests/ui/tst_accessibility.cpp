@@ -213,14 +213,26 @@ void TestAccessibility::choiceNotKeptIsAnnounced() {
 }
 
 void TestAccessibility::workingWindowReadsTheWorking_data() {
+    QTest::addColumn<QString>("unit");
     QTest::addColumn<QStringList>("inputs");
     QTest::addColumn<QString>("button");
     QTest::addColumn<QStringList>("read");
     QTest::newRow("the angle across from 3 in sides 3, 4, 5")
-        << QStringList{"Edit1", "3", "Edit2", "4", "Edit3", "5"} << "CalcButton"
-        << QStringList{"Triangle Trig › Angle from three sides (radians)", "0.643501102924347"};
+        << "Radians1" << QStringList{"Edit1", "3", "Edit2", "4", "Edit3", "5"} << "CalcButton"
+        << QStringList{"Triangle Trig › Angle from three sides (radians)",
+                       "cos A = ", "= -32 / (-40) = 0.8", "A = acos(0.8) = ", "0.643501102924347"};
+    QTest::newRow("the same angle in degrees")
+        << "Degrees1" << QStringList{"Edit1", "3", "Edit2", "4", "Edit3", "5"} << "CalcButton"
+        << QStringList{"Triangle Trig › Angle from three sides (degrees)", "≈ 36.8698959350586°"};
+    QTest::newRow("two triangles at 30°, 10 and 6")
+        << "Degrees1" << QStringList{"Edit7", "30", "Edit8", "10", "Edit9", "6"} << "Button6"
+        << QStringList{"D = p² − 4q = ", "√D = ", "11.9768803119659", "5.34362864494324",
+                       "Two triangles fit"};
+    QTest::newRow("a box that holds no number")
+        << "Radians1" << QStringList{"EditA", "abc", "EditB", "-3", "EditC", "2"} << "QuadButton"
+        << QStringList{"A = 'abc': 'abc' is not a valid floating point value"};
     QTest::newRow("the roots of x² − 3x + 2")
-        << QStringList{"EditA", "1", "EditB", "-3", "EditC", "2"} << "QuadButton"
+        << "Radians1" << QStringList{"EditA", "1", "EditB", "-3", "EditC", "2"} << "QuadButton"
         << QStringList{"Aglebra › Roots of a quadratic",
                        "D = B² − 4AC = (-3)² − 4 × 1 × 2 = 9 − 8 = 1",
                        "x₁ = (−B + √D) / (2A) = (−(-3) + 1) / (2 × 1) = 4 / 2 = 2"};
@@ -229,17 +241,22 @@ void TestAccessibility::workingWindowReadsTheWorking_data() {
 // Opened from the View menu, the Working window is one of the program's windows, named
 // "Working", and its text holds the working of the calculation just made.
 void TestAccessibility::workingWindowReadsTheWorking() {
+    QFETCH(QString, unit);
     QFETCH(QStringList, inputs);
     QFETCH(QString, button);
     QFETCH(QStringList, read);
-    ChooseMenuItem(MainForm, "Angles1", "Radians1");
+    ChooseMenuItem(MainForm, "Angles1", unit);
     if (!Find<QAction>(MainForm, "Working1")->isChecked()) {
         ChooseMenuItem(MainForm, "View1", "Working1");
     }
     auto* calculate = Find<QPushButton>(MainForm, button);
     ShowPageOf(calculate);
     TypeAll(inputs);
-    Click(calculate);
+    {
+        // The failure's error box is the designed one; the working is read after it.
+        const MessageBoxWatcher boxes;
+        Click(calculate);
+    }
 
     const QAccessibleInterface* window = WindowNamed(QStringLiteral("Working"));
     QVERIFY(window != nullptr);

@@ -265,25 +265,40 @@ const QList<WorkingEntry>& Entries() {
     return WorkingOfTheRun()->log().entries();
 }
 
-// The working lines that the golden working file, which the probe checks, holds for the first
-// case with these fields.
-QStringList ProbeWorking(const QStringList& probeCase) {
-    QFile cases(QStringLiteral(HALVORIX_WORKING_CASES));
-    if (!cases.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        qFatal("cannot read %s", HALVORIX_WORKING_CASES);
-    }
-    const QStringList lines = QString::fromUtf8(cases.readAll()).split(QLatin1Char('\n'));
-    const qsizetype at = lines.indexOf(probeCase.join(QLatin1Char('\t')));
-    if (at < 0) {
-        qFatal("no case %s", qPrintable(probeCase.join(QLatin1Char(' '))));
-    }
+// The working lines that the golden working files, which the probe checks, hold for the first
+// case with these fields in the angle unit (the Angles menu item's name).
+QStringList ProbeWorking(const QStringList& probeCase, const QString& unit) {
+    const QString wanted = unit == QLatin1String("Degrees1") ? QStringLiteral("# angles: degrees")
+                                                             : QStringLiteral("# angles: radians");
+    const QString caseLine = probeCase.join(QLatin1Char('\t'));
     const QString workingLine = QStringLiteral(">\tworking\t");
-    QStringList working;
-    for (qsizetype line = at + 1; line < lines.size() && lines[line].startsWith(workingLine);
-         ++line) {
-        working << lines[line].mid(workingLine.size());
+    for (const char* name : {"working.tsv", "working_angles.tsv"}) {
+        QFile cases(QStringLiteral(HALVORIX_CASES_FOLDER "/") + QLatin1String(name));
+        if (!cases.open(QIODevice::ReadOnly | QIODevice::Text)) {
+            qFatal("cannot read %s", name);
+        }
+        const QStringList lines = QString::fromUtf8(cases.readAll()).split(QLatin1Char('\n'));
+        // A file starts in radians, as the probe does.
+        QString angles = QStringLiteral("# angles: radians");
+        for (qsizetype at = 0; at < lines.size(); ++at) {
+            if (lines[at].startsWith(QLatin1String("# angles: "))) {
+                angles = lines[at];
+            }
+            if (angles != wanted || lines[at] != caseLine) {
+                continue;
+            }
+            // The case's answer lines: reports, working lines and the outcome.
+            QStringList working;
+            for (qsizetype line = at + 1; line < lines.size() && lines[line].startsWith('>');
+                 ++line) {
+                if (lines[line].startsWith(workingLine)) {
+                    working << lines[line].mid(workingLine.size());
+                }
+            }
+            return working;
+        }
     }
-    return working;
+    qFatal("no case %s", qPrintable(probeCase.join(QLatin1Char(' '))));
 }
 
 // How many entries the working held each time a message box came up, while it lives.
@@ -1165,6 +1180,8 @@ void TestCalculators::noResultOfTheOtherUnit_data() {
     QTest::addColumn<QStringList>("outputs");
     QTest::addColumn<QStringList>("results");
     QTest::addColumn<QString>("picture");
+    // Whether the results are calculated again, each a new entry of the working.
+    QTest::addColumn<bool>("recalculated");
     const QString designed = QStringLiteral(
         "A triangle: angle A at the lower left, side B along the base and side C across from "
         "angle A");
@@ -1173,38 +1190,42 @@ void TestCalculators::noResultOfTheOtherUnit_data() {
     QTest::newRow("an angle in degrees, again in radians")
         << "Degrees1"
         << "CalcButton" << QStringList{"Edit1", "3", "Edit2", "4", "Edit3", "5"} << QStringList{}
-        << QStringList{"Label2"} << QStringList{"0.643501102924347"} << designed;
+        << QStringList{"Label2"} << QStringList{"0.643501102924347"} << designed << true;
     QTest::newRow("the side at 60 degrees, again in radians")
         << "Degrees1"
         << "SSAButton" << QStringList{"EditAng", "60", "EditSide1", "1", "EditSide2", "1"}
-        << QStringList{} << QStringList{"Label1"} << QStringList{"1.97606325149536"} << designed;
+        << QStringList{} << QStringList{"Label1"} << QStringList{"1.97606325149536"} << designed
+        << true;
     QTest::newRow("an area in radians, again in degrees")
         << "Radians1"
         << "Button4" << QStringList{"Edit4", "0.5", "Edit5", "2", "Edit6", "3"} << QStringList{}
-        << QStringList{"Label9"} << QStringList{"0.0261796060949564"} << designed;
+        << QStringList{"Label9"} << QStringList{"0.0261796060949564"} << designed << true;
     QTest::newRow("two triangles in radians, again in degrees, drawn anew")
         << "Radians1"
         << "Button6" << QStringList{"Edit7", "0.5", "Edit8", "10", "Edit9", "6"} << QStringList{}
         << candidates << QStringList{"15.9989852905273", "4.00025367736816"}
         << "Two triangles fit: the third side is 15.9989852905273 or 4.00025367736816" +
-               SidesDescribed();
+               SidesDescribed()
+        << true;
     QTest::newRow("no real values in the new unit: the designed texts, no notice")
         << "Degrees1"
         << "Button6" << QStringList{"Edit7", "2", "Edit8", "10", "Edit9", "6"} << QStringList{}
         << candidates << none
-        << "No triangle fits: side C does not reach the other arm of angle A" + SidesDescribed();
+        << "No triangle fits: side C does not reach the other arm of angle A" + SidesDescribed()
+        << false;
     QTest::newRow("a box changed since: the designed text")
         << "Degrees1"
         << "SSAButton" << QStringList{"EditAng", "60", "EditSide1", "1", "EditSide2", "1"}
-        << QStringList{"EditSide1", "2"} << QStringList{"Label1"} << QStringList{""} << designed;
+        << QStringList{"EditSide1", "2"} << QStringList{"Label1"} << QStringList{""} << designed
+        << false;
     QTest::newRow("a failure in the new unit: the designed texts and diagram, no error box")
         << "Degrees1"
         << "Button6" << QStringList{"Edit7", "1e16", "Edit8", "3", "Edit9", "4"} << QStringList{}
-        << candidates << none << designed;
+        << candidates << none << designed << false;
     QTest::newRow("a math error in the new unit: the designed text, no math error box")
         << "Degrees1"
         << "CalcButton" << QStringList{"Edit1", "10", "Edit2", "3", "Edit3", "4"} << QStringList{}
-        << QStringList{"Label2"} << QStringList{""} << designed;
+        << QStringList{"Label2"} << QStringList{""} << designed << false;
 }
 
 // After a change of unit a result whose boxes still hold its texts is calculated again in the new
@@ -1217,6 +1238,7 @@ void TestCalculators::noResultOfTheOtherUnit() {
     QFETCH(QStringList, outputs);
     QFETCH(QStringList, results);
     QFETCH(QString, picture);
+    QFETCH(bool, recalculated);
     StartAgain();
     ChooseAngles(unit);
     {
@@ -1230,7 +1252,16 @@ void TestCalculators::noResultOfTheOtherUnit() {
     const MessageBoxWatcher watcher;
     ChooseAngles(OtherUnit(unit));
     QCOMPARE(watcher.boxes(), QList<SeenBox>{});
-    QCOMPARE(Entries().size(), entries);
+    QCOMPARE(Entries().size(), entries + (recalculated ? 1 : 0));
+    if (recalculated) {
+        // The new results come with their working in the new unit.
+        const WorkingEntry& entry = Entries().constLast();
+        QVERIFY(
+            entry.heading.endsWith(unit == QLatin1String("Degrees1") ? "(radians)" : "(degrees)"));
+        for (const QString& result : results) {
+            QVERIFY2(entry.lines.join(QLatin1Char('\n')).contains(result), qPrintable(result));
+        }
+    }
     QCOMPARE(TextsOf(MainForm, outputs), results);
     for (const QLabel* label : FindLabels(outputs)) {
         QCOMPARE(label->size(), label->sizeHint());
@@ -1426,6 +1457,7 @@ void TestCalculators::enterReturnsToTheBoxAfterABox() {
 // the probe reads them, it adds one entry under the calculator's heading, whose lines are the
 // probe's working lines for the case, and which is there before any box comes up.
 void TestCalculators::workingAsTheProbeWritesIt_data() {
+    QTest::addColumn<QString>("unit");
     QTest::addColumn<QString>("button");
     QTest::addColumn<QStringList>("controls");
     QTest::addColumn<QStringList>("probeCase");
@@ -1434,79 +1466,126 @@ void TestCalculators::workingAsTheProbeWritesIt_data() {
     const QStringList quadratic = {"EditA", "EditB", "EditC"};
     const QString roots = QStringLiteral("Aglebra › Roots of a quadratic");
     QTest::newRow("quadratic: two roots")
+        << "Radians1"
         << "QuadButton" << quadratic << QStringList{"SolveQuadratic", "1", "-3", "2"} << roots
         << QList<SeenBox>{};
     QTest::newRow("quadratic: a coefficient rounded to a single real")
+        << "Radians1"
         << "QuadButton" << quadratic << QStringList{"SolveQuadratic", "0.1234567891", "1.10", "-1"}
         << roots << QList<SeenBox>{};
     QTest::newRow("quadratic: no x intercepts, and why")
+        << "Radians1"
         << "QuadButton" << quadratic << QStringList{"SolveQuadratic", "1", "0", "1"} << roots
         << QList{NoticeBox("There are no X intercepts.", "No Ints.")};
     QTest::newRow("quadratic: a text that is no number, named with its box")
+        << "Radians1"
         << "QuadButton" << quadratic << QStringList{"SolveQuadratic", "1", "x", "2"} << roots
         << QList{FailureBox("'x' is not a valid floating point value.")};
     QTest::newRow("quadratic: a division by zero, and why")
+        << "Radians1"
         << "QuadButton" << quadratic << QStringList{"SolveQuadratic", "0", "-2", "3"} << roots
         << QList{FailureBox("Floating point division by zero.")};
     const QStringList points = {"EditX1", "EditY1", "EditX2", "EditY2"};
     const QString distance = QStringLiteral("Aglebra › Distance between two points");
-    QTest::newRow("distance") << "DistCalc" << points
+    QTest::newRow("distance") << "Radians1"
+                              << "DistCalc" << points
                               << QStringList{"PointDistance", "1.5", "2.5", "-3.5", "4.5"}
                               << distance << QList<SeenBox>{};
     QTest::newRow("distance: a coordinate beyond the single range")
+        << "Radians1"
         << "DistCalc" << points << QStringList{"PointDistance", "0", "0", "1e39", "0"} << distance
         << QList{FailureBox("Floating point overflow.")};
     const QStringList integers = {"Edit10", "Edit11"};
     const QString factor = QStringLiteral("Aglebra › Greatest common factor");
     QTest::newRow("factor: Euclid's divisions")
+        << "Radians1"
         << "Button7" << integers << QStringList{"GreatestCommonFactor", "-12", "18"} << factor
         << QList<SeenBox>{};
     QTest::newRow("factor: a real is no integer")
+        << "Radians1"
         << "Button7" << integers << QStringList{"GreatestCommonFactor", "12", "1.5"} << factor
         << QList{FailureBox("'1.5' is not a valid integer value.")};
     const QStringList termControls = {"Edit12", "Edit13", "Edit14", "Select1"};
     const QString term = QStringLiteral("Sequences › Term at a position");
     QTest::newRow("term: arithmetic")
+        << "Radians1"
         << "ArCalcButton" << termControls
         << QStringList{"NthTerm", "0.1", "3", "0.1", "Arithmetic Sequence"} << term
         << QList<SeenBox>{};
     QTest::newRow("term: geometric, many terms")
+        << "Radians1"
         << "ArCalcButton" << termControls
         << QStringList{"NthTerm", "100", "1000", "0.1", "Geometric Sequence"} << term
         << QList<SeenBox>{};
     QTest::newRow("term: no kind chosen")
+        << "Radians1"
         << "ArCalcButton" << termControls
         << QStringList{"NthTerm", "1", "2", "3", "Choose Sequence Type..."} << term
         << QList{NoticeBox("Please Select a Sequence Type.", "Error")};
     const QStringList stepControls = {"Select2", "Edit15", "Edit16"};
     const QString step = QStringLiteral("Sequences › Step from two terms");
     QTest::newRow("step: a ratio")
+        << "Radians1"
         << "SeqCalcButton" << stepControls
         << QStringList{"SequenceStep", "Geometric Sequence", "3", "1"} << step << QList<SeenBox>{};
     QTest::newRow("step: a ratio over zero")
+        << "Radians1"
         << "SeqCalcButton" << stepControls
         << QStringList{"SequenceStep", "Geometric Sequence", "0", "5"} << step
         << QList{FailureBox("Floating point division by zero.")};
     QTest::newRow("step: no kind chosen")
+        << "Radians1"
         << "SeqCalcButton" << stepControls
         << QStringList{"SequenceStep", "Choose Sequence Type...", "1", "2"} << step
         << QList{NoticeBox("Please Select A Sequence Type.", "Error")};
     const QStringList heartControls = {"RHREdit", "AgeEdit"};
     const QString heart = QStringLiteral("Targe Heart Range › Range from the resting rate and age");
     QTest::newRow("heart: an age with decimals")
+        << "Radians1"
         << "Button9" << heartControls << QStringList{"TargetHeartRange", "70", "20.1"} << heart
         << QList<SeenBox>{};
     QTest::newRow("heart: a resting rate that is no number")
+        << "Radians1"
         << "Button9" << heartControls << QStringList{"TargetHeartRange", "RHR", "20"} << heart
         << QList{FailureBox("'RHR' is not a valid floating point value.")};
+    const QStringList sides = {"Edit1", "Edit2", "Edit3"};
+    QTest::newRow("angle: sides 3, 4, 5")
+        << "Radians1"
+        << "CalcButton" << sides << QStringList{"AngleFromSides", "3", "4", "5"}
+        << "Triangle Trig › Angle from three sides (radians)" << QList<SeenBox>{};
+    QTest::newRow("angle: sides 3, 4, 5 in degrees")
+        << "Degrees1"
+        << "CalcButton" << sides << QStringList{"AngleFromSides", "3", "4", "5"}
+        << "Triangle Trig › Angle from three sides (degrees)" << QList<SeenBox>{};
+    QTest::newRow("angle: no triangle has these sides, and why")
+        << "Degrees1"
+        << "CalcButton" << sides << QStringList{"AngleFromSides", "1", "1", "3"}
+        << "Triangle Trig › Angle from three sides (degrees)"
+        << QList{MathErrorBox("acos: DOMAIN error")};
+    const QStringList ambiguous = {"Edit7", "Edit8", "Edit9"};
+    const QString possible = QStringLiteral("Ambiguious Case › Possible third sides (degrees)");
+    QTest::newRow("ambiguous case: two triangles in degrees")
+        << "Degrees1"
+        << "Button6" << ambiguous << QStringList{"AmbiguousCaseSides", "30", "10", "6"} << possible
+        << QList<SeenBox>{};
+    QTest::newRow("ambiguous case: the one right triangle")
+        << "Degrees1"
+        << "Button6" << ambiguous << QStringList{"AmbiguousCaseSides", "30", "10", "5"} << possible
+        << QList<SeenBox>{};
+    QTest::newRow("ambiguous case: no real values, and why")
+        << "Degrees1"
+        << "Button6" << ambiguous << QStringList{"AmbiguousCaseSides", "30", "10", "4.9999957"}
+        << possible << QList{NoticeBox("No Real Values.", "Nope, not gonna happen...")};
 }
 
 void TestCalculators::workingAsTheProbeWritesIt() {
+    QFETCH(QString, unit);
     QFETCH(QString, button);
     QFETCH(QStringList, controls);
     QFETCH(QStringList, probeCase);
     QFETCH(QString, heading);
     QFETCH(QList<SeenBox>, boxes);
+    ChooseAngles(unit);
     auto* calculate = Find<QPushButton>(MainForm, button);
     ShowPageOf(calculate);
     QStringList typed;
@@ -1523,8 +1602,14 @@ void TestCalculators::workingAsTheProbeWritesIt() {
     QCOMPARE(watcher.boxes(), boxes);
     QCOMPARE(Entries().size(), before + 1);
     QCOMPARE(Entries().last().heading, heading);
-    QCOMPARE(Entries().last().lines, ProbeWorking(probeCase));
-    QCOMPARE(entriesAtEachBox.counts(), QList<qsizetype>(boxes.size(), before + 1));
+    QCOMPARE(Entries().last().lines, ProbeWorking(probeCase, unit));
+    // A failure's box and a notice come after the entry; a math error box comes at its step,
+    // while the calculation still runs.
+    QList<qsizetype> entriesAtBoxes;
+    for (const SeenBox& box : boxes) {
+        entriesAtBoxes << (box == MathErrorBox(box.text) ? before : before + 1);
+    }
+    QCOMPARE(entriesAtEachBox.counts(), entriesAtBoxes);
 }
 
 void TestCalculators::failureEntryNamesTheText_data() {
