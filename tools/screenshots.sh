@@ -2,9 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Takes pictures of the running desktop program for the README: every notebook page, one page
 # with results in radians and in degrees, the ambiguous case drawn, the donation window and the
-# About window, one page at 200 % scale, and the Working window beside the main window. The program runs on its own virtual X display
-# (Xvfb) with no window manager, so each picture shows a window's client area with its menu bar
-# but without a title bar. Needs the Debian packages xvfb, x11-utils, xdotool and
+# About window, one page at 200 % scale, and the Working window beside the main window. The
+# program runs on its own virtual X display (Xvfb) with no window manager, so each picture shows a
+# window's client area with its menu bar but without a title bar. Needs the Debian packages xvfb, x11-utils, xdotool and
 # imagemagick, and the program built by ./run.sh (or the build folder given as the argument).
 set -euo pipefail
 cd "$(dirname "$0")/.."
