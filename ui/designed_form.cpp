@@ -3,6 +3,7 @@
 
 #include "ui/art.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -46,8 +47,13 @@ int DesignedPixelSize(int points) {
     return (points * kDesignDotsPerInch + kPointsPerInch / 2) / kPointsPerInch;
 }
 
+// Whether the widget's own font is given in points.
+bool HasPointFont(const QWidget* widget) {
+    return widget->testAttribute(Qt::WA_SetFont) && widget->font().pointSize() > 0;
+}
+
 void UseDesignedPixelFonts(QWidget* widget) {
-    if (!widget->testAttribute(Qt::WA_SetFont) || widget->font().pointSize() <= 0) {
+    if (!HasPointFont(widget)) {
         return;
     }
     QFont font = widget->font();
@@ -133,7 +139,36 @@ private:
     }
 };
 
+// Turns a font set in points into its designed pixel height as it is set. The change to the
+// point font is not passed on: the widget has had the change to the pixel font by then.
+class PixelFontsAsSet : public QObject {
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::FontChange && watched->isWidgetType()) {
+            auto* widget = static_cast<QWidget*>(watched);
+            if (HasPointFont(widget)) {
+                UseDesignedPixelFonts(widget);
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 } // namespace
+
+DesignedFontsAsSet::DesignedFontsAsSet() : m_filter(new PixelFontsAsSet) {
+    QCoreApplication::instance()->installEventFilter(m_filter);
+}
+
+DesignedFontsAsSet::~DesignedFontsAsSet() {
+    delete m_filter;
+}
 
 bool IsEnterKey(const QEvent* event) {
     if (event->type() != QEvent::KeyPress) {
