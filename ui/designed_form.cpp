@@ -15,6 +15,7 @@
 #include <QWindow>
 
 #include <string_view>
+#include <utility>
 
 namespace halvorix::ui {
 
@@ -160,7 +161,35 @@ protected:
     }
 };
 
+// Runs its work at the first show of the widget it belongs to, then goes.
+class FirstShow : public QObject {
+    Q_OBJECT
+
+public:
+    FirstShow(QWidget* widget, std::function<void()> work)
+        : QObject(widget), m_work(std::move(work)) {
+        widget->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show) {
+            watched->removeEventFilter(this);
+            m_work();
+            deleteLater();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_work;
+};
+
 } // namespace
+
+void WhenFirstShown(QWidget* widget, std::function<void()> work) {
+    new FirstShow(widget, std::move(work));
+}
 
 DesignedFontsAsSet::DesignedFontsAsSet() : m_filter(new PixelFontsAsSet) {
     QCoreApplication::instance()->installEventFilter(m_filter);

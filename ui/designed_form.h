@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <functional>
+
 class QEvent;
 class QObject;
 class QWidget;
@@ -28,6 +30,10 @@ public:
 private:
     QObject* m_filter;
 };
+
+// Runs the work once, just before the widget is first shown: what only sets how a control looks
+// costs nothing at start while the control's page is hidden.
+void WhenFirstShown(QWidget* widget, std::function<void()> work);
 
 // Whether the event is a press of Enter or keypad Enter without a modifier and not the repeat of
 // a key held down: the key that presses a focused button and runs a box's calculator.
