@@ -3,6 +3,7 @@
 
 #include "ui/art.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -14,6 +15,7 @@
 #include <QWindow>
 
 #include <string_view>
+#include <utility>
 
 namespace halvorix::ui {
 
@@ -46,8 +48,13 @@ int DesignedPixelSize(int points) {
     return (points * kDesignDotsPerInch + kPointsPerInch / 2) / kPointsPerInch;
 }
 
+// Whether the widget's own font is given in points.
+bool HasPointFont(const QWidget* widget) {
+    return widget->testAttribute(Qt::WA_SetFont) && widget->font().pointSize() > 0;
+}
+
 void UseDesignedPixelFonts(QWidget* widget) {
-    if (!widget->testAttribute(Qt::WA_SetFont) || widget->font().pointSize() <= 0) {
+    if (!HasPointFont(widget)) {
         return;
     }
     QFont font = widget->font();
@@ -133,7 +140,64 @@ private:
     }
 };
 
+// Turns a font set in points into its designed pixel height as it is set. The change to the
+// point font is not passed on: the widget has had the change to the pixel font by then.
+class PixelFontsAsSet : public QObject {
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::FontChange && watched->isWidgetType()) {
+            auto* widget = static_cast<QWidget*>(watched);
+            if (HasPointFont(widget)) {
+                UseDesignedPixelFonts(widget);
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// Runs its work at the first show of the widget it belongs to, then goes.
+class FirstShow : public QObject {
+    Q_OBJECT
+
+public:
+    FirstShow(QWidget* widget, std::function<void()> work)
+        : QObject(widget), m_work(std::move(work)) {
+        widget->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show) {
+            watched->removeEventFilter(this);
+            m_work();
+            deleteLater();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_work;
+};
+
 } // namespace
+
+void WhenFirstShown(QWidget* widget, std::function<void()> work) {
+    new FirstShow(widget, std::move(work));
+}
+
+DesignedFontsAsSet::DesignedFontsAsSet() : m_filter(new PixelFontsAsSet) {
+    QCoreApplication::instance()->installEventFilter(m_filter);
+}
+
+DesignedFontsAsSet::~DesignedFontsAsSet() {
+    delete m_filter;
+}
 
 bool IsEnterKey(const QEvent* event) {
     if (event->type() != QEvent::KeyPress) {

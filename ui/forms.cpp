@@ -2,6 +2,7 @@
 #include "ui/forms.h"
 
 #include "ui/aboutform.h"
+#include "ui/designed_form.h"
 #include "ui/mainform.h"
 #include "ui/regform.h"
 
@@ -11,9 +12,11 @@ TMainForm* MainForm = nullptr;
 TAboutForm* AboutForm = nullptr;
 TRegForm* RegForm = nullptr;
 
-ProgramWindows::ProgramWindows()
-    : m_mainForm(std::make_unique<TMainForm>()), m_aboutForm(std::make_unique<TAboutForm>()),
-      m_regForm(std::make_unique<TRegForm>()) {
+ProgramWindows::ProgramWindows() {
+    const DesignedFontsAsSet designedFonts;
+    m_mainForm = std::make_unique<TMainForm>();
+    m_aboutForm = std::make_unique<TAboutForm>();
+    m_regForm = std::make_unique<TRegForm>();
     MainForm = m_mainForm.get();
     AboutForm = m_aboutForm.get();
     RegForm = m_regForm.get();

@@ -15,7 +15,8 @@ extern TAboutForm* AboutForm;
 extern TRegForm* RegForm;
 
 // Owns the three windows for the run: creates MainForm, AboutForm and RegForm in that order, all
-// hidden, and destroys them when the program ends.
+// hidden, each font taking its designed pixel height as the form sets it (DesignedFontsAsSet),
+// and destroys them when the program ends.
 class ProgramWindows {
 public:
     ProgramWindows();

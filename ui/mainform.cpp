@@ -160,12 +160,13 @@ void FitDesignedText(QComboBox* list, const QString& designedText) {
     list->setFont(narrowed);
 }
 
-// A sequence kind list starts with its designed text, shown whole from its start, and no item
-// picked. It completes nothing: a kind counts only when its whole text is typed or picked exactly.
-// Keyboard focus lands on its edit field, so that field carries the list's name too.
+// A sequence kind list starts with its designed text, shown whole from its start (narrowed, if it
+// needs to be, when the list is first shown), and no item picked. It completes nothing: a kind
+// counts only when its whole text is typed or picked exactly. Keyboard focus lands on its edit
+// field, so that field carries the list's name too.
 void PrepareKindList(QComboBox* list) {
     const QString designedText = list->currentText();
-    FitDesignedText(list, designedText);
+    WhenFirstShown(list, [list, designedText] { FitDesignedText(list, designedText); });
     list->setCurrentIndex(-1);
     list->setEditText(designedText);
     list->lineEdit()->setCursorPosition(0);
