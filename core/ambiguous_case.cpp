@@ -89,8 +89,7 @@ Extended DiscriminantRoot(WorkingRecorder& record, Extended discriminant) {
     record.Then(Rounding(discriminant, sqrtArgument), "√{}", Extended(sqrtArgument));
     const Extended heldRoot = sqrt(sqrtArgument);
     record.Then("{}", heldRoot);
-    const Extended root = RoundToSingle(heldRoot);
-    record.Kept(heldRoot, root);
+    const Extended root = record.StoredAsSingle(heldRoot);
     return root;
 }
 
@@ -133,9 +132,7 @@ AmbiguousCase SolveAmbiguousCase(std::string_view angleText, std::string_view si
     record.Then("−2 × {} × {}", SingleInput{sideB}, cosine);
     const Extended heldP = cosine * (Extended(-2.0f) * sideB);
     record.Then("{}", heldP);
-    record.WhyBeyondSingle();
-    const Extended p = RoundToSingle(heldP);
-    record.Kept(heldP, p);
+    const Extended p = record.StoredAsSingle(heldP);
 
     record.Begin("q");
     record.Then("B² − C²");
@@ -145,9 +142,7 @@ AmbiguousCase SolveAmbiguousCase(std::string_view angleText, std::string_view si
     record.Then("{} − {}", bSquared, cSquared);
     const Extended heldQ = bSquared - cSquared;
     record.Then("{}", heldQ);
-    record.WhyBeyondSingle();
-    const Extended q = RoundToSingle(heldQ);
-    record.Kept(heldQ, q);
+    const Extended q = record.StoredAsSingle(heldQ);
 
     record.Begin("D");
     record.Then("p² − 4q");
@@ -178,8 +173,7 @@ AmbiguousCase SolveAmbiguousCase(std::string_view angleText, std::string_view si
         record.Then("{} / 2", sum);
         const Extended held = sum / two;
         record.Then("{}", held);
-        const double stored = RoundToDouble(held);
-        record.Kept(held, stored);
+        const double stored = record.StoredAsDouble(held);
         if (!IsSide(stored)) {
             record.Words(notPositive);
         }

@@ -27,8 +27,7 @@ TextPair TargetHeartRange(std::string_view restingRateText, std::string_view age
     record.Then("220 − {}", SingleInput{age});
     const Extended heldMaximum = Extended(220.0f) - age;
     record.Then("{}", heldMaximum);
-    const Extended maximum = RoundToSingle(heldMaximum);
-    record.Kept(heldMaximum, maximum);
+    const Extended maximum = record.StoredAsSingle(heldMaximum);
 
     record.Begin("reserve");
     record.Then("maximum − resting rate");
@@ -44,8 +43,7 @@ TextPair TargetHeartRange(std::string_view restingRateText, std::string_view age
         record.Then("{} + {}", SingleInput{restingRate}, share);
         const Extended heldRate = share + restingRate;
         record.Then("{}", heldRate);
-        const double rate = RoundToDouble(heldRate);
-        record.Kept(heldRate, rate);
+        const double rate = record.StoredAsDouble(heldRate);
         return rate;
     };
     const double low = end("low", kLowFactor);

@@ -27,9 +27,7 @@ TextPairOrNotice SolveQuadratic(std::string_view aText, std::string_view bText,
     record.Then("{} − {}", bSquared, fourAc);
     const Extended difference = bSquared - fourAc;
     record.Then("{}", difference);
-    record.WhyBeyondSingle();
-    const float discriminant = RoundToSingle(difference);
-    record.Kept(difference, discriminant);
+    const float discriminant = record.StoredAsSingle(difference);
     if (!(Extended(discriminant) >= Extended(0.0f))) {
         record.Words("D < 0, and a negative number has no real square root: there are no X "
                      "intercepts");
@@ -40,8 +38,7 @@ TextPairOrNotice SolveQuadratic(std::string_view aText, std::string_view bText,
     record.Then("√{}", Extended(discriminant));
     const Extended heldRoot = sqrt(discriminant);
     record.Then("{}", heldRoot);
-    const Extended root = RoundToSingle(heldRoot);
-    record.Kept(heldRoot, root);
+    const Extended root = record.StoredAsSingle(heldRoot);
 
     const Extended twoA = Extended(2.0f) * a;
     // As written, with no special path for A = 0 and no guard against cancellation.
@@ -54,10 +51,7 @@ TextPairOrNotice SolveQuadratic(std::string_view aText, std::string_view bText,
         record.Why("2A = 0");
         const Extended quotient = numerator / twoA;
         record.Then("{}", quotient);
-        record.WhyBeyondSingle();
-        const float stored = RoundToSingle(quotient);
-        record.Kept(quotient, stored);
-        return stored;
+        return record.StoredAsSingle(quotient);
     };
     const float first = solution("x₁", "(−B + √D) / (2A)", "(−{} + {}) / (2 × {})", -b + root);
     const float second = solution("x₂", "(−B − √D) / (2A)", "(−{} − {}) / (2 × {})", -b - root);

@@ -363,8 +363,7 @@ TextOrNotice NthTerm(std::string_view firstTermText, std::string_view positionTe
         record.Then("{} + {}", SingleInput{firstTerm}, change);
         const Extended term = change + firstTerm;
         record.Then("{}", term);
-        const double shown = RoundToDouble(term);
-        record.Kept(term, shown);
+        const double shown = record.StoredAsDouble(term);
         return RealToText(shown);
     }
     if (geometric) {
@@ -392,9 +391,7 @@ TextOrNotice SequenceStep(std::string_view kind, std::string_view firstTermText,
     }
     const Extended held = arithmetic ? Extended(second) - first : Extended(second) / first;
     record.Then("{}", held);
-    record.WhyBeyondDouble();
-    const double stored = RoundToDouble(held);
-    record.Kept(held, stored);
+    const double stored = record.StoredAsDouble(held);
     record.WhyBeyondSingle();
     const float shown = VariantDoubleToSingle(stored);
     record.Kept(stored, shown);

@@ -29,8 +29,7 @@ std::string AngleFromSides(std::string_view aText, std::string_view bText, std::
     record.Why("2bc = 0");
     const Extended cosine = numerator / denominator;
     record.Then("{}", cosine);
-    const double acosArgument = RoundToDouble(cosine);
-    record.Kept(cosine, acosArgument);
+    const double acosArgument = record.StoredAsDouble(cosine);
 
     // Outside −1 … 1 acos reports its DOMAIN error and gives NAN.
     const Extended heldAngle = acos(acosArgument, unit);
@@ -76,17 +75,14 @@ std::string SideFromSidesAndAngle(std::string_view angleText, std::string_view b
     record.Then("{} − {}", sumOfSquares, product);
     const Extended sideSquared = sumOfSquares - product;
     record.Then("{}", sideSquared);
-    const double sqrtArgument = RoundToDouble(sideSquared);
-    record.Kept(sideSquared, sqrtArgument);
+    const double sqrtArgument = record.StoredAsDouble(sideSquared);
 
     record.Begin("a");
     record.Then("√(a²)");
     record.Then("√{}", Extended(sqrtArgument));
     const Extended heldSide = sqrt(sqrtArgument);
     record.Then("{}", heldSide);
-    record.WhyBeyondSingle();
-    const float side = RoundToSingle(heldSide);
-    record.Kept(heldSide, side);
+    const float side = record.StoredAsSingle(heldSide);
     return RealToText(side);
 }
 
@@ -107,9 +103,7 @@ std::string AreaFromSidesAndAngle(std::string_view angleText, std::string_view b
     record.Then("{} × {}", halfBc, sine);
     const Extended heldArea = sine * halfBc;
     record.Then("{}", heldArea);
-    record.WhyBeyondSingle();
-    const float area = RoundToSingle(heldArea);
-    record.Kept(heldArea, area);
+    const float area = record.StoredAsSingle(heldArea);
     return RealToText(area);
 }
 

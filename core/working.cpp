@@ -280,6 +280,20 @@ void WorkingRecorder::FunctionOfAngle(std::string_view name, std::string_view fu
     Then("{}", value);
 }
 
+float WorkingRecorder::StoredAsSingle(Extended held) {
+    WhyBeyondSingle();
+    const float stored = RoundToSingle(held);
+    Kept(held, stored);
+    return stored;
+}
+
+double WorkingRecorder::StoredAsDouble(Extended held) {
+    WhyBeyondDouble();
+    const double stored = RoundToDouble(held);
+    Kept(held, stored);
+    return stored;
+}
+
 void WorkingRecorder::WhyBeyondSingle() {
     if (active()) {
         m_working->steps.back().why = BeyondSingle();

@@ -141,12 +141,16 @@ public:
             m_working->steps.back().why = Filled(pattern, {NumberText(numbers)...});
         }
     }
-    // The next operation stores a value as a single (or double) real, which overflows beyond its
-    // largest value.
+    // Stores the value held as a single (or double) real, as the calculator does, and writes the
+    // stored value as the line's next link. Storing overflows beyond the format's largest value,
+    // which the line then says.
+    float StoredAsSingle(Extended held);
+    double StoredAsDouble(Extended held);
+    // The next operation stores a value as a single real, which overflows beyond its largest value.
     void WhyBeyondSingle();
-    void WhyBeyondDouble();
 
 private:
+    void WhyBeyondDouble();
     Step& StartInput(std::string_view name, std::string_view text);
     void AddLink(Relation relation, std::string text);
 

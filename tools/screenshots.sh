@@ -118,13 +118,18 @@ for group in "96 3 4 5" "280 60 2 2" "464 30 4 5"; do
 done
 shoot "$main" "triangle-trig-degrees"
 
-# The ambiguous case of 30°, 10 and 6, computed by Enter in its last box and drawn to scale.
-click "$main" 180 $((menu_bar + 10))
-type_into 376 $((menu_bar + 114)) 30
-type_into 376 $((menu_bar + 146)) 10
-type_into 376 $((menu_bar + 178)) 6
-xdotool key Return
-sleep 0.3
+# The ambiguous case of 30°, 10 and 6 on its page, computed by Enter in its last box.
+ambiguous_case_30_10_6() {
+    click "$main" 180 $((menu_bar + 10))
+    type_into 376 $((menu_bar + 114)) 30
+    type_into 376 $((menu_bar + 146)) 10
+    type_into 376 $((menu_bar + 178)) 6
+    xdotool key Return
+    sleep 0.3
+}
+
+# That case drawn to scale.
+ambiguous_case_30_10_6
 shoot "$main" "ambiguious-case-drawn"
 
 click "$main" 236 $((menu_bar + 364))
@@ -165,12 +170,7 @@ type_into 96 $((menu_bar + 74)) 3
 type_into 96 $((menu_bar + 106)) 4
 type_into 96 $((menu_bar + 138)) 5
 xdotool key Return
-click "$main" 180 $((menu_bar + 10))
-type_into 376 $((menu_bar + 114)) 30
-type_into 376 $((menu_bar + 146)) 10
-type_into 376 $((menu_bar + 178)) 6
-xdotool key Return
-sleep 0.3
+ambiguous_case_30_10_6
 # The corners of the two windows on the screen, "left top right bottom" for each.
 corners() {
     xwininfo -id "$1" | awk '/Absolute upper-left X:/ {x = $4} /Absolute upper-left Y:/ {y = $4}

@@ -339,6 +339,12 @@ QString DirectionalFormatting(const QString& text) {
     return found;
 }
 
+// How the picture's description ends whenever a case is drawn: what each side is.
+QString SidesDescribed() {
+    return QStringLiteral(
+        "; side B runs along the base from angle A, and side C swings about its far end");
+}
+
 } // namespace
 
 class TestCalculators : public ProgramWindowsTest {
@@ -574,12 +580,6 @@ void TestCalculators::calculators() {
     }
     QCOMPARE(TextsOf(MainForm, inputNames), typed);
     QCOMPARE(MainForm->focusWidget(), calculate);
-}
-
-// How the picture's description ends whenever a case is drawn: what each side is.
-QString SidesDescribed() {
-    return QStringLiteral(
-        "; side B runs along the base from angle A, and side C swings about its far end");
 }
 
 // Rows run in order, after a case drawn to scale: the picture follows each calculation that
