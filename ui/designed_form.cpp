@@ -191,13 +191,11 @@ void WhenFirstShown(QWidget* widget, std::function<void()> work) {
     new FirstShow(widget, std::move(work));
 }
 
-DesignedFontsAsSet::DesignedFontsAsSet() : m_filter(new PixelFontsAsSet) {
-    QCoreApplication::instance()->installEventFilter(m_filter);
+DesignedFontsAsSet::DesignedFontsAsSet() : m_filter(std::make_unique<PixelFontsAsSet>()) {
+    QCoreApplication::instance()->installEventFilter(m_filter.get());
 }
 
-DesignedFontsAsSet::~DesignedFontsAsSet() {
-    delete m_filter;
-}
+DesignedFontsAsSet::~DesignedFontsAsSet() = default;
 
 bool IsEnterKey(const QEvent* event) {
     if (event->type() != QEvent::KeyPress) {

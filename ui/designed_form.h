@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 class QEvent;
 class QObject;
@@ -28,7 +29,7 @@ public:
     DesignedFontsAsSet& operator=(const DesignedFontsAsSet&) = delete;
 
 private:
-    QObject* m_filter;
+    std::unique_ptr<QObject> m_filter;
 };
 
 // Runs the work once, just before the widget is first shown: what only sets how a control looks

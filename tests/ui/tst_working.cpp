@@ -139,6 +139,16 @@ bool OpenByKey(Host& host) {
            ShowAndTypeIn(host);
 }
 
+// The window opened by its key over two entries, the angle's and the quadratic's.
+bool OpenWithBothEntries(Host& host) {
+    if (!ShowAndTypeIn(host)) {
+        return false;
+    }
+    host.view->Add(kAngle);
+    host.view->Add(kQuadratic);
+    return OpenByKey(host);
+}
+
 QSettings KeptSettings() {
     return QSettings(TemporarySettings::FileName(), QSettings::IniFormat);
 }
@@ -364,10 +374,7 @@ void TestWorking::copy() {
     QFETCH(int, selectedLines);
     QFETCH(QString, copied);
     Host host;
-    QVERIFY(ShowAndTypeIn(host));
-    host.view->Add(kAngle);
-    host.view->Add(kQuadratic);
-    QVERIFY(OpenByKey(host));
+    QVERIFY(OpenWithBothEntries(host));
     QTextCursor selection = host.text()->textCursor();
     selection.clearSelection();
     if (selectedLines > 0) {
@@ -383,10 +390,7 @@ void TestWorking::copy() {
 
 void TestWorking::saveWritesUtf8Text() {
     Host host;
-    QVERIFY(ShowAndTypeIn(host));
-    host.view->Add(kAngle);
-    host.view->Add(kQuadratic);
-    QVERIFY(OpenByKey(host));
+    QVERIFY(OpenWithBothEntries(host));
     const QTemporaryDir folder;
     const QString fileName = folder.filePath(QStringLiteral("working.txt"));
     host.working()->SaveTo(fileName);
@@ -417,10 +421,7 @@ void TestWorking::saveFailureIsShownAndKeepsTheLog() {
     QVERIFY(file.open(QIODevice::WriteOnly));
     QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("folder")));
     Host host;
-    QVERIFY(ShowAndTypeIn(host));
-    host.view->Add(kAngle);
-    host.view->Add(kQuadratic);
-    QVERIFY(OpenByKey(host));
+    QVERIFY(OpenWithBothEntries(host));
     const QString fileName = folder.filePath(place);
     const MessageBoxWatcher watcher;
     RunGuarded([&host, &fileName] { host.working()->SaveTo(fileName); });
@@ -435,10 +436,7 @@ void TestWorking::saveFailureIsShownAndKeepsTheLog() {
 // Printing to a PDF file needs no printer.
 void TestWorking::printsToPdf() {
     Host host;
-    QVERIFY(ShowAndTypeIn(host));
-    host.view->Add(kAngle);
-    host.view->Add(kQuadratic);
-    QVERIFY(OpenByKey(host));
+    QVERIFY(OpenWithBothEntries(host));
     const QTemporaryDir folder;
     const QString fileName = folder.filePath(QStringLiteral("working.pdf"));
     QPrinter printer(QPrinter::HighResolution);
