@@ -3,6 +3,7 @@
 
 #include "ui/ambiguous_figure.h"
 #include "ui/degrees_hint.h"
+#include "ui/picture_view.h"
 #include "ui/regform.h"
 #include "ui/result_label.h"
 #include "ui/working_window.h"
@@ -113,6 +114,9 @@ QAccessibleInterface* ProgramAccessible(const QString& className, QObject* objec
     if (className == QLatin1String(AmbiguousCasePicture::staticMetaObject.className())) {
         return new QAccessibleWidget(static_cast<AmbiguousCasePicture*>(object),
                                      QAccessible::Graphic);
+    }
+    if (className == QLatin1String(PictureView::staticMetaObject.className())) {
+        return new QAccessibleWidget(static_cast<PictureView*>(object), QAccessible::Graphic);
     }
     if (className == QLatin1String(DegreesHint::staticMetaObject.className())) {
         return new QAccessibleWidget(static_cast<DegreesHint*>(object), QAccessible::Notification);

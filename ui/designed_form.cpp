@@ -1,20 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/designed_form.h"
 
-#include "ui/art.h"
-
 #include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPixmap>
 #include <QPoint>
 #include <QPushButton>
 #include <QVariant>
 #include <QWidget>
-#include <QWindow>
 
-#include <string_view>
 #include <utility>
 
 namespace halvorix::ui {
@@ -23,22 +18,8 @@ namespace {
 
 // Dynamic properties of the form data.
 constexpr char kAutoSizeProperty[] = "autoSize";
-constexpr char kPictureProperty[] = "picture";
 constexpr char kPositionProperty[] = "designedPosition";
 constexpr char kButtonFaceProperty[] = "buttonFace";
-
-struct Picture {
-    std::string_view name;
-    QPixmap (*draw)(qreal devicePixelRatio);
-};
-
-// The pictures a form may name in its "picture" property.
-constexpr Picture kPictures[] = {
-    {"SmallLogo", art::SmallLogo},
-    {"LargeLogo", art::LargeLogo},
-    {"TriangleDiagram", art::TriangleDiagram},
-    {"DonationBackdrop", art::DonationBackdrop},
-};
 
 // The forms give font sizes in points as drawn at 96 dots per inch; each becomes the whole pixel
 // height it had there (8 pt is 11 px), so that the fixed layouts fit on any screen.
@@ -62,20 +43,6 @@ void UseDesignedPixelFonts(QWidget* widget) {
     widget->setFont(font);
 }
 
-// Gives a picture label its picture at the device pixel ratio it is shown at, unless it has it.
-void ShowNamedPicture(QLabel* label) {
-    const qreal ratio = label->devicePixelRatioF();
-    if (!label->pixmap().isNull() && label->pixmap().devicePixelRatio() == ratio) {
-        return;
-    }
-    const QString name = label->property(kPictureProperty).toString();
-    for (const Picture& picture : kPictures) {
-        if (name == QLatin1String(picture.name.data(), picture.name.size())) {
-            label->setPixmap(picture.draw(ratio));
-        }
-    }
-}
-
 // Fills a widget with the button-face colour where its children leave it uncovered. The colour
 // goes into its palette rather than its background role, which children would inherit.
 void ShowButtonFace(QWidget* widget) {
@@ -88,9 +55,8 @@ void ShowButtonFace(QWidget* widget) {
 }
 
 // What a window's controls do beyond their Qt defaults: a label sized to its text measures it when
-// it is shown, and a picture is drawn then, and again at a new device pixel ratio when the window
-// moves to another screen, so that nothing hidden costs time at start; Enter presses the focused
-// button (the windows have no default button that Enter would press). It belongs to the window.
+// it is shown, so that nothing hidden costs time at start; Enter presses the focused button (the
+// windows have no default button that Enter would press). It belongs to the window.
 class DesignedBehaviour : public QObject {
     Q_OBJECT
 
@@ -101,13 +67,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (auto* label = qobject_cast<QLabel*>(watched);
             label != nullptr && event->type() == QEvent::Show) {
-            if (label->property(kAutoSizeProperty).toBool()) {
-                label->adjustSize();
-            }
-            if (label->property(kPictureProperty).isValid()) {
-                ShowNamedPicture(label);
-                FollowScreen();
-            }
+            label->adjustSize();
         }
         if (auto* button = qobject_cast<QPushButton*>(watched);
             button != nullptr && IsEnterKey(event)) {
@@ -115,28 +75,6 @@ protected:
             return true;
         }
         return QObject::eventFilter(watched, event);
-    }
-
-private:
-    QWidget* Window() const { return static_cast<QWidget*>(parent()); }
-
-    // A picture is shown once its window is on a screen; from then on the window's pictures follow
-    // it to whatever screen it moves to.
-    void FollowScreen() {
-        if (const QWindow* shown = Window()->windowHandle()) {
-            connect(shown, &QWindow::screenChanged, this, &DesignedBehaviour::RedrawPictures,
-                    Qt::UniqueConnection);
-        }
-    }
-
-    // The pictures on show, drawn at the ratio of the screen the window is now on; a hidden one is
-    // drawn anew when it is shown.
-    void RedrawPictures() {
-        for (QLabel* label : Window()->findChildren<QLabel*>()) {
-            if (label->isVisible() && label->property(kPictureProperty).isValid()) {
-                ShowNamedPicture(label);
-            }
-        }
     }
 };
 
@@ -220,8 +158,7 @@ void FinishDesignedForm(QWidget* window) {
         button->installEventFilter(behaviour);
     }
     for (QLabel* label : window->findChildren<QLabel*>()) {
-        if (label->property(kPictureProperty).isValid() ||
-            label->property(kAutoSizeProperty).toBool()) {
+        if (label->property(kAutoSizeProperty).toBool()) {
             label->installEventFilter(behaviour);
         }
     }

@@ -11,10 +11,9 @@ class QWidget;
 namespace halvorix::ui {
 
 // Completes a window built from its designed form with what the form data names but cannot hold
-// itself: fonts at their designed pixel heights, labels sized to their texts and the program's
-// pictures (both done when a control is shown, a picture at the screen's device pixel ratio), a
-// page on button face, Enter and keypad Enter pressing the focused button as Space does, and the
-// window's designed place on the screen.
+// itself: fonts at their designed pixel heights, labels sized to their texts (when a label is
+// shown), a page on button face, Enter and keypad Enter pressing the focused button as Space
+// does, and the window's designed place on the screen.
 void FinishDesignedForm(QWidget* window);
 
 // While it lives, every font a form sets in points becomes its designed pixel height at once, as

@@ -7,6 +7,7 @@
 #include "ui/art.h"
 #include "ui/forms.h"
 #include "ui/mainform.h"
+#include "ui/picture_view.h"
 #include "ui/regform.h"
 
 #include <QAbstractItemView>
@@ -306,7 +307,7 @@ void TestLayout::controls_data() {
 
     Control(main, "Panel8", "QFrame", "WelcomePage", 0, 0, 545, 321);
     Control(main, "Label5", "QLabel", "Panel8", 0, 16, 545, 25, "Welcome to the");
-    Control(main, "Image1", "QLabel", "Panel8", 0, 56, 545, 65);
+    Control(main, "Image1", "halvorix::ui::PictureView", "Panel8", 0, 56, 545, 65);
     Control(main, "Label6", "QLabel", "Panel8", 8, 136, 545, 54, "Halvorix");
     Control(main, "Label7", "QLabel", "Panel8", 0, 224, 545, 27, "Think two moves ahead...");
 
@@ -317,7 +318,7 @@ void TestLayout::controls_data() {
     Label(main, "Label1", "Panel9", 259, 192, "");
     Label(main, "Label12", "Panel9", 432, 168, "Area is...");
     Label(main, "Label9", "Panel9", 435, 184, "");
-    Control(main, "Image2", "QLabel", "Panel9", 0, 0, 545, 25);
+    Control(main, "Image2", "halvorix::ui::PictureView", "Panel9", 0, 0, 545, 25);
     Control(main, "Button5", "QPushButton", "Panel9", 208, 216, 137, 25, "Use The Ambigious Case");
     Control(main, "Panel1", "QFrame", "TriangleTrigPage", 24, 32, 137, 129);
     Control(main, "CalcButton", "QPushButton", "Panel1", 8, 96, 121, 25, "Calculate");
@@ -339,7 +340,7 @@ void TestLayout::controls_data() {
     Control(main, "Panel10", "QFrame", "AmbiguousCasePage", 0, 0, 545, 321);
     Control(main, "Image5", "halvorix::ui::AmbiguousCasePicture", "Panel10", 124, 72, 185, 185);
     Control(main, "Label24", "QLabel", "Panel10", 0, 48, 545, 27, "Ambiguious Case");
-    Control(main, "Image3", "QLabel", "Panel10", 0, 0, 545, 25);
+    Control(main, "Image3", "halvorix::ui::PictureView", "Panel10", 0, 0, 545, 25);
     Control(main, "Panel4", "QFrame", "AmbiguousCasePage", 304, 72, 137, 181);
     Control(main, "Edit7", "QLineEdit", "Panel4", 8, 8, 121, 21, "Angle A");
     Control(main, "Edit8", "QLineEdit", "Panel4", 8, 40, 121, 21, "Side B");
@@ -349,7 +350,7 @@ void TestLayout::controls_data() {
     Label(main, "AngLabel2", "Panel4", 32, 152, "Possible Angle...");
 
     Control(main, "Panel11", "QFrame", "AlgebraPage", 0, 0, 537, 321);
-    Control(main, "Image7", "QLabel", "Panel11", 0, 0, 537, 25);
+    Control(main, "Image7", "halvorix::ui::PictureView", "Panel11", 0, 0, 537, 25);
     Control(main, "GroupBox1", "QGroupBox", "AlgebraPage", 16, 40, 137, 145, "Quadratic Solver");
     Control(main, "EditA", "QLineEdit", "GroupBox1", 8, 16, 25, 21, "A");
     Label(main, "Label4", "GroupBox1", 32, 24, "x² +");
@@ -376,7 +377,7 @@ void TestLayout::controls_data() {
     Label(main, "Label15", "GroupBox3", 48, 104, "CGF is...");
 
     Control(main, "Panel13", "QFrame", "SequencesPage", 0, 0, 545, 321);
-    Control(main, "Image10", "QLabel", "Panel13", 0, 0, 545, 25);
+    Control(main, "Image10", "halvorix::ui::PictureView", "Panel13", 0, 0, 545, 25);
     Control(main, "Panel7", "QFrame", "SequencesPage", 8, 40, 185, 169);
     Control(main, "Select1", "QComboBox", "Panel7", 16, 104, 145, 21, "Choose Sequence Type...");
     Label(main, "Label21", "Panel7", 112, 144, "Answer is...");
@@ -395,7 +396,7 @@ void TestLayout::controls_data() {
     Control(main, "SeqCalcButton", "QPushButton", "SequencesPage", 416, 176, 75, 25, "Calculate");
 
     Control(main, "Panel12", "QFrame", "HeartRangePage", 0, 0, 545, 321);
-    Control(main, "Image4", "QLabel", "Panel12", 0, 0, 545, 25);
+    Control(main, "Image4", "halvorix::ui::PictureView", "Panel12", 0, 0, 545, 25);
     Control(main, "Panel5", "QFrame", "HeartRangePage", 136, 48, 241, 81);
     Label(main, "Label16", "Panel5", 24, 8, "Please enter the following information:");
     Label(main, "Label17", "Panel5", 8, 32, "Resting Heart Rate:");
@@ -425,8 +426,8 @@ void TestLayout::controls_data() {
     Control(about, "Button1", "QPushButton", "TAboutForm", 208, 80, 113, 25, "Return To Program");
 
     const char* reg = "RegForm";
-    Control(reg, "Image1", "QLabel", "TRegForm", 0, 0, 393, 305);
-    Control(reg, "Image2", "QLabel", "TRegForm", 0, 8, 321, 25);
+    Control(reg, "Image1", "halvorix::ui::PictureView", "TRegForm", 0, 0, 393, 305);
+    Control(reg, "Image2", "halvorix::ui::PictureView", "TRegForm", 0, 8, 321, 25);
     Control(
         reg, "Label1", "QLabel", "TRegForm", 8, 48, 312, 80,
         "This software is freeware, if you would like to promote peace and harmony in the "
@@ -544,16 +545,15 @@ void TestLayout::pictures_data() {
                                          << "Image2" << logo << true;
 }
 
-// Centred, or drawn unscaled from the control's top-left corner.
+// Centred, or drawn from the control's top-left corner, at its designed size.
 void TestLayout::pictures() {
     QFETCH(QString, window);
     QFETCH(QString, name);
     QFETCH(QSize, pictureSize);
     QFETCH(bool, centred);
-    auto* picture = Find<QLabel>(Window(window), name);
+    auto* picture = Find<halvorix::ui::PictureView>(Window(window), name);
     const ShownOnScreen shown(picture);
-    QCOMPARE(picture->pixmap().size(), pictureSize);
-    QVERIFY(!picture->hasScaledContents());
+    QCOMPARE(picture->shown().deviceIndependentSize().toSize(), pictureSize);
     QCOMPARE(picture->alignment(), centred ? Qt::Alignment(Qt::AlignCenter)
                                            : Qt::Alignment(Qt::AlignLeft | Qt::AlignTop));
 }
@@ -573,7 +573,7 @@ void TestLayout::triangleDiagramPainted() {
 // The Welcome page shows the large logo pixel for pixel as it is drawn, whether the program holds
 // its pixels for the screen's ratio or draws it.
 void TestLayout::welcomeLogoShowsItsDrawing() {
-    auto* logo = Find<QLabel>(halvorix::ui::MainForm, "Image1");
+    auto* logo = Find<QWidget>(halvorix::ui::MainForm, "Image1");
     const ShownOnScreen shown(logo);
     const halvorix::art::StartPicture* picture = StartPictureNamed("large-logo");
     QVERIFY(picture != nullptr);
