@@ -3,6 +3,7 @@
 
 #include "ui/art.h"
 #include "ui/guard.h"
+#include "ui/printing_loader.h"
 #include "ui/settings.h"
 #include "ui/working_log.h"
 
@@ -11,8 +12,6 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QGuiApplication>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QSaveFile>
 #include <QScreen>
 #include <QScrollBar>
@@ -40,10 +39,32 @@ constexpr char kPrintCaption[] = "Print Working";
 constexpr char kNotSaved[] = "The working could not be saved as \"%1\": %2";
 constexpr char kNotPrinted[] = "The working could not be printed";
 constexpr char kNotPrintedToFile[] = "The working could not be printed to \"%1\"";
+constexpr char kNoPrinting[] = "The working could not be printed: printing is not available (%1)";
 
 // A failure of Save or Print, shown in the error box by the guard around the handler.
 [[noreturn]] void Fail(const QString& message) {
     throw std::runtime_error(message.toStdString());
+}
+
+// The printing module, loaded at the first print; one that cannot be loaded is a failure of
+// Print, and nothing of the working is lost.
+Printing& LoadedPrintingOrFail() {
+    const LoadedPrinting& loaded = LoadPrinting();
+    if (loaded.printing == nullptr) {
+        Fail(QString::fromLatin1(kNoPrinting).arg(loaded.whyNot));
+    }
+    return *loaded.printing;
+}
+
+// A printer or file that failed is a failure of Print, naming the file; a cancelled print is none.
+void FailUnlessPrinted(const PrintOutcome& outcome) {
+    if (outcome.result != PrintOutcome::Result::Failed) {
+        return;
+    }
+    const QString& file = outcome.outputFileName;
+    Fail(file.isEmpty()
+             ? QString::fromLatin1(kNotPrinted)
+             : QString::fromLatin1(kNotPrintedToFile).arg(QDir::toNativeSeparators(file)));
 }
 
 QTextCharFormat HeadingFormat() {
@@ -124,15 +145,8 @@ void WorkingWindow::SaveTo(const QString& fileName) const {
     }
 }
 
-void WorkingWindow::PrintTo(QPrinter& printer) const {
-    ui.WorkingText->print(&printer);
-    if (printer.printerState() != QPrinter::Error) {
-        return;
-    }
-    const QString file = printer.outputFileName();
-    Fail(file.isEmpty()
-             ? QString::fromLatin1(kNotPrinted)
-             : QString::fromLatin1(kNotPrintedToFile).arg(QDir::toNativeSeparators(file)));
+void WorkingWindow::PrintToPdf(const QString& fileName) const {
+    FailUnlessPrinted(LoadedPrintingOrFail().PrintToPdf(*ui.WorkingText, windowTitle(), fileName));
 }
 
 // The geometry is kept whenever the window closes, also as the program ends.
@@ -157,15 +171,8 @@ void WorkingWindow::SaveButtonClick() {
 }
 
 void WorkingWindow::PrintButtonClick() {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(windowTitle());
-    QPrintDialog dialog(&printer, this);
-    dialog.setWindowTitle(QString::fromLatin1(kPrintCaption));
-    dialog.setOption(QAbstractPrintDialog::PrintSelection,
-                     ui.WorkingText->textCursor().hasSelection());
-    if (dialog.exec() == QDialog::Accepted) {
-        PrintTo(printer);
-    }
+    FailUnlessPrinted(LoadedPrintingOrFail().PrintWithDialog(
+        *ui.WorkingText, QString::fromLatin1(kPrintCaption), windowTitle(), this));
 }
 
 void WorkingWindow::ClearButtonClick() {

@@ -6,7 +6,6 @@
 #include <QString>
 #include <QWidget>
 
-class QPrinter;
 class QTextBlock;
 
 namespace halvorix::ui {
@@ -36,9 +35,9 @@ public:
     // Writes the whole working as UTF-8 text into the file; a file that cannot be written raises
     // a failure naming it and why, and an existing file stays as it was.
     void SaveTo(const QString& fileName) const;
-    // Prints the working, or only the selection where the printer is set to print it; a printer
-    // that fails raises a failure.
-    void PrintTo(QPrinter& printer) const;
+    // Prints the whole working into a PDF file, with no dialog; a file that cannot be written
+    // raises a failure naming it, and so does a printing module that cannot be loaded.
+    void PrintToPdf(const QString& fileName) const;
 
 signals:
     // The window was closed, by the student or as the program ends.

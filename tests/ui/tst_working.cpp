@@ -20,7 +20,6 @@
 #include <QMenuBar>
 #include <QMetaEnum>
 #include <QPlainTextEdit>
-#include <QPrinter>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSettings>
@@ -433,16 +432,13 @@ void TestWorking::saveFailureIsShownAndKeepsTheLog() {
     QCOMPARE(host.text()->toPlainText(), kBothEntries);
 }
 
-// Printing to a PDF file needs no printer.
+// Printing to a PDF file needs no printer, only the printing module.
 void TestWorking::printsToPdf() {
     Host host;
     QVERIFY(OpenWithBothEntries(host));
     const QTemporaryDir folder;
     const QString fileName = folder.filePath(QStringLiteral("working.pdf"));
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(fileName);
-    host.working()->PrintTo(printer);
+    host.working()->PrintToPdf(fileName);
     QFile printed(fileName);
     QVERIFY(printed.open(QIODevice::ReadOnly));
     QVERIFY(printed.size() > 0);
