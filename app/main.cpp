@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/font_configuration.h"
 #include "ui/application.h"
 #include "ui/forms.h"
 #include "ui/mainform.h"
@@ -6,7 +7,9 @@
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
+    halvorix::app::FontConfigurationReadAside fontConfiguration;
     QApplication application(argc, argv);
+    fontConfiguration.Wait();
     return halvorix::ui::RunGuardedStartUp([] {
         halvorix::ui::PrepareApplication();
         const halvorix::ui::ProgramWindows windows;
