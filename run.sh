@@ -13,7 +13,8 @@ source tools/install_missing.sh
 
 need "compiler and build tools" build-essential cmake ninja-build
 need "exact arithmetic" libmpfr-dev
-need "Qt 6 Widgets, and SVG for the icons" qt6-base-dev qt6-svg-dev libgl-dev
+need "Qt 6 Widgets, fontconfig, and SVG for the icons" qt6-base-dev qt6-svg-dev libgl-dev \
+    libfontconfig-dev
 # DejaVu makes sure every text renders; Liberation Sans stands in for the forms' narrow
 # "MS Sans Serif", so that captions fit their boxes and buttons.
 need "the forms' fonts" fonts-dejavu-core fonts-liberation2

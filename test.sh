@@ -19,7 +19,8 @@ source tools/install_missing.sh
 
 need "compiler and build tools" build-essential cmake ninja-build
 need "exact arithmetic" libmpfr-dev
-need "Qt 6 Widgets, and SVG for the icons" qt6-base-dev qt6-svg-dev libgl-dev
+need "Qt 6 Widgets, fontconfig, and SVG for the icons" qt6-base-dev qt6-svg-dev libgl-dev \
+    libfontconfig-dev
 need "tests" libgtest-dev
 need "benchmarks" libbenchmark-dev libx11-dev
 need "virtual display, the forms' fonts" xvfb x11-utils fonts-dejavu-core fonts-liberation2
@@ -29,7 +30,7 @@ need "package checks" dpkg-dev lintian desktop-file-utils appstream
 # Debian's cross compiler, qemu to run the programs, and the arm64 libraries through multiarch.
 need "aarch64 cross build" g++-aarch64-linux-gnu qemu-user
 aarch64_libraries=(libmpfr-dev:arm64 libgtest-dev:arm64 qt6-base-dev:arm64 qt6-svg-dev:arm64
-    libgl-dev:arm64)
+    libgl-dev:arm64 libfontconfig-dev:arm64)
 need "aarch64 libraries" "${aarch64_libraries[@]}"
 install_needed
 jobs=$(nproc)

@@ -12,6 +12,9 @@ set(CMAKE_C_COMPILER aarch64-linux-gnu-gcc)
 set(CMAKE_CXX_COMPILER aarch64-linux-gnu-g++)
 set(CMAKE_LIBRARY_ARCHITECTURE aarch64-linux-gnu)
 
+# pkg-config reads the .pc files of the arm64 libraries, not those of the build machine's.
+set(ENV{PKG_CONFIG_LIBDIR} /usr/lib/aarch64-linux-gnu/pkgconfig:/usr/share/pkgconfig)
+
 # -L / lets qemu find the arm64 loader and libraries where multiarch installed them.
 set(CMAKE_CROSSCOMPILING_EMULATOR qemu-aarch64 -L /)
 
