@@ -28,18 +28,16 @@ void AllocateFromOneArena() {
 FontConfigurationReadAside::FontConfigurationReadAside() {
     AllocateFromOneArena();
     try {
-        m_reader.emplace([] { FcInit(); });
+        m_reader = std::jthread([] { FcInit(); });
     } catch (const std::system_error&) {
         // No thread to spare: the configuration is read when Qt first asks for a font.
     }
 }
 
-FontConfigurationReadAside::~FontConfigurationReadAside() {
-    Wait();
-}
-
 void FontConfigurationReadAside::Wait() {
-    m_reader.reset();
+    if (m_reader.joinable()) {
+        m_reader.join();
+    }
 }
 
 } // namespace halvorix::app

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <optional>
 #include <thread>
 
 namespace halvorix::app {
@@ -15,16 +14,12 @@ namespace halvorix::app {
 class FontConfigurationReadAside {
 public:
     FontConfigurationReadAside();
-    // Waits, as Wait does.
-    ~FontConfigurationReadAside();
-    FontConfigurationReadAside(const FontConfigurationReadAside&) = delete;
-    FontConfigurationReadAside& operator=(const FontConfigurationReadAside&) = delete;
 
-    // Waits until the configuration has been read.
+    // Waits until the configuration has been read; going out of scope waits too.
     void Wait();
 
 private:
-    std::optional<std::jthread> m_reader;
+    std::jthread m_reader;
 };
 
 } // namespace halvorix::app
