@@ -6,7 +6,7 @@
 // writes FOLDER/<SIZE>x<SIZE>/apps/halvorix.png for each size and
 // FOLDER/scalable/apps/halvorix.svg, the layout of the hicolor icon theme.
 
-#include "ui/art.h"
+#include "ui/pictures/art.h"
 
 #include <QDir>
 #include <QGuiApplication>

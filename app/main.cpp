@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/font_configuration.h"
-#include "ui/application.h"
-#include "ui/forms.h"
-#include "ui/mainform.h"
+#include "ui/shell/application.h"
+#include "ui/windows/program_windows.h"
+#include "ui/windows/mainform.h"
 
 #include <QApplication>
 

@@ -110,7 +110,10 @@ std::vector<std::string> LinesAsShown(std::vector<std::string> lines) {
 // The lines as recorded, the failure said at the end of the last.
 std::vector<std::string> RecordedLines(const Working& working) {
     std::vector<std::string> lines;
-    lines.reserve(working.inputs.size() + working.steps.size() + 1);
+    lines.reserve(1 + working.inputs.size() + working.steps.size() + 1);
+    if (!working.heading.empty()) {
+        lines.push_back(working.heading);
+    }
     for (const Step& input : working.inputs) {
         lines.push_back(Line(input));
     }

@@ -34,6 +34,8 @@ struct Step {
 };
 
 struct Working {
+    // The calculator's page, group and, where it reads angles, unit: the entry's first line.
+    std::string heading;
     std::vector<Step> inputs; // each number as read, in the calculator's order
     std::vector<Step> steps;
     // The message of the failure that ended the calculation; the caller sets it when the
@@ -42,7 +44,7 @@ struct Working {
     std::string failure;
 };
 
-// The working as plain Unicode lines: the inputs, then the steps, the failure said at the end of
+// The working as plain Unicode lines: the heading when there is one, the inputs, then the steps, the failure said at the end of
 // the last line with its why ("…: Floating point division by zero, since 2A = 0"). A typed text
 // that a line quotes is shown without directional formatting characters, so that none can lay
 // out the rest of the line in another direction.

@@ -7,7 +7,7 @@
 // writes FOLDER/<picture>@<RATIO>x ("large-logo@1.25x") for each start picture and ratio: the
 // picture's rows of premultiplied ARGB32 pixels, in the byte order of the machine it runs on.
 
-#include "ui/art.h"
+#include "ui/pictures/art.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/ui/test_support.h"
 
-#include "ui/forms.h"
-#include "ui/mainform.h"
-#include "ui/settings.h"
+#include "ui/windows/program_windows.h"
+#include "ui/windows/mainform.h"
+#include "ui/shell/settings.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

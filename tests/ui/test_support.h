@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "ui/application.h"
-#include "ui/art.h"
+#include "ui/shell/application.h"
+#include "ui/pictures/art.h"
 
 #include <QApplication>
 #include <QList>

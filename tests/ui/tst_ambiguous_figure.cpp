@@ -3,8 +3,8 @@
 // the picture shows and says for each kind of case.
 #include "core/ambiguous_case.h"
 #include "tests/ui/test_support.h"
-#include "ui/ambiguous_figure.h"
-#include "ui/art.h"
+#include "ui/pictures/ambiguous_figure.h"
+#include "ui/pictures/art.h"
 
 #include <QAccessible>
 #include <QImage>

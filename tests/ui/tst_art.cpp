@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/ui/test_support.h"
-#include "ui/art.h"
+#include "ui/pictures/art.h"
 
 #include <QApplication>
 #include <QImage>

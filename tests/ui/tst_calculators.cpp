@@ -2,14 +2,14 @@
 // Every calculator end to end through the real main window: type into the boxes, click the button,
 // read the labels and the message boxes that come up.
 #include "tests/ui/test_support.h"
-#include "ui/ambiguous_figure.h"
-#include "ui/degrees_hint.h"
-#include "ui/forms.h"
-#include "ui/mainform.h"
-#include "ui/result_label.h"
-#include "ui/working_log.h"
-#include "ui/working_view.h"
-#include "ui/working_window.h"
+#include "ui/pictures/ambiguous_figure.h"
+#include "ui/windows/degrees_hint.h"
+#include "ui/windows/program_windows.h"
+#include "ui/windows/mainform.h"
+#include "ui/results/result_label.h"
+#include "ui/working/working_log.h"
+#include "ui/working/working_controller.h"
+#include "ui/working/working_window.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -253,8 +253,8 @@ void PressKeys(const QList<int>& keys) {
 }
 
 // The working of the run, as the main window keeps it.
-const halvorix::ui::WorkingView* WorkingOfTheRun() {
-    const auto* view = MainForm->findChild<halvorix::ui::WorkingView*>();
+const halvorix::ui::WorkingController* WorkingOfTheRun() {
+    const auto* view = MainForm->findChild<halvorix::ui::WorkingController*>();
     if (view == nullptr) {
         qFatal("the main window keeps no working");
     }

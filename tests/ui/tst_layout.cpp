@@ -3,12 +3,12 @@
 // parent, position and size, text, fonts and colours, stacking, keyboard order and the names a
 // screen reader reads.
 #include "tests/ui/test_support.h"
-#include "ui/aboutform.h"
-#include "ui/art.h"
-#include "ui/forms.h"
-#include "ui/mainform.h"
-#include "ui/picture_view.h"
-#include "ui/regform.h"
+#include "ui/windows/aboutform.h"
+#include "ui/pictures/art.h"
+#include "ui/windows/program_windows.h"
+#include "ui/windows/mainform.h"
+#include "ui/pictures/picture_view.h"
+#include "ui/windows/regform.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>

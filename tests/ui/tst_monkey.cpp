@@ -15,12 +15,12 @@
 #include "core/sequence.h"
 #include "core/triangle.h"
 #include "tests/ui/test_support.h"
-#include "ui/aboutform.h"
-#include "ui/degrees_hint.h"
-#include "ui/forms.h"
-#include "ui/mainform.h"
-#include "ui/message_boxes.h"
-#include "ui/regform.h"
+#include "ui/windows/aboutform.h"
+#include "ui/windows/degrees_hint.h"
+#include "ui/windows/program_windows.h"
+#include "ui/windows/mainform.h"
+#include "ui/shell/message_boxes.h"
+#include "ui/windows/regform.h"
 
 #include <QComboBox>
 #include <QLabel>

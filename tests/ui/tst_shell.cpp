@@ -4,13 +4,13 @@
 #include "core/errors.h"
 #include "core/number_text.h"
 #include "tests/ui/test_support.h"
-#include "ui/aboutform.h"
-#include "ui/designed_style.h"
-#include "ui/enter_computes.h"
-#include "ui/forms.h"
-#include "ui/mainform.h"
-#include "ui/regform.h"
-#include "ui/working_window.h"
+#include "ui/windows/aboutform.h"
+#include "ui/windows/designed_style.h"
+#include "ui/windows/enter_computes.h"
+#include "ui/windows/program_windows.h"
+#include "ui/windows/mainform.h"
+#include "ui/windows/regform.h"
+#include "ui/working/working_window.h"
 
 #include <QAction>
 #include <QFile>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The forms a result is shown in where its room is too small, without a window: texts are
 // measured one unit a character, so that a room is a count of characters.
-#include "ui/shortened_number.h"
+#include "ui/results/shortened_number.h"
 
 #include <QTest>
 

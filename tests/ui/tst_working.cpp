@@ -3,10 +3,10 @@
 // saves, prints and clears it, follows the View menu's item, reads by line, and keeps whether it
 // is open and where for the next start.
 #include "tests/ui/test_support.h"
-#include "ui/guard.h"
-#include "ui/working_log.h"
-#include "ui/working_view.h"
-#include "ui/working_window.h"
+#include "ui/shell/guard.h"
+#include "ui/working/working_log.h"
+#include "ui/working/working_controller.h"
+#include "ui/working/working_window.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -35,7 +35,7 @@ using halvorix::ui::kWorkingKey;
 using halvorix::ui::RunGuarded;
 using halvorix::ui::WorkingEntry;
 using halvorix::ui::WorkingLog;
-using halvorix::ui::WorkingView;
+using halvorix::ui::WorkingController;
 using halvorix::ui::WorkingWindow;
 using namespace halvorix::uitest;
 
@@ -87,7 +87,7 @@ public:
         m_window.setCentralWidget(box);
         m_window.move(105, 60);
         m_window.resize(555, 400);
-        view = new WorkingView(&m_window, item);
+        view = new WorkingController(&m_window, item);
     }
 
     QMainWindow* window() { return &m_window; }
@@ -103,7 +103,7 @@ public:
 
     QAction* item = nullptr;
     QLineEdit* box = nullptr;
-    WorkingView* view = nullptr;
+    WorkingController* view = nullptr;
 
 private:
     QMainWindow m_window;

@@ -1,0 +1,603 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/pictures/ambiguous_figure.h"
+
+#include "core/number_text.h"
+
+#include "ui/pictures/art.h"
+#include "ui/results/shortened_number.h"
+
+#include <QBrush>
+#include <QColor>
+#include <QFontMetrics>
+#include <QFontMetricsF>
+#include <QLineF>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPainterPathStroker>
+#include <QPen>
+#include <QSizeF>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <functional>
+#include <numbers>
+#include <utility>
+
+namespace halvorix::ui {
+
+namespace {
+
+// What the picture says to assistive technology and writes beside the figure.
+constexpr char kPictureName[] = "Triangle picture";
+constexpr char kDesignedDescription[] =
+    "A triangle: angle A at the lower left, side B along the base and side C across from angle A";
+constexpr char kTwoTriangles[] = "Two triangles fit: the third side is %1 or %2";
+constexpr char kOneTriangle[] = "One triangle fits: the third side is %1";
+constexpr char kRightTriangle[] = "One triangle fits, with a right angle where side C meets the "
+                                  "other arm of angle A: the third side is %1";
+constexpr char kNoTriangle[] = "No triangle fits: side C does not reach the other arm of angle A";
+// What each side of the figure is, for anyone who cannot see the letters, or where one is left
+// out for want of room.
+constexpr char kFigureParts[] =
+    "%1; side B runs along the base from angle A, and side C swings about its far end";
+constexpr char kNoTriangleCaption[] = "No triangle fits";
+constexpr char kNotDrawn[] = "Not drawn to scale: %1; %2";
+constexpr char kNotFinite[] = "a value is not finite";
+constexpr char kSideBNotPositive[] = "side B is not positive";
+constexpr char kSideCNotPositive[] = "side C is not positive";
+constexpr char kAngleNotInDegreesRange[] = "angle A is not strictly between 0 and 180°";
+constexpr char kAngleNotInRadiansRange[] = "angle A is not strictly between 0 and π";
+constexpr char kLengthsTooUnequal[] = "the lengths differ by more than %1 times";
+constexpr char kResults[] = "the results are %1 and %2";
+constexpr char kNoRealValues[] = "there are no real values";
+constexpr char kCornerLetter[] = "A";
+constexpr char kBaseLetter[] = "B";
+constexpr char kArcLetter[] = "C";
+
+// Beyond this ratio of the longest to the shortest length the shortest is far below a pixel, and
+// the figure would show less than the case holds.
+constexpr int kLargestRatio = 4000;
+// The drawn arm passes the farthest point of side C's circle along it by this factor, so that it
+// reads as a ray going on past every apex.
+constexpr double kArmReach = 1.15;
+// The half circle of side C is drawn as this many straight pieces, each well under a pixel away
+// from the true circle.
+constexpr int kArcPieces = 128;
+
+// The part of the picture control that shows, since the group of boxes covers the rest of it: the
+// size of the designed diagram.
+constexpr QSizeF kPictureSize(180, 180);
+// White kept along the picture's border, so that nothing drawn touches the page around it.
+constexpr double kEdge = 4;
+
+// The legend at the top: one row for each triangle, a line drawn as its third side is and the
+// length, or one row saying that none fits. The rows run across the picture within its edge.
+constexpr double kLegendTop = kEdge;
+constexpr double kRowLeft = kEdge;
+constexpr double kRowRight = kPictureSize.width() - kEdge;
+// Side B and the triangles' sides, what the case gives and what it finds, are drawn bold; the arm,
+// side C's radius and the right angle's mark, which guide the eye, thin; side C's arc, a side
+// swung round, in between.
+constexpr double kBoldLine = 2;
+constexpr double kThinLine = 1;
+constexpr double kArcLine = 1.5;
+// Long enough to show two dashes of the second triangle's line and the gap between them: Qt's
+// dash is four pen widths long and its gap two, 8 + 4 + 8 pixels at the bold line.
+constexpr double kSampleWidth = 10 * kBoldLine;
+// The length starts after its sample and a gap about as wide as a letter.
+constexpr double kTextIndent = kSampleWidth + 6;
+
+// A letter stands this far off the point it names, the width of the bold line and a pixel more,
+// or where that is taken, twice as far.
+constexpr double kLetterGap = kBoldLine + 1;
+constexpr int kLetterRings = 2;
+// White kept between a letter's ink and any line, dot or other letter, so that antialiased edges
+// do not touch.
+constexpr double kLetterClearance = 1.5;
+// The directions tried round the point a letter names: steps of this many degrees move a letter by
+// two or three pixels.
+constexpr int kTurnStep = 15;
+
+// The dot at each apex is two and a half times as wide as the triangle's bold line, so that the
+// apex stands out.
+constexpr double kApexRadius = 1.25 * kBoldLine;
+// The side of the right angle's little square: about as large as a letter, plain to see and small
+// beside a triangle that fills the picture.
+constexpr double kRightAngleSide = 7;
+// Nor is the square longer than this share of either side beside it, so that it stays inside a
+// small triangle.
+constexpr double kRightAngleShare = 1.0 / 3;
+// The arm's tip: two barbs as long as the right angle's square, narrow enough either side of the
+// ray to read as pointing along it.
+constexpr double kBarbLength = kRightAngleSide;
+constexpr double kBarbAngle = 25;
+
+// The designed diagram's ground and ink; side C's arc in green, apart from both triangles.
+const QColor kGround(255, 255, 255);
+const QColor kInk(0, 0, 0);
+const QColor kArcInk(0, 130, 0);
+
+// The first triangle is drawn solid and filled, the second dashed in orange, plain beside the
+// first's blue. The fill is the blue at a fifth of its strength, so that lines over it stay plain.
+struct TriangleStyle {
+    QColor ink;
+    Qt::PenStyle line;
+    QColor fill;
+};
+const TriangleStyle kTriangleStyles[] = {
+    {QColor(0, 70, 200), Qt::SolidLine, QColor(0, 70, 200, 48)},
+    {QColor(220, 90, 0), Qt::DashLine, QColor(Qt::transparent)},
+};
+
+QString Text(const char* text) {
+    return QString::fromUtf8(text);
+}
+
+std::optional<Undrawable> WhyUndrawable(double angle, double sideB, double sideC,
+                                        const QList<double>& thirdSides) {
+    const QList<double> lengths = QList<double>{sideB, sideC} + thirdSides;
+    const auto finite = [](double value) { return std::isfinite(value); };
+    if (!std::isfinite(angle) || !std::all_of(lengths.begin(), lengths.end(), finite)) {
+        return Undrawable::NotFinite;
+    }
+    if (!(sideB > 0)) {
+        return Undrawable::SideBNotPositive;
+    }
+    if (!(sideC > 0)) {
+        return Undrawable::SideCNotPositive;
+    }
+    if (!(angle > 0 && angle < std::numbers::pi)) {
+        return Undrawable::AngleOutOfRange;
+    }
+    const auto [shortest, longest] = std::minmax_element(lengths.begin(), lengths.end());
+    if (*longest > kLargestRatio * *shortest) {
+        return Undrawable::LengthsTooUnequal;
+    }
+    return std::nullopt;
+}
+
+// Maps a box in the case's units, y upwards, onto the middle of an area of the picture, y
+// downwards, as large as one scale for both axes allows.
+QTransform Fitted(const QRectF& box, const QRectF& area) {
+    const double scale = std::min(area.width() / box.width(), area.height() / box.height());
+    return QTransform(scale, 0, 0, -scale, area.center().x() - scale * box.center().x(),
+                      area.center().y() + scale * box.center().y());
+}
+
+// The point at a distance from one point towards another.
+QPointF Towards(const QPointF& from, const QPointF& to, double distance) {
+    return from + (to - from) * (distance / QLineF(from, to).length());
+}
+
+// The right angle at the apex, between the arm back towards angle A, at the origin, and side C
+// towards the far end of B.
+QPolygonF RightAngleMark(const QPointF& apex, const QPointF& baseEnd, double side) {
+    const QPointF corner(0, 0);
+    const double length = std::min({side, kRightAngleShare * QLineF(apex, corner).length(),
+                                    kRightAngleShare * QLineF(apex, baseEnd).length()});
+    const QPointF onArm = Towards(apex, corner, length);
+    const QPointF onSideC = Towards(apex, baseEnd, length);
+    return QPolygonF{onArm, onArm + onSideC - apex, onSideC};
+}
+
+// The height of a legend row: a line of the picture's font.
+double RowHeight(const QFontMetricsF& metrics) {
+    return std::ceil(metrics.lineSpacing());
+}
+
+QRectF LegendRow(qsizetype index, const QFontMetricsF& metrics) {
+    return QRectF(kRowLeft, kLegendTop + double(index) * RowHeight(metrics), kRowRight - kRowLeft,
+                  RowHeight(metrics));
+}
+
+// A legend row for each triangle, or the one that says none fits.
+qsizetype LegendRows(const QStringList& thirdSides) {
+    return std::max<qsizetype>(1, thirdSides.size());
+}
+
+// The part of the picture under a legend of so many rows, within the edge: the figure's and its
+// letters'.
+QRectF UnderLegend(qsizetype legendRows, const QFontMetricsF& metrics) {
+    const double top = LegendRow(legendRows, metrics).top();
+    return QRectF(QPointF(kEdge, top),
+                  QPointF(kPictureSize.width() - kEdge, kPictureSize.height() - kEdge));
+}
+
+// The room a letter needs beside the figure: its farthest gap and the largest letter either way.
+double LetterSpace(const QFontMetricsF& metrics) {
+    double largest = 0;
+    for (const char* letter : {kCornerLetter, kBaseLetter, kArcLetter}) {
+        const QRectF ink = metrics.tightBoundingRect(Text(letter));
+        largest = std::max({largest, ink.width(), ink.height()});
+    }
+    return kLetterRings * kLetterGap + largest;
+}
+
+// The area of the picture left to the figure, with room for a letter on every side of it.
+QRectF FigureArea(qsizetype legendRows, const QFontMetricsF& metrics) {
+    const double space = LetterSpace(metrics);
+    return UnderLegend(legendRows, metrics).adjusted(space, space, -space, -space);
+}
+
+QString WhyNotDrawn(Undrawable reason, AngleUnit unit) {
+    switch (reason) {
+    case Undrawable::NotFinite:
+        return Text(kNotFinite);
+    case Undrawable::SideBNotPositive:
+        return Text(kSideBNotPositive);
+    case Undrawable::SideCNotPositive:
+        return Text(kSideCNotPositive);
+    case Undrawable::AngleOutOfRange:
+        return Text(unit == AngleUnit::Degrees ? kAngleNotInDegreesRange : kAngleNotInRadiansRange);
+    case Undrawable::LengthsTooUnequal:
+        return Text(kLengthsTooUnequal).arg(kLargestRatio);
+    }
+    return QString();
+}
+
+// The description of a case that is not drawn names the results the labels show instead.
+QString NotDrawnDescription(Undrawable reason, AngleUnit unit, const TextPair* results) {
+    const QString shown = results == nullptr
+                              ? Text(kNoRealValues)
+                              : Text(kResults).arg(QString::fromStdString(results->first),
+                                                   QString::fromStdString(results->second));
+    return Text(kNotDrawn).arg(WhyNotDrawn(reason, unit), shown);
+}
+
+QString Described(const FittingTriangles& triangles, const QStringList& thirdSides) {
+    QString fits;
+    if (thirdSides.isEmpty()) {
+        fits = Text(kNoTriangle);
+    } else if (triangles.rightAngled) {
+        fits = Text(kRightTriangle).arg(thirdSides[0]);
+    } else if (thirdSides.size() == 1) {
+        fits = Text(kOneTriangle).arg(thirdSides[0]);
+    } else {
+        fits = Text(kTwoTriangles).arg(thirdSides[0], thirdSides[1]);
+    }
+    return Text(kFigureParts).arg(fits);
+}
+
+// Every single real strictly between 0 and 180 becomes a double strictly between 0 and π, and no
+// other does, so the figure's check of the angle holds in either unit.
+double Radians(float angle, AngleUnit unit) {
+    return unit == AngleUnit::Degrees ? angle * (std::numbers::pi / 180) : angle;
+}
+
+// The triangles of a solved case, with the texts the labels show for their third sides.
+struct ShownTriangles {
+    FittingTriangles triangles;
+    QStringList texts;
+};
+
+// The positive candidates each make a triangle. Two equal candidates are the one triangle whose
+// side C just reaches the other arm, if it lies on that arm at all.
+ShownTriangles TrianglesOf(const std::array<double, 2>& candidates, const TextPair& texts) {
+    const auto& [larger, smaller] = candidates;
+    if (larger == smaller) {
+        return larger > 0 ? ShownTriangles{{{larger}, true}, {QString::fromStdString(texts.first)}}
+                          : ShownTriangles{};
+    }
+    ShownTriangles shown;
+    for (const auto& [candidate, text] :
+         {std::pair{larger, &texts.first}, {smaller, &texts.second}}) {
+        if (candidate > 0) {
+            shown.triangles.thirdSides << candidate;
+            shown.texts << QString::fromStdString(*text);
+        }
+    }
+    return shown;
+}
+
+// One thing the figure draws, in picture pixels: a shape, the pen that strokes it and the brush
+// that fills it.
+struct Mark {
+    QPainterPath shape;
+    QPen pen;
+    QBrush brush = Qt::NoBrush;
+};
+
+QPainterPath Polyline(const QPolygonF& points) {
+    QPainterPath path;
+    path.addPolygon(points);
+    return path;
+}
+
+// The arm of angle A: a line from the corner with a barbed tip, since it goes on.
+QPainterPath Ray(const QPointF& corner, const QPointF& tip) {
+    QPainterPath ray = Polyline({corner, tip});
+    const double backwards = QLineF(tip, corner).angle();
+    for (const double side : {kBarbAngle, -kBarbAngle}) {
+        ray.addPolygon(
+            QPolygonF{tip, QLineF::fromPolar(kBarbLength, backwards + side).translated(tip).p2()});
+    }
+    return ray;
+}
+
+QPainterPath Dot(const QPointF& centre) {
+    QPainterPath dot;
+    dot.addEllipse(centre, kApexRadius, kApexRadius);
+    return dot;
+}
+
+// What the figure draws, in the order it is drawn: the first triangle's fill, side C's arc with
+// its radius along the base line, the arm, side B, then each triangle with its apex marked, and
+// the right angle where there is one.
+QList<Mark> FigureMarks(const AmbiguousFigure& figure) {
+    const QTransform& toPicture = figure.toPicture;
+    const QPointF corner = toPicture.map(QPointF(0, 0));
+    const QPointF baseEnd = toPicture.map(figure.baseEnd);
+    const QPointF radiusEnd = toPicture.map(figure.arc.first());
+    const QPolygonF apexes = toPicture.map(QPolygonF(figure.apexes));
+    QList<Mark> marks;
+    if (!apexes.isEmpty()) {
+        QPainterPath filled;
+        filled.addPolygon(QPolygonF{corner, baseEnd, apexes[0]});
+        filled.closeSubpath();
+        marks << Mark{filled, QPen(Qt::NoPen), kTriangleStyles[0].fill};
+    }
+    marks << Mark{Polyline(toPicture.map(figure.arc)), QPen(kArcInk, kArcLine)}
+          << Mark{Polyline({baseEnd, radiusEnd}), QPen(kArcInk, kThinLine, Qt::DotLine)}
+          << Mark{Ray(corner, toPicture.map(figure.armEnd)), QPen(kInk, kThinLine)}
+          << Mark{Polyline({corner, baseEnd}), QPen(kInk, kBoldLine)};
+    for (qsizetype index = 0; index < apexes.size(); ++index) {
+        const TriangleStyle& style = kTriangleStyles[index];
+        marks << Mark{Polyline({corner, apexes[index], baseEnd}),
+                      QPen(style.ink, kBoldLine, style.line, Qt::FlatCap, Qt::RoundJoin)}
+              << Mark{Dot(apexes[index]), QPen(Qt::NoPen), style.ink};
+    }
+    if (!figure.rightAngleMark.isEmpty()) {
+        marks << Mark{
+            Polyline(toPicture.map(figure.rightAngleMark)),
+            QPen(kTriangleStyles[0].ink, kThinLine, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin)};
+    }
+    return marks;
+}
+
+// What a letter must keep clear of: each mark's fill, and its line widened by the clearance on
+// either side, dashed or not.
+QList<QPainterPath> Obstacles(const QList<Mark>& marks) {
+    QList<QPainterPath> obstacles;
+    for (const Mark& mark : marks) {
+        if (mark.brush.style() != Qt::NoBrush) {
+            obstacles << mark.shape;
+        }
+        const double line = mark.pen.style() == Qt::NoPen ? 0 : mark.pen.widthF();
+        QPainterPathStroker widened;
+        widened.setWidth(line + 2 * kLetterClearance);
+        obstacles << widened.createStroke(mark.shape);
+    }
+    return obstacles;
+}
+
+// A letter's box of the given size standing a gap off a point, in a direction in degrees
+// counter-clockwise from the right as the picture shows it: every point of the box lies at least
+// the gap beyond the point in that direction.
+QRectF BoxBeside(const QPointF& point, double direction, double gap, const QSizeF& size) {
+    const QPointF towards = QLineF::fromPolar(1, direction).p2();
+    const double reach =
+        gap + std::abs(towards.x()) * size.width() / 2 + std::abs(towards.y()) * size.height() / 2;
+    QRectF box(QPointF(0, 0), size);
+    box.moveCenter(point + towards * reach);
+    return box;
+}
+
+// A letter, the point of the figure it names and the direction from it in which it reads best.
+struct LetterPlace {
+    const char* letter;
+    QPointF point;
+    double direction;
+};
+
+// "A" outside the corner, away from the angle; "B" under the middle of side B; "C" under the
+// middle of side C's radius along the base line.
+QList<LetterPlace> LetterPlaces(const AmbiguousFigure& figure) {
+    const QTransform& toPicture = figure.toPicture;
+    const QPointF corner = toPicture.map(QPointF(0, 0));
+    const QPointF baseEnd = toPicture.map(figure.baseEnd);
+    const QPointF radiusEnd = toPicture.map(figure.arc.first());
+    const double awayFromAngle = QLineF(corner, toPicture.map(figure.armEnd)).angle() / 2 + 180;
+    constexpr double kDown = 270;
+    return {{kCornerLetter, corner, awayFromAngle},
+            {kBaseLetter, (corner + baseEnd) / 2, kDown},
+            {kArcLetter, (baseEnd + radiusEnd) / 2, kDown}};
+}
+
+// The directions tried for a letter: its best one, then turning from it alternately either way,
+// step by step, round to the opposite one.
+QList<double> DirectionsFrom(double best) {
+    QList<double> directions{best};
+    for (int turn = kTurnStep; turn < 180; turn += kTurnStep) {
+        directions << best + turn << best - turn;
+    }
+    directions << best + 180;
+    return directions;
+}
+
+// The first box of the size beside the letter's point that is clear, in the directions from its
+// best one at its gap, then farther out.
+std::optional<QRectF> FirstClearBox(const LetterPlace& place, const QSizeF& size,
+                                    const std::function<bool(const QRectF&)>& clear) {
+    for (int ring = 1; ring <= kLetterRings; ++ring) {
+        for (const double direction : DirectionsFrom(place.direction)) {
+            const QRectF box = BoxBeside(place.point, direction, ring * kLetterGap, size);
+            if (clear(box)) {
+                return box;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+// Each letter goes in the first direction in which it lies inside the room and clear of the figure
+// and of the letters placed before it, at its gap or else farther out; a letter with no such place
+// is left out.
+QList<FigureLetter> PlaceLetters(const AmbiguousFigure& figure, const QFontMetricsF& metrics,
+                                 const QRectF& room) {
+    const QList<QPainterPath> obstacles = Obstacles(FigureMarks(figure));
+    QList<FigureLetter> placed;
+    const auto clear = [&](const QRectF& box) {
+        const QRectF apart =
+            box.adjusted(-kLetterClearance, -kLetterClearance, kLetterClearance, kLetterClearance);
+        const auto covers = [&box](const QPainterPath& obstacle) {
+            return obstacle.intersects(box);
+        };
+        const auto near = [&apart](const FigureLetter& other) {
+            return apart.intersects(other.box);
+        };
+        return room.contains(box) && std::none_of(obstacles.begin(), obstacles.end(), covers) &&
+               std::none_of(placed.begin(), placed.end(), near);
+    };
+    for (const LetterPlace& place : LetterPlaces(figure)) {
+        const QString letter = Text(place.letter);
+        const QSizeF size = metrics.tightBoundingRect(letter).size();
+        if (const std::optional<QRectF> box = FirstClearBox(place, size, clear)) {
+            placed << FigureLetter{letter, *box};
+        }
+    }
+    return placed;
+}
+
+// Each length is shortened as the result labels shorten theirs, to the room of its row.
+void DrawLegend(QPainter& painter, const QStringList& thirdSides, const QFontMetricsF& metrics) {
+    if (thirdSides.isEmpty()) {
+        painter.setPen(kInk);
+        painter.drawText(LegendRow(0, metrics), Qt::AlignLeft | Qt::AlignVCenter,
+                         Text(kNoTriangleCaption));
+        return;
+    }
+    const QFontMetrics whole = painter.fontMetrics();
+    const TextWidth width = [&whole](const QString& text) { return whole.horizontalAdvance(text); };
+    for (qsizetype index = 0; index < thirdSides.size(); ++index) {
+        const TriangleStyle& style = kTriangleStyles[index];
+        const QRectF place = LegendRow(index, metrics);
+        const double middle = place.center().y();
+        painter.setPen(QPen(style.ink, kBoldLine, style.line, Qt::FlatCap));
+        painter.drawLine(QPointF(place.left(), middle),
+                         QPointF(place.left() + kSampleWidth, middle));
+        const QRectF textPlace = place.adjusted(kTextIndent, 0, 0, 0);
+        painter.setPen(kInk);
+        painter.drawText(textPlace, Qt::AlignLeft | Qt::AlignVCenter,
+                         ShortenedNumberText(thirdSides[index],
+                                             QChar::fromLatin1(DecimalSeparator()), width,
+                                             int(textPlace.width())));
+    }
+}
+
+} // namespace
+
+std::variant<AmbiguousFigure, Undrawable> LayOutAmbiguousCase(double angle, double sideB,
+                                                              double sideC,
+                                                              const FittingTriangles& triangles,
+                                                              const QRectF& area) {
+    if (const std::optional<Undrawable> reason =
+            WhyUndrawable(angle, sideB, sideC, triangles.thirdSides)) {
+        return *reason;
+    }
+    const QPointF along(std::cos(angle), std::sin(angle));
+    AmbiguousFigure figure;
+    figure.baseEnd = QPointF(sideB, 0);
+    // Side C's circle reaches no farther than B·cos A + C along the arm, so every apex lies
+    // before the arm's end.
+    figure.armEnd = along * (kArmReach * std::max(sideB, sideB * along.x() + sideC));
+    for (const double thirdSide : triangles.thirdSides) {
+        figure.apexes << along * thirdSide;
+    }
+    for (int piece = 0; piece <= kArcPieces; ++piece) {
+        const double turn = std::numbers::pi * piece / kArcPieces;
+        figure.arc << figure.baseEnd + sideC * QPointF(std::cos(turn), std::sin(turn));
+    }
+    // The arc spans the base line from B − C to B + C; the corner and the arm's end complete
+    // what is drawn, the apexes lying on the arm.
+    QPolygonF drawn = figure.arc;
+    drawn << QPointF(0, 0) << figure.armEnd;
+    figure.toPicture = Fitted(drawn.boundingRect(), area);
+    if (triangles.rightAngled && figure.apexes.size() == 1) {
+        figure.rightAngleMark = RightAngleMark(figure.apexes[0], figure.baseEnd,
+                                               kRightAngleSide / figure.toPicture.m11());
+    }
+    return figure;
+}
+
+AmbiguousCasePicture::AmbiguousCasePicture(QWidget* parent) : QWidget(parent) {
+    setAccessibleName(Text(kPictureName));
+    setAccessibleDescription(Text(kDesignedDescription));
+}
+
+void AmbiguousCasePicture::Show(const AmbiguousCase& solved, AngleUnit unit) {
+    const TextPairOrNotice outcome = AmbiguousCaseTexts(solved);
+    const auto* results = std::get_if<TextPair>(&outcome);
+    const ShownTriangles shown =
+        results == nullptr ? ShownTriangles{} : TrianglesOf(*solved.candidates, *results);
+    const DrawnCase drawn{Radians(solved.angle, unit), solved.sideB, solved.sideC, shown.triangles,
+                          shown.texts};
+    const auto laidOut = LayOut(drawn);
+    if (const auto* reason = std::get_if<Undrawable>(&laidOut)) {
+        m_drawn.reset();
+        setAccessibleDescription(NotDrawnDescription(*reason, unit, results));
+    } else {
+        m_drawn = drawn;
+        setAccessibleDescription(Described(drawn.triangles, drawn.thirdSides));
+    }
+    update();
+}
+
+void AmbiguousCasePicture::ShowDesigned() {
+    m_drawn.reset();
+    setAccessibleDescription(Text(kDesignedDescription));
+    update();
+}
+
+std::optional<AmbiguousFigure> AmbiguousCasePicture::figure() const {
+    if (!m_drawn) {
+        return std::nullopt;
+    }
+    const auto laidOut = LayOut(*m_drawn);
+    if (const auto* figure = std::get_if<AmbiguousFigure>(&laidOut)) {
+        return *figure;
+    }
+    return std::nullopt;
+}
+
+QList<FigureLetter> AmbiguousCasePicture::letters() const {
+    const std::optional<AmbiguousFigure> shown = figure();
+    if (!shown) {
+        return {};
+    }
+    const QFontMetricsF metrics(font(), this);
+    return PlaceLetters(*shown, metrics, UnderLegend(LegendRows(m_drawn->thirdSides), metrics));
+}
+
+void AmbiguousCasePicture::paintEvent(QPaintEvent* /*event*/) {
+    QPainter painter(this);
+    const std::optional<AmbiguousFigure> shown = figure();
+    if (!shown) {
+        painter.drawPixmap(QPointF(0, 0), art::TriangleDiagram(devicePixelRatioF()));
+        return;
+    }
+    painter.fillRect(QRectF(QPointF(0, 0), kPictureSize), kGround);
+    painter.setRenderHint(QPainter::Antialiasing);
+    for (const Mark& mark : FigureMarks(*shown)) {
+        painter.setPen(mark.pen);
+        painter.setBrush(mark.brush);
+        painter.drawPath(mark.shape);
+    }
+    const QFontMetricsF metrics(font(), this);
+    painter.setPen(kInk);
+    for (const FigureLetter& letter : letters()) {
+        const QPointF origin =
+            letter.box.topLeft() - metrics.tightBoundingRect(letter.letter).topLeft();
+        painter.drawText(origin, letter.letter);
+    }
+    DrawLegend(painter, m_drawn->thirdSides, metrics);
+}
+
+std::variant<AmbiguousFigure, Undrawable>
+AmbiguousCasePicture::LayOut(const DrawnCase& drawn) const {
+    return LayOutAmbiguousCase(
+        drawn.angle, drawn.sideB, drawn.sideC, drawn.triangles,
+        FigureArea(LegendRows(drawn.thirdSides), QFontMetricsF(font(), this)));
+}
+
+} // namespace halvorix::ui

@@ -1,0 +1,98 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/shell/message_boxes.h"
+
+#include "core/errors.h"
+#include "core/numeric.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QMessageBox>
+
+namespace halvorix::ui {
+
+namespace {
+
+// The settings box's text, with the settings file's name for %1, and the box's object name.
+constexpr char kSettingsNotKept[] =
+    "The angle unit you chose holds until the program ends, but it cannot be kept for the next "
+    "start: the settings file %1 cannot be written.";
+constexpr char kSettingsNotKeptName[] = "SettingsNotKeptBox";
+
+// Every modal box of the program: no owner window, so it is modal for the whole application, and
+// plain text, so that a quoted box text is shown exactly as it was typed.
+void ShowMessageBox(QMessageBox::Icon icon, const QString& caption, const QString& text) {
+    QMessageBox box(icon, caption, text, QMessageBox::Ok);
+    box.setTextFormat(Qt::PlainText);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+}
+
+// Unicode's directional formatting characters: the marks, the embeddings and overrides with the
+// character that ends them, and the isolates with the one that closes them.
+bool IsDirectionalFormatting(QChar character) {
+    const char16_t code = character.unicode();
+    return code == u'\u200E' || code == u'\u200F' || code == u'\u061C' ||
+           (code >= u'\u202A' && code <= u'\u202E') || (code >= u'\u2066' && code <= u'\u2069');
+}
+
+// The text of a failure's box: its message and a period. A conversion failure quotes the box
+// text at the start of its message; in the box that text stands between Unicode directional
+// isolates, without the directional formatting characters the user may have typed, so that none
+// of them, a right-to-left override or a closing isolate for one, can reorder the rest of the
+// message. The failure's own message keeps them.
+QString BoxText(const std::exception& failure) {
+    const std::string message = FailureMessage(failure) + '.';
+    const auto* conversion = dynamic_cast<const EConvertError*>(&failure);
+    if (conversion == nullptr) {
+        return QString::fromStdString(message);
+    }
+    constexpr QChar kFirstStrongIsolate(u'\u2068');
+    constexpr QChar kPopDirectionalIsolate(u'\u2069');
+    const std::string& quoted = conversion->quotedText();
+    QString shownQuote = QString::fromStdString(quoted);
+    shownQuote.removeIf(&IsDirectionalFormatting);
+    const QString afterQuote = QString::fromStdString(message.substr(1 + quoted.size()));
+    return QStringLiteral("'") + kFirstStrongIsolate + shownQuote + kPopDirectionalIsolate +
+           afterQuote;
+}
+
+} // namespace
+
+void ShowNotice(const Notice& notice) {
+    ShowMessageBox(QMessageBox::NoIcon, QString::fromStdString(notice.caption),
+                   QString::fromStdString(notice.text));
+}
+
+void ShowFailure(const std::exception& failure) {
+    ResetFloatingPointEnvironment();
+    // The application title is read now: before start-up sets it, it is the program's name.
+    ShowMessageBox(QMessageBox::Critical, QCoreApplication::applicationName(), BoxText(failure));
+}
+
+void ShowMathError(const std::string& report) {
+    const QString programFile = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    ShowMessageBox(QMessageBox::Critical, programFile, QString::fromStdString(report));
+}
+
+// The box is the window's, made the first time and only hidden when it is closed, so that the
+// window has it once.
+void ShowSettingsNotKept(QWidget* window, const QString& fileName) {
+    const QString name = QString::fromLatin1(kSettingsNotKeptName);
+    if (window->findChild<QMessageBox*>(name, Qt::FindDirectChildrenOnly) != nullptr) {
+        return;
+    }
+    auto* box =
+        new QMessageBox(QMessageBox::Warning, QCoreApplication::applicationName(),
+                        QString::fromUtf8(kSettingsNotKept).arg(fileName), QMessageBox::Ok, window);
+    box->setObjectName(name);
+    box->setTextFormat(Qt::PlainText);
+    box->setWindowModality(Qt::NonModal);
+    box->show();
+}
+
+std::string FailureMessage(const std::exception& failure) {
+    const auto* calculationFailure = dynamic_cast<const Exception*>(&failure);
+    return calculationFailure != nullptr ? calculationFailure->message() : failure.what();
+}
+
+} // namespace halvorix::ui

@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The printing module: prints with QPrinter and Qt's print dialog. It is the only part of the
+// program that links Qt Print Support, and it is loaded only when the student first prints.
+#include "ui/working/printing.h"
+
+#include <QObject>
+#include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QPrinter>
+
+namespace halvorix::ui {
+
+namespace {
+
+// Prints the text, or its selection where the printer is set to print it, and says what came
+// of it, naming the file printed to.
+PrintOutcome PrintOn(QPrinter& printer, const QPlainTextEdit& text) {
+    text.print(&printer);
+    const PrintOutcome::Result result = printer.printerState() == QPrinter::Error
+                                            ? PrintOutcome::Result::Failed
+                                            : PrintOutcome::Result::Printed;
+    return PrintOutcome{result, printer.outputFileName()};
+}
+
+} // namespace
+
+class PrintModule : public QObject, public Printing {
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID HALVORIX_PRINTING_IID)
+    Q_INTERFACES(halvorix::ui::Printing)
+
+public:
+    PrintOutcome PrintWithDialog(const QPlainTextEdit& text, const QString& caption,
+                                 const QString& documentName, QWidget* parent) override {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setDocName(documentName);
+        QPrintDialog dialog(&printer, parent);
+        dialog.setWindowTitle(caption);
+        dialog.setOption(QAbstractPrintDialog::PrintSelection, text.textCursor().hasSelection());
+        if (dialog.exec() != QDialog::Accepted) {
+            return PrintOutcome{PrintOutcome::Result::Cancelled, QString()};
+        }
+        return PrintOn(printer, text);
+    }
+
+    PrintOutcome PrintToPdf(const QPlainTextEdit& text, const QString& documentName,
+                            const QString& fileName) override {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setDocName(documentName);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(fileName);
+        return PrintOn(printer, text);
+    }
+};
+
+} // namespace halvorix::ui
+
+#include "print_module.moc"

@@ -1,0 +1,243 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/working/working_window.h"
+
+#include "ui/pictures/art.h"
+#include "ui/shell/guard.h"
+#include "ui/working/printing_loader.h"
+#include "ui/shell/settings.h"
+#include "ui/working/working_log.h"
+
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QSaveFile>
+#include <QScreen>
+#include <QScrollBar>
+#include <QShortcut>
+#include <QStandardPaths>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocumentFragment>
+
+#include <stdexcept>
+
+namespace halvorix::ui {
+
+namespace {
+
+// Between the main window's frame and this window's.
+constexpr int kGapBesideOwner = 8;
+// The first name "Save As…" offers, in the student's documents folder.
+constexpr char kFirstSaveName[] = "working.txt";
+
+// The window's own texts.
+constexpr char kSaveCaption[] = "Save Working As";
+constexpr char kSaveFilter[] = "Text files (*.txt);;All files (*)";
+constexpr char kPrintCaption[] = "Print Working";
+constexpr char kNotSaved[] = "The working could not be saved as \"%1\": %2";
+constexpr char kNotPrinted[] = "The working could not be printed";
+constexpr char kNotPrintedToFile[] = "The working could not be printed to \"%1\"";
+constexpr char kNoPrinting[] = "The working could not be printed: printing is not available (%1)";
+
+// A failure of Save or Print, shown in the error box by the guard around the handler.
+[[noreturn]] void Fail(const QString& message) {
+    throw std::runtime_error(message.toStdString());
+}
+
+// The printing module, loaded at the first print; one that cannot be loaded is a failure of
+// Print, and nothing of the working is lost.
+Printing& LoadedPrintingOrFail() {
+    const LoadedPrinting& loaded = LoadPrinting();
+    if (loaded.printing == nullptr) {
+        Fail(QString::fromLatin1(kNoPrinting).arg(loaded.whyNot));
+    }
+    return *loaded.printing;
+}
+
+// A printer or file that failed is a failure of Print, naming the file; a cancelled print is none.
+void FailUnlessPrinted(const PrintOutcome& outcome) {
+    if (outcome.result != PrintOutcome::Result::Failed) {
+        return;
+    }
+    const QString& file = outcome.outputFileName;
+    Fail(file.isEmpty()
+             ? QString::fromLatin1(kNotPrinted)
+             : QString::fromLatin1(kNotPrintedToFile).arg(QDir::toNativeSeparators(file)));
+}
+
+QTextCharFormat HeadingFormat() {
+    QTextCharFormat heading;
+    heading.setFontWeight(QFont::Bold);
+    return heading;
+}
+
+// Right of the owner where the screen has room, else left of it, else at the screen's right edge.
+QPoint PlaceBeside(const QRect& ownerFrame, const QSize& size, const QRect& screen) {
+    const int right = ownerFrame.right() + 1 + kGapBesideOwner;
+    const int left = ownerFrame.left() - kGapBesideOwner - size.width();
+    int x = screen.right() + 1 - size.width();
+    if (right + size.width() <= screen.right() + 1) {
+        x = right;
+    } else if (left >= screen.left()) {
+        x = left;
+    }
+    return QPoint(x, ownerFrame.top());
+}
+
+} // namespace
+
+WorkingWindow::WorkingWindow(WorkingLog& log, QWidget* owner)
+    : QWidget(owner, Qt::Window), m_log(log),
+      m_saveName(QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+                     .filePath(QString::fromLatin1(kFirstSaveName))) {
+    ui.setupUi(this);
+    setWindowIcon(art::TitleBarIcon());
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    if (!restoreGeometry(KeptWorkingGeometry())) {
+        PlaceBesideOwner();
+    }
+    for (qsizetype position = 0; position < m_log.entries().size(); ++position) {
+        AddEntry(position);
+    }
+    EnableButtons();
+    connect(&m_log, &WorkingLog::Appended, this, &WorkingWindow::AddEntry);
+    connect(&m_log, &WorkingLog::Cleared, this, &WorkingWindow::ShowCleared);
+    ConnectGuarded(ui.CopyButton, &QPushButton::clicked, this, &WorkingWindow::CopyButtonClick);
+    ConnectGuarded(ui.SaveButton, &QPushButton::clicked, this, &WorkingWindow::SaveButtonClick);
+    ConnectGuarded(ui.PrintButton, &QPushButton::clicked, this, &WorkingWindow::PrintButtonClick);
+    ConnectGuarded(ui.ClearButton, &QPushButton::clicked, this, &WorkingWindow::ClearButtonClick);
+    ConnectGuarded(new QShortcut(QKeySequence::Cancel, this), &QShortcut::activated, this,
+                   &WorkingWindow::EscapeKey);
+}
+
+void WorkingWindow::Present() {
+    show();
+    raise();
+}
+
+void WorkingWindow::ShowEntry(qsizetype position) {
+    const QList<WorkingEntry>& entries = m_log.entries();
+    QTextDocument* document = ui.WorkingText->document();
+    const QTextBlock heading = document->findBlockByNumber(int(FirstLineOf(entries, position)));
+    const QTextBlock last =
+        document->findBlockByNumber(heading.blockNumber() + int(entries[position].lines.size()));
+    QTextCursor entry(document);
+    entry.setPosition(last.position() + last.length() - 1);
+    entry.setPosition(heading.position(), QTextCursor::KeepAnchor);
+    ui.WorkingText->setTextCursor(entry);
+    ScrollToHeading(heading);
+}
+
+void WorkingWindow::Copy() const {
+    const QTextCursor cursor = ui.WorkingText->textCursor();
+    QGuiApplication::clipboard()->setText(cursor.hasSelection() ? cursor.selection().toPlainText()
+                                                                : WholeText());
+}
+
+void WorkingWindow::SaveTo(const QString& fileName) const {
+    QSaveFile file(fileName);
+    const QByteArray text = WholeText().toUtf8();
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
+        Fail(QString::fromLatin1(kNotSaved).arg(QDir::toNativeSeparators(fileName),
+                                                file.errorString()));
+    }
+}
+
+void WorkingWindow::PrintToPdf(const QString& fileName) const {
+    FailUnlessPrinted(LoadedPrintingOrFail().PrintToPdf(*ui.WorkingText, windowTitle(), fileName));
+}
+
+// The geometry is kept whenever the window closes, also as the program ends.
+void WorkingWindow::closeEvent(QCloseEvent* event) {
+    KeepWorkingGeometry(saveGeometry());
+    QWidget::closeEvent(event);
+    emit Closed();
+}
+
+void WorkingWindow::CopyButtonClick() {
+    Copy();
+}
+
+void WorkingWindow::SaveButtonClick() {
+    const QString fileName = QFileDialog::getSaveFileName(
+        this, QString::fromLatin1(kSaveCaption), m_saveName, QString::fromLatin1(kSaveFilter));
+    if (fileName.isEmpty()) {
+        return;
+    }
+    SaveTo(fileName);
+    m_saveName = fileName;
+}
+
+void WorkingWindow::PrintButtonClick() {
+    FailUnlessPrinted(LoadedPrintingOrFail().PrintWithDialog(
+        *ui.WorkingText, QString::fromLatin1(kPrintCaption), windowTitle(), this));
+}
+
+void WorkingWindow::ClearButtonClick() {
+    m_log.Clear();
+}
+
+void WorkingWindow::EscapeKey() {
+    close();
+}
+
+// The entry goes after the others, a blank line between, its heading in bold; the caret moves to
+// its heading, where a screen reader starts reading when the student switches here.
+void WorkingWindow::AddEntry(qsizetype position) {
+    const WorkingEntry& entry = m_log.entries()[position];
+    QTextCursor cursor(ui.WorkingText->document());
+    cursor.movePosition(QTextCursor::End);
+    cursor.beginEditBlock();
+    if (position > 0) {
+        cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
+        cursor.insertBlock();
+    }
+    const int headingPosition = cursor.position();
+    cursor.insertText(entry.heading, HeadingFormat());
+    for (const QString& line : entry.lines) {
+        cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
+        cursor.insertText(line);
+    }
+    cursor.endEditBlock();
+    cursor.setPosition(headingPosition);
+    ui.WorkingText->setTextCursor(cursor);
+    ScrollToHeading(cursor.block());
+    EnableButtons();
+}
+
+void WorkingWindow::ShowCleared() {
+    ui.WorkingText->clear();
+    EnableButtons();
+}
+
+// An entry's heading becomes the top line, or as near the top as the end of the text allows, so
+// that as much of the entry shows as fits.
+void WorkingWindow::ScrollToHeading(const QTextBlock& heading) {
+    ui.WorkingText->verticalScrollBar()->setValue(heading.firstLineNumber());
+}
+
+// With no entry there is nothing to copy, save, print or clear.
+void WorkingWindow::EnableButtons() {
+    const bool any = !m_log.entries().isEmpty();
+    for (QPushButton* button : {ui.CopyButton, ui.SaveButton, ui.PrintButton, ui.ClearButton}) {
+        button->setEnabled(any);
+    }
+}
+
+QString WorkingWindow::WholeText() const {
+    const QStringList lines = WorkingLines(m_log.entries());
+    return lines.isEmpty() ? QString() : lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
+// As high as the owner's frame, beside it on the owner's screen.
+void WorkingWindow::PlaceBesideOwner() {
+    const QWidget* owner = parentWidget();
+    const QRect ownerFrame = owner->frameGeometry();
+    resize(width(), ownerFrame.height());
+    const QScreen* screen = owner->screen();
+    move(PlaceBeside(ownerFrame, frameGeometry().size(), screen->availableGeometry()));
+}
+
+} // namespace halvorix::ui
