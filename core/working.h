@@ -34,20 +34,20 @@ struct Step {
 };
 
 struct Working {
-    // The calculator's page, group and, where it reads angles, unit: the entry's first line.
-    std::string heading;
     std::vector<Step> inputs; // each number as read, in the calculator's order
     std::vector<Step> steps;
     // The message of the failure that ended the calculation; the caller sets it when the
     // calculator raised. Each line is recorded before the operations that can fail in it, so the
     // failure belongs to the last line.
     std::string failure;
+    // The calculator's page, group and, where it reads angles, unit: the first line of its lines.
+    std::string heading;
 };
 
-// The working as plain Unicode lines: the heading when there is one, the inputs, then the steps, the failure said at the end of
-// the last line with its why ("…: Floating point division by zero, since 2A = 0"). A typed text
-// that a line quotes is shown without directional formatting characters, so that none can lay
-// out the rest of the line in another direction.
+// The working as plain Unicode lines: the heading when there is one, the inputs, then the steps,
+// the failure said at the end of the last line with its why ("…: Floating point division by zero,
+// since 2A = 0"). A typed text that a line quotes is shown without directional formatting
+// characters, so that none can lay out the rest of the line in another direction.
 std::vector<std::string> WorkingLines(const Working& working);
 
 // A number as an input: written as the shortest text that reads back as the stored single (or
