@@ -34,14 +34,14 @@ struct Step {
 };
 
 struct Working {
+    // The calculator's page, group and, where it reads angles, unit: the first line of its lines.
+    std::string heading;
     std::vector<Step> inputs; // each number as read, in the calculator's order
     std::vector<Step> steps;
     // The message of the failure that ended the calculation; the caller sets it when the
     // calculator raised. Each line is recorded before the operations that can fail in it, so the
     // failure belongs to the last line.
     std::string failure;
-    // The calculator's page, group and, where it reads angles, unit: the first line of its lines.
-    std::string heading;
 };
 
 // The working as plain Unicode lines: the heading when there is one, the inputs, then the steps,
