@@ -2,10 +2,11 @@
 // The Working window: the log of the run and how the window shows it, opens at an entry, copies,
 // saves, prints and clears it, follows the View menu's item, reads by line, and keeps whether it
 // is open and where for the next start.
+#include "core/working.h"
 #include "tests/ui/test_support.h"
 #include "ui/shell/guard.h"
-#include "ui/working/working_log.h"
 #include "ui/working/working_controller.h"
+#include "ui/working/working_log.h"
 #include "ui/working/working_window.h"
 
 #include <QAccessible>
@@ -29,29 +30,32 @@
 #include <QWindow>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 using halvorix::ui::AddViewMenu;
 using halvorix::ui::kWorkingKey;
 using halvorix::ui::RunGuarded;
-using halvorix::ui::WorkingEntry;
-using halvorix::ui::WorkingLog;
 using halvorix::ui::WorkingController;
+using halvorix::ui::WorkingLog;
 using halvorix::ui::WorkingWindow;
 using namespace halvorix::uitest;
 
 namespace {
 
-const WorkingEntry kAngle{
-    QStringLiteral("Triangle Trig › Angle from three sides (degrees)"),
-    {QStringLiteral("a = 3, b = 4, c = 5"),
-     QStringLiteral("cos A = (b² + c² − a²) / (2bc) = (4² + 5² − 3²) / (2 × 4 × 5) = 0.8"),
-     QStringLiteral("A = acos(0.8) = 36.8698959350586°")}};
+// The working of a calculation as the core writes it, its heading first.
+using Entry = std::vector<std::string>;
 
-const WorkingEntry kQuadratic{
-    QStringLiteral("Aglebra › Quadratic"),
-    {QStringLiteral("A = 1, B = −3, C = 2"), QStringLiteral("D = B² − 4AC = (−3)² − 4 × 1 × 2 = 1"),
-     QStringLiteral("√D = 1"), QStringLiteral("x₁ = (−B + √D) / (2A) = (3 + 1) / (2 × 1) = 2"),
-     QStringLiteral("x₂ = (−B − √D) / (2A) = (3 − 1) / (2 × 1) = 1")}};
+const Entry kAngle{"Triangle Trig › Angle from three sides (degrees)", "a = 3, b = 4, c = 5",
+                   "cos A = (b² + c² − a²) / (2bc) = (4² + 5² − 3²) / (2 × 4 × 5) = 0.8",
+                   "A = acos(0.8) = 36.8698959350586°"};
+
+const Entry kQuadratic{"Aglebra › Quadratic",
+                       "A = 1, B = −3, C = 2",
+                       "D = B² − 4AC = (−3)² − 4 × 1 × 2 = 1",
+                       "√D = 1",
+                       "x₁ = (−B + √D) / (2A) = (3 + 1) / (2 × 1) = 2",
+                       "x₂ = (−B − √D) / (2A) = (3 − 1) / (2 × 1) = 1"};
 
 // The two entries as the window shows them, a blank line between.
 const QString kBothEntries =
@@ -68,8 +72,19 @@ const QString kBothEntries =
                    "x₂ = (−B − √D) / (2A) = (3 − 1) / (2 × 1) = 1");
 
 // An entry of the n-th calculation, told apart by its heading.
-WorkingEntry NumberedEntry(int n) {
-    return WorkingEntry{QStringLiteral("Calculation %1").arg(n), kQuadratic.lines};
+Entry NumberedEntry(int n) {
+    Entry entry = kQuadratic;
+    entry.front() = "Calculation " + std::to_string(n);
+    return entry;
+}
+
+// The lines of an entry as the window shows them.
+QStringList LinesOf(const Entry& entry) {
+    QStringList lines;
+    for (const std::string& line : entry) {
+        lines << QString::fromStdString(line);
+    }
+    return lines;
 }
 
 // A main window as the program's: the menus Angles and Help with View put between them, the box
@@ -153,8 +168,8 @@ QSettings KeptSettings() {
 }
 
 // The text of the lines the entry at the position takes in the window.
-QString EntryText(const QList<WorkingEntry>& entries, qsizetype position) {
-    return halvorix::ui::EntryLines(entries[position]).join(QLatin1Char('\n'));
+QString EntryText(const std::vector<Entry>& entries, std::size_t position) {
+    return LinesOf(entries[position]).join(QLatin1Char('\n'));
 }
 
 // Whether the text shows the lines from the first to the last, whole.
@@ -341,7 +356,7 @@ void TestWorking::opensAtAnEntry() {
     QCOMPARE(caret.selection().toPlainText(),
              EntryText(host.view->log().entries(), calculation - 1));
     QVERIFY(LinesInView(host.text(), caret.blockNumber(),
-                        caret.blockNumber() + int(kQuadratic.lines.size())));
+                        caret.blockNumber() + int(kQuadratic.size()) - 1));
 }
 
 // A result whose entry was cleared away opens the window as it is, with nothing selected.
@@ -357,7 +372,7 @@ void TestWorking::opensAtTheEndForAClearedEntry() {
     host.view->ShowEntry(cleared);
     QVERIFY(host.working()->isVisible());
     QVERIFY(!host.text()->textCursor().hasSelection());
-    QCOMPARE(host.text()->textCursor().block().text(), kQuadratic.heading);
+    QCOMPARE(host.text()->textCursor().block().text(), LinesOf(kQuadratic).front());
 }
 
 void TestWorking::copy_data() {
@@ -490,7 +505,7 @@ void TestWorking::clearEmptiesTheLog() {
     host.view->Add(kAngle);
     QVERIFY(OpenByKey(host));
     Click(host.button("ClearButton"));
-    QVERIFY(host.view->log().entries().isEmpty());
+    QVERIFY(host.view->log().entries().empty());
     QCOMPARE(host.text()->toPlainText(), QString());
     for (const char* name : {"CopyButton", "SaveButton", "PrintButton", "ClearButton"}) {
         QVERIFY2(!host.button(name)->isEnabled(), name);
@@ -588,7 +603,7 @@ void TestWorking::keyboardReachesEveryControl() {
                                    "WorkingText"}));
     host.button("ClearButton")->setFocus();
     QTest::keyClick(host.button("ClearButton"), Qt::Key_Return);
-    QVERIFY(host.view->log().entries().isEmpty());
+    QVERIFY(host.view->log().entries().empty());
 }
 
 // The text is read-only and a screen reader reads it line by line: the heading, then each step.
@@ -616,7 +631,7 @@ void TestWorking::screenReaderReadsByLine() {
         // The next line begins after the line's end, its line break.
         offset = end + 1;
     }
-    QCOMPARE(read, halvorix::ui::EntryLines(kAngle));
+    QCOMPARE(read, LinesOf(kAngle));
 }
 
 HALVORIX_UI_TEST_MAIN(TestWorking)

@@ -34,8 +34,8 @@ WorkingController::WorkingController(QWidget* mainWindow, QAction* item)
             [this](bool checked) { RunGuarded([this, checked] { ItemToggled(checked); }); });
 }
 
-qsizetype WorkingController::Add(WorkingEntry entry) {
-    return m_log.Append(std::move(entry));
+qsizetype WorkingController::Add(std::vector<std::string> lines) {
+    return m_log.Append(std::move(lines));
 }
 
 // Checking the item opens a closed window and keeps it open; Open brings an open one to the front.

@@ -6,6 +6,9 @@
 #include <QKeySequence>
 #include <QObject>
 
+#include <string>
+#include <vector>
+
 class QAction;
 class QMenu;
 class QMenuBar;
@@ -35,8 +38,9 @@ public:
     // The item opens and closes the window; a window left open opens again with the main window.
     WorkingController(QWidget* mainWindow, QAction* item);
 
-    // Adds the working of a calculation and returns the entry's number for ShowEntry.
-    qsizetype Add(WorkingEntry entry);
+    // Adds the working of a calculation, its lines as the core writes them, and returns the
+    // entry's number for ShowEntry.
+    qsizetype Add(std::vector<std::string> lines);
     // Opens the window at the entry with the number; at its end when the entry has been cleared.
     void ShowEntry(qsizetype number);
 

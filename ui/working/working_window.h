@@ -53,7 +53,7 @@ private:
     void ClearButtonClick();
     void EscapeKey();
 
-    void AddEntry(qsizetype position);
+    void ShowFrom(qsizetype position);
     void ShowCleared();
     void ScrollToHeading(const QTextBlock& heading);
     void EnableButtons();
