@@ -5,6 +5,8 @@
 #include "core/working.h"
 #include "tests/ui/test_support.h"
 #include "ui/shell/guard.h"
+#include "ui/windows/mainform.h"
+#include "ui/windows/program_windows.h"
 #include "ui/working/working_controller.h"
 #include "ui/working/working_log.h"
 #include "ui/working/working_window.h"
@@ -21,6 +23,7 @@
 #include <QMenuBar>
 #include <QMetaEnum>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSettings>
@@ -35,6 +38,7 @@
 
 using halvorix::ui::AddViewMenu;
 using halvorix::ui::kWorkingKey;
+using halvorix::ui::MainForm;
 using halvorix::ui::RunGuarded;
 using halvorix::ui::WorkingController;
 using halvorix::ui::WorkingLog;
@@ -172,6 +176,29 @@ QString EntryText(const std::vector<Entry>& entries, std::size_t position) {
     return LinesOf(entries[position]).join(QLatin1Char('\n'));
 }
 
+// The working lines the probe writes for the case in the angle unit ("radians" or "degrees"),
+// each without the "working<TAB>" before it.
+QStringList ProbeWorking(const QStringList& probeCase, const QString& angles) {
+    QStringList command{HALVORIX_PROBE_COMMAND};
+    const QString program = command.takeFirst();
+    QProcess probe;
+    probe.start(program, command + QStringList{"--working", "--angles", angles});
+    probe.write((probeCase.join(QLatin1Char('\t')) + QLatin1Char('\n')).toUtf8());
+    probe.closeWriteChannel();
+    if (!probe.waitForFinished() || probe.exitStatus() != QProcess::NormalExit ||
+        probe.exitCode() != 0) {
+        qFatal("the probe did not answer %s", qPrintable(probeCase.join(QLatin1Char(' '))));
+    }
+    const QString workingField = QStringLiteral("working\t");
+    QStringList working;
+    for (const QString& line : QString::fromUtf8(probe.readAllStandardOutput()).split('\n')) {
+        if (line.startsWith(workingField)) {
+            working << line.mid(workingField.size());
+        }
+    }
+    return working;
+}
+
 // Whether the text shows the lines from the first to the last, whole.
 bool LinesInView(const QPlainTextEdit* text, int first, int last) {
     for (const int line : {first, last}) {
@@ -205,6 +232,7 @@ private slots:
     void saveWritesUtf8Text();
     void saveFailureIsShownAndKeepsTheLog_data();
     void saveFailureIsShownAndKeepsTheLog();
+    void savedWorkingIsTheProbesWorking();
     void printsToPdf();
     void buttonsOpenTheirDialogs_data();
     void buttonsOpenTheirDialogs();
@@ -445,6 +473,67 @@ void TestWorking::saveFailureIsShownAndKeepsTheLog() {
             QStringLiteral("The working could not be saved as \"%1\": %2.").arg(fileName, why))});
     QCOMPARE(host.view->log().entries().size(), 2);
     QCOMPARE(host.text()->toPlainText(), kBothEntries);
+}
+
+// Calculations in the program's main window, in either unit, with a failure, a notice and plain
+// results: the saved file holds the probe's working of the same calculations in the same order,
+// one blank line between two, each line ended by a line break.
+void TestWorking::savedWorkingIsTheProbesWorking() {
+    struct Calculation {
+        QString angles;
+        QStringList probeCase;
+    };
+    const halvorix::ui::ProgramWindows windows;
+    MainForm->show();
+    QVERIFY(QTest::qWaitForWindowExposed(MainForm));
+    QList<Calculation> made;
+    const MessageBoxWatcher watcher;
+    const auto calculate = [&made](const char* button, const QStringList& controls,
+                                   const QString& angles, const QStringList& probeCase) {
+        auto* calculate = Find<QPushButton>(MainForm, QString::fromLatin1(button));
+        ShowPageOf(calculate);
+        QStringList typed;
+        for (qsizetype index = 0; index < controls.size(); ++index) {
+            typed << controls[index] << probeCase[index + 1];
+        }
+        TypeAll(typed);
+        Click(calculate);
+        made << Calculation{angles, probeCase};
+    };
+    const QStringList sides = {"Edit1", "Edit2", "Edit3"};
+    const QStringList angleCase = {"AngleFromSides", "5", "3", "4"};
+    calculate("CalcButton", sides, "radians", angleCase);
+    // A change of unit calculates the result again, a calculation of its own.
+    ChooseMenuItem(MainForm, QStringLiteral("Angles1"), QStringLiteral("Degrees1"));
+    made << Calculation{"degrees", angleCase};
+    calculate("Button6", {"Edit7", "Edit8", "Edit9"}, "degrees",
+              {"AmbiguousCaseSides", "30", "10", "6"});
+    const QStringList quadratic = {"EditA", "EditB", "EditC"};
+    calculate("QuadButton", quadratic, "degrees", {"SolveQuadratic", "1", "x", "2"});
+    calculate("QuadButton", quadratic, "degrees", {"SolveQuadratic", "1", "0", "1"});
+    calculate("Button7", {"Edit10", "Edit11"}, "degrees", {"GreatestCommonFactor", "-12", "18"});
+    QCOMPARE(watcher.boxes(), (QList{FailureBox("'x' is not a valid floating point value."),
+                                     NoticeBox("There are no X intercepts.", "No Ints.")}));
+
+    ChooseMenuItem(MainForm, QStringLiteral("View1"), QStringLiteral("Working1"));
+    auto* working = MainForm->findChild<WorkingWindow*>();
+    QVERIFY(working != nullptr);
+    const QTemporaryDir folder;
+    const QString fileName = folder.filePath(QStringLiteral("working.txt"));
+    working->SaveTo(fileName);
+    QFile saved(fileName);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+
+    QStringList expected;
+    for (const Calculation& calculation : made) {
+        if (!expected.isEmpty()) {
+            expected << QString();
+        }
+        expected << ProbeWorking(calculation.probeCase, calculation.angles);
+    }
+    // Compared line by line, so that a difference names its line; the last, empty, is what
+    // follows the final line break.
+    QCOMPARE(QString::fromUtf8(saved.readAll()).split(QLatin1Char('\n')), expected << QString());
 }
 
 // Printing to a PDF file needs no printer, only the printing module.
