@@ -14,7 +14,9 @@
 #include <QAccessible>
 #include <QAction>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -536,17 +538,32 @@ void TestWorking::savedWorkingIsTheProbesWorking() {
     QCOMPARE(QString::fromUtf8(saved.readAll()).split(QLatin1Char('\n')), expected << QString());
 }
 
-// Printing to a PDF file needs no printer, only the printing module.
+// Printing to a PDF file needs no printer, only the printing module: Print… opens the print
+// dialog, where the student picks the PDF printer, names the file and presses Print.
 void TestWorking::printsToPdf() {
     Host host;
     QVERIFY(OpenWithBothEntries(host));
     const QTemporaryDir folder;
     const QString fileName = folder.filePath(QStringLiteral("working.pdf"));
-    host.working()->PrintToPdf(fileName);
-    QFile printed(fileName);
-    QVERIFY(printed.open(QIODevice::ReadOnly));
-    QVERIFY(printed.size() > 0);
-    QVERIFY(printed.read(5) == "%PDF-");
+    bool printed = false;
+    QTimer::singleShot(0, host.working(), [&fileName, &printed] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr) {
+            return;
+        }
+        auto* printers = Find<QComboBox>(dialog, QStringLiteral("printers"));
+        printers->setCurrentIndex(printers->findText(QStringLiteral("Print to File (PDF)")));
+        // Set, not typed: typing would open the file name's completion list over the dialog.
+        Find<QLineEdit>(dialog, QStringLiteral("filename"))->setText(fileName);
+        Click(Find<QDialogButtonBox>(dialog, QString())->button(QDialogButtonBox::Ok));
+        printed = true;
+    });
+    Click(host.button("PrintButton"));
+    QVERIFY(printed);
+    QFile file(fileName);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.size() > 0);
+    QVERIFY(file.read(5) == "%PDF-");
 }
 
 void TestWorking::buttonsOpenTheirDialogs_data() {

@@ -147,10 +147,6 @@ void WorkingWindow::SaveTo(const QString& fileName) const {
     }
 }
 
-void WorkingWindow::PrintToPdf(const QString& fileName) const {
-    FailUnlessPrinted(LoadedPrintingOrFail().PrintToPdf(*ui.WorkingText, windowTitle(), fileName));
-}
-
 // The geometry is kept whenever the window closes, also as the program ends.
 void WorkingWindow::closeEvent(QCloseEvent* event) {
     KeepWorkingGeometry(saveGeometry());
