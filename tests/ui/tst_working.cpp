@@ -38,8 +38,6 @@
 #include <string>
 #include <vector>
 
-using halvorix::ui::AddViewMenu;
-using halvorix::ui::kWorkingKey;
 using halvorix::ui::MainForm;
 using halvorix::ui::RunGuarded;
 using halvorix::ui::WorkingController;
@@ -93,19 +91,15 @@ QStringList LinesOf(const Entry& entry) {
     return lines;
 }
 
-// A main window as the program's: the menus Angles and Help with View put between them, the box
-// the student types in, and the working of the run.
+// A main window made from the program's designed form, with its menus and its View > Working
+// item, a box of the page shown that the student types in, and the working of the run.
 class Host {
 public:
     Host() {
-        QMenuBar* menus = m_window.menuBar();
-        menus->setNativeMenuBar(false);
-        menus->addMenu(QStringLiteral("File"));
-        menus->addMenu(QStringLiteral("Angles"));
-        QMenu* help = menus->addMenu(QStringLiteral("Help"));
-        item = AddViewMenu(menus, help);
-        box = new QLineEdit(&m_window);
-        m_window.setCentralWidget(box);
+        m_form.setupUi(&m_window);
+        m_form.TabbedNotebook1->setCurrentWidget(m_form.TriangleTrigPage);
+        item = m_form.Working1;
+        box = m_form.Edit1;
         m_window.move(105, 60);
         m_window.resize(555, 400);
         view = new WorkingController(&m_window, item);
@@ -128,6 +122,7 @@ public:
 
 private:
     QMainWindow m_window;
+    Ui::TMainForm m_form;
 };
 
 // Makes the window the active one and waits until it is.
@@ -304,10 +299,13 @@ void TestWorking::viewMenuStandsBetweenAnglesAndHelp() {
 
 // The key of View > Working is none of the keys Qt gives a standard meaning on this platform.
 void TestWorking::workingKeyIsNoStandardKey() {
+    const Host host;
+    const QKeySequence workingKey = host.item->shortcut();
+    QCOMPARE(workingKey, QKeySequence(Qt::Key_F9));
     const QMetaEnum standardKeys = QMetaEnum::fromType<QKeySequence::StandardKey>();
     for (int index = 0; index < standardKeys.keyCount(); ++index) {
         const auto key = QKeySequence::StandardKey(standardKeys.value(index));
-        QVERIFY2(!QKeySequence::keyBindings(key).contains(kWorkingKey), standardKeys.key(index));
+        QVERIFY2(!QKeySequence::keyBindings(key).contains(workingKey), standardKeys.key(index));
     }
 }
 

@@ -228,7 +228,7 @@ TMainForm::TMainForm() {
     }
     m_heartLine.emplace(ui.LowLabel, ui.Label20, ui.HighLabel);
     m_degreesHint = new DegreesHint(ui.ClientArea);
-    m_working = new WorkingController(this, AddViewMenu(ui.MainMenu1, ui.Help1));
+    m_working = new WorkingController(this, ui.Working1);
     MakeAngleCalculators();
     ShowKeptAngleUnit();
     ConnectHandlers();

@@ -7,23 +7,10 @@
 
 #include <QAction>
 #include <QEvent>
-#include <QMenu>
-#include <QMenuBar>
 
 #include <utility>
 
 namespace halvorix::ui {
-
-QAction* AddViewMenu(QMenuBar* menuBar, QMenu* before) {
-    auto* view = new QMenu(QStringLiteral("View"), menuBar);
-    view->setObjectName(QStringLiteral("View1"));
-    QAction* working = view->addAction(QStringLiteral("Working"));
-    working->setObjectName(QStringLiteral("Working1"));
-    working->setCheckable(true);
-    working->setShortcut(kWorkingKey);
-    menuBar->insertMenu(before->menuAction(), view);
-    return working;
-}
 
 WorkingController::WorkingController(QWidget* mainWindow, QAction* item)
     : QObject(mainWindow), m_mainWindow(mainWindow), m_item(item) {
