@@ -21,7 +21,6 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMainWindow>
-#include <QMenu>
 #include <QMenuBar>
 #include <QMetaEnum>
 #include <QPlainTextEdit>
@@ -34,6 +33,7 @@
 #include <QTextDocumentFragment>
 #include <QWindow>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -488,16 +488,17 @@ void TestWorking::savedWorkingIsTheProbesWorking() {
     QVERIFY(QTest::qWaitForWindowExposed(MainForm));
     QList<Calculation> made;
     const MessageBoxWatcher watcher;
+    // Types the case's texts into the controls, in the probe's order, and presses the button.
     const auto calculate = [&made](const char* button, const QStringList& controls,
                                    const QString& angles, const QStringList& probeCase) {
-        auto* calculate = Find<QPushButton>(MainForm, QString::fromLatin1(button));
-        ShowPageOf(calculate);
+        auto* pressed = Find<QPushButton>(MainForm, QString::fromLatin1(button));
+        ShowPageOf(pressed);
         QStringList typed;
         for (qsizetype index = 0; index < controls.size(); ++index) {
             typed << controls[index] << probeCase[index + 1];
         }
         TypeAll(typed);
-        Click(calculate);
+        Click(pressed);
         made << Calculation{angles, probeCase};
     };
     const QStringList sides = {"Edit1", "Edit2", "Edit3"};
@@ -531,9 +532,14 @@ void TestWorking::savedWorkingIsTheProbesWorking() {
         }
         expected << ProbeWorking(calculation.probeCase, calculation.angles);
     }
-    // Compared line by line, so that a difference names its line; the last, empty, is what
-    // follows the final line break.
-    QCOMPARE(QString::fromUtf8(saved.readAll()).split(QLatin1Char('\n')), expected << QString());
+    // Line by line, so that a difference shows its line; the last, empty, is what follows the
+    // final line break.
+    expected << QString();
+    const QStringList savedLines = QString::fromUtf8(saved.readAll()).split(QLatin1Char('\n'));
+    for (qsizetype line = 0; line < std::min(savedLines.size(), expected.size()); ++line) {
+        QCOMPARE(savedLines[line], expected[line]);
+    }
+    QCOMPARE(savedLines.size(), expected.size());
 }
 
 // Printing to a PDF file needs no printer, only the printing module: Print… opens the print
