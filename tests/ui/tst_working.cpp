@@ -24,7 +24,6 @@
 #include <QMenuBar>
 #include <QMetaEnum>
 #include <QPlainTextEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSettings>
@@ -32,6 +31,11 @@
 #include <QTextBlock>
 #include <QTextDocumentFragment>
 #include <QWindow>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <memory>
@@ -173,22 +177,59 @@ QString EntryText(const std::vector<Entry>& entries, std::size_t position) {
     return LinesOf(entries[position]).join(QLatin1Char('\n'));
 }
 
+// What the command writes with the input as what it reads. Started with posix_spawn, not
+// QProcess: a cross build runs this test under qemu's user mode, which (7.2, as Debian 12 has it)
+// refuses the clone with a process file descriptor that QProcess starts a program with. The
+// input and the output go through files, so that neither side waits on a pipe.
+QByteArray OutputOf(const QStringList& command, const QByteArray& input) {
+    const QTemporaryDir folder;
+    const QByteArray inputName = QFile::encodeName(folder.filePath(QStringLiteral("input")));
+    const QByteArray outputName = QFile::encodeName(folder.filePath(QStringLiteral("output")));
+    QFile inputFile(QFile::decodeName(inputName));
+    if (!inputFile.open(QIODevice::WriteOnly) || inputFile.write(input) != input.size()) {
+        qFatal("cannot write %s", inputName.constData());
+    }
+    inputFile.close();
+    std::vector<QByteArray> words;
+    for (const QString& word : command) {
+        words.push_back(QFile::encodeName(word));
+    }
+    std::vector<char*> arguments;
+    for (QByteArray& word : words) {
+        arguments.push_back(word.data());
+    }
+    arguments.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, inputName.constData(), O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outputName.constData(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    pid_t child = 0;
+    int status = 0;
+    const bool ran =
+        posix_spawnp(&child, arguments[0], &actions, nullptr, arguments.data(), environ) == 0 &&
+        waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    posix_spawn_file_actions_destroy(&actions);
+    if (!ran) {
+        qFatal("%s did not run to its end", qPrintable(command.join(QLatin1Char(' '))));
+    }
+    QFile outputFile(QFile::decodeName(outputName));
+    if (!outputFile.open(QIODevice::ReadOnly)) {
+        qFatal("cannot read %s", outputName.constData());
+    }
+    return outputFile.readAll();
+}
+
 // The working lines the probe writes for the case in the angle unit ("radians" or "degrees"),
 // each without the "working<TAB>" before it.
 QStringList ProbeWorking(const QStringList& probeCase, const QString& angles) {
-    QStringList command{HALVORIX_PROBE_COMMAND};
-    const QString program = command.takeFirst();
-    QProcess probe;
-    probe.start(program, command + QStringList{"--working", "--angles", angles});
-    probe.write((probeCase.join(QLatin1Char('\t')) + QLatin1Char('\n')).toUtf8());
-    probe.closeWriteChannel();
-    if (!probe.waitForFinished() || probe.exitStatus() != QProcess::NormalExit ||
-        probe.exitCode() != 0) {
-        qFatal("the probe did not answer %s", qPrintable(probeCase.join(QLatin1Char(' '))));
-    }
+    const QStringList command =
+        QStringList{HALVORIX_PROBE_COMMAND} + QStringList{"--working", "--angles", angles};
+    const QByteArray answer =
+        OutputOf(command, (probeCase.join(QLatin1Char('\t')) + QLatin1Char('\n')).toUtf8());
     const QString workingField = QStringLiteral("working\t");
     QStringList working;
-    for (const QString& line : QString::fromUtf8(probe.readAllStandardOutput()).split('\n')) {
+    for (const QString& line : QString::fromUtf8(answer).split(QLatin1Char('\n'))) {
         if (line.startsWith(workingField)) {
             working << line.mid(workingField.size());
         }
