@@ -144,6 +144,20 @@ std::vector<std::string> WorkingLines(const Working& working) {
     return LinesAsShown(RecordedLines(working));
 }
 
+JoinedWorking JoinWorkings(const std::vector<std::vector<std::string>>& workings,
+                           std::size_t from) {
+    JoinedWorking joined;
+    for (std::size_t position = from; position < workings.size(); ++position) {
+        if (position > 0) {
+            joined.lines.emplace_back(); // after the working before it
+        }
+        joined.firstLines.push_back(joined.lines.size());
+        joined.lines.insert(joined.lines.end(), workings[position].begin(),
+                            workings[position].end());
+    }
+    return joined;
+}
+
 std::string NumberText(Extended x) {
     return ExtendedToText(x);
 }

@@ -4,6 +4,7 @@
 #include "angle_unit.h"
 #include "numeric.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -49,6 +50,20 @@ struct Working {
 // since 2A = 0"). A typed text that a line quotes is shown without directional formatting
 // characters, so that none can lay out the rest of the line in another direction.
 std::vector<std::string> WorkingLines(const Working& working);
+
+// The working of the calculations of a run as one text, as the Working window shows it and Copy
+// and Save write it: each calculation's lines as WorkingLines gives them (the lines the probe's
+// --working prints for it), oldest first, one blank line between two.
+struct JoinedWorking {
+    std::vector<std::string> lines;
+    // The line of `lines` on which each calculation's own lines, its heading first, begin.
+    std::vector<std::size_t> firstLines;
+};
+
+// The whole text of the workings, or from the position `from` on the lines that the workings
+// from there add after those before them, so that a text can grow as calculations come.
+JoinedWorking JoinWorkings(const std::vector<std::vector<std::string>>& workings,
+                           std::size_t from = 0);
 
 // A number as an input: written as the shortest text that reads back as the stored single (or
 // double) real, since that is the number the calculator used.

@@ -12,6 +12,7 @@
 
 #include <bit>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <random>
 #include <string>
@@ -126,6 +127,48 @@ INSTANTIATE_TEST_SUITE_P(
              {},
              "'x' is not a valid integer value"},
             {"Aglebra › Greatest common factor", "m = 'x': 'x' is not a valid integer value"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct JoinedCase {
+    const char* name;
+    std::vector<std::vector<std::string>> workings;
+    std::size_t from;
+    JoinedWorking expected;
+};
+
+class Joining : public ::testing::TestWithParam<JoinedCase> {};
+
+// The workings of a run as one text: one blank line between two, each working's first line
+// known; from a position on, the lines that the later workings add after the earlier ones.
+TEST_P(Joining, PartsTheWorkingsByABlankLine) {
+    const JoinedWorking joined = JoinWorkings(GetParam().workings, GetParam().from);
+    EXPECT_EQ(joined.lines, GetParam().expected.lines);
+    EXPECT_EQ(joined.firstLines, GetParam().expected.firstLines);
+}
+
+const std::vector<std::string> kFactorWorking = {"Aglebra › Greatest common factor", "m = 12",
+                                                 "n = 18", "gcf(12, 18) = 6"};
+const std::vector<std::string> kFailedWorking = {
+    "Aglebra › Roots of a quadratic", "A = 'x': 'x' is not a valid floating point value"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Working, Joining,
+    ::testing::Values(JoinedCase{"no_working", {}, 0, {{}, {}}},
+                      JoinedCase{"one_working", {kFactorWorking}, 0, {kFactorWorking, {0}}},
+                      JoinedCase{"two_workings",
+                                 {kFactorWorking, kFailedWorking},
+                                 0,
+                                 {{"Aglebra › Greatest common factor", "m = 12", "n = 18",
+                                   "gcf(12, 18) = 6", "", "Aglebra › Roots of a quadratic",
+                                   "A = 'x': 'x' is not a valid floating point value"},
+                                  {0, 5}}},
+                      JoinedCase{"the_lines_a_second_working_adds",
+                                 {kFactorWorking, kFailedWorking},
+                                 1,
+                                 {{"", "Aglebra › Roots of a quadratic",
+                                   "A = 'x': 'x' is not a valid floating point value"},
+                                  {1}}},
+                      JoinedCase{"nothing_added_after_the_last", {kFactorWorking}, 1, {{}, {}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A link that repeats the text before it is left out, and storing marks "≈" only where it changed

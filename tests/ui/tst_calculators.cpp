@@ -2,6 +2,7 @@
 // Every calculator end to end through the real main window: type into the boxes, click the button,
 // read the labels and the message boxes that come up.
 #include "tests/ui/test_support.h"
+#include "core/working.h"
 #include "ui/pictures/ambiguous_figure.h"
 #include "ui/windows/degrees_hint.h"
 #include "ui/windows/program_windows.h"
@@ -32,9 +33,10 @@
 
 #include <functional>
 #include <limits>
+#include <string>
+#include <vector>
 
 using halvorix::ui::MainForm;
-using halvorix::ui::WorkingEntry;
 using namespace halvorix::uitest;
 
 // Writes a text into a label through one of QLabel's own setters.
@@ -261,8 +263,17 @@ const halvorix::ui::WorkingController* WorkingOfTheRun() {
     return view;
 }
 
-const QList<WorkingEntry>& Entries() {
-    return WorkingOfTheRun()->log().entries();
+// The entries of the working, each the lines of a calculation, its heading first.
+QList<QStringList> Entries() {
+    QList<QStringList> entries;
+    for (const std::vector<std::string>& entry : WorkingOfTheRun()->log().entries()) {
+        QStringList lines;
+        for (const std::string& line : entry) {
+            lines << QString::fromStdString(line);
+        }
+        entries << lines;
+    }
+    return entries;
 }
 
 // The working lines that the golden working files, which the probe checks, hold for the first
@@ -1255,11 +1266,11 @@ void TestCalculators::noResultOfTheOtherUnit() {
     QCOMPARE(Entries().size(), entries + (recalculated ? 1 : 0));
     if (recalculated) {
         // The new results come with their working in the new unit.
-        const WorkingEntry& entry = Entries().constLast();
+        const QStringList entry = Entries().constLast();
         QVERIFY(
-            entry.heading.endsWith(unit == QLatin1String("Degrees1") ? "(radians)" : "(degrees)"));
+            entry.front().endsWith(unit == QLatin1String("Degrees1") ? "(radians)" : "(degrees)"));
         for (const QString& result : results) {
-            QVERIFY2(entry.lines.join(QLatin1Char('\n')).contains(result), qPrintable(result));
+            QVERIFY2(entry.mid(1).join(QLatin1Char('\n')).contains(result), qPrintable(result));
         }
     }
     QCOMPARE(TextsOf(MainForm, outputs), results);
@@ -1601,8 +1612,8 @@ void TestCalculators::workingAsTheProbeWritesIt() {
 
     QCOMPARE(watcher.boxes(), boxes);
     QCOMPARE(Entries().size(), before + 1);
-    QCOMPARE(Entries().last().heading, heading);
-    QCOMPARE(Entries().last().lines, ProbeWorking(probeCase, unit));
+    QCOMPARE(Entries().last().front(), heading);
+    QCOMPARE(Entries().last().mid(1), ProbeWorking(probeCase, unit));
     // A failure's box and a notice come after the entry; a math error box comes at its step,
     // while the calculation still runs.
     QList<qsizetype> entriesAtBoxes;
@@ -1660,7 +1671,7 @@ void TestCalculators::failureEntryNamesTheText() {
     Click(calculate);
     QCOMPARE(watcher.boxes(), QList{FailureBox(message + QLatin1Char('.'))});
     QCOMPARE(Entries().size(), before + 1);
-    const QString failed = Entries().last().lines.last();
+    const QString failed = Entries().last().last();
     QVERIFY2(failed.contains(QStringLiteral("'abc'")), qPrintable(failed));
     QVERIFY2(failed.endsWith(message), qPrintable(failed));
 }
@@ -1705,12 +1716,13 @@ void TestCalculators::angleWorkingSaysItsUnit() {
     QFETCH(QStringList, results);
     ChooseAngles(unit);
     Calculate(button, inputs);
-    const WorkingEntry& entry = Entries().last();
-    QCOMPARE(entry.heading, heading);
+    const QStringList entry = Entries().last();
+    QCOMPARE(entry.front(), heading);
+    const QStringList lines = entry.mid(1);
     for (const QString& result : results) {
-        const bool ended =
-            std::any_of(entry.lines.begin(), entry.lines.end(),
-                        [&result](const QString& line) { return line.endsWith(result); });
+        const bool ended = std::any_of(lines.begin(), lines.end(), [&result](const QString& line) {
+            return line.endsWith(result);
+        });
         QVERIFY2(ended, qPrintable(result));
     }
 }
@@ -1726,7 +1738,7 @@ void TestCalculators::showWorkingOpensAtTheResultsEntry() {
     QVERIFY(!showWorking->isEnabled());
 
     Calculate("QuadButton", {"EditA", "1", "EditB", "-3", "EditC", "2"});
-    const WorkingEntry roots = Entries().last();
+    const QStringList roots = Entries().last();
     Calculate("Button7", {"Edit10", "12", "Edit11", "18"});
     QCOMPARE(Entries().size(), 2);
     QCOMPARE(WorkingOfTheRun()->window(), nullptr);
@@ -1738,9 +1750,13 @@ void TestCalculators::showWorkingOpensAtTheResultsEntry() {
     QVERIFY(window->isVisible());
     QVERIFY(Find<QAction>(MainForm, "Working1")->isChecked());
     const auto* text = Find<QPlainTextEdit>(window, "WorkingText");
-    QCOMPARE(text->textCursor().selection().toPlainText(),
-             halvorix::ui::EntryLines(roots).join(QLatin1Char('\n')));
-    QCOMPARE(text->toPlainText(), halvorix::ui::WorkingLines(Entries()).join(QLatin1Char('\n')));
+    QCOMPARE(text->textCursor().selection().toPlainText(), roots.join(QLatin1Char('\n')));
+    QStringList joined;
+    for (const std::string& line :
+         halvorix::JoinWorkings(WorkingOfTheRun()->log().entries()).lines) {
+        joined << QString::fromStdString(line);
+    }
+    QCOMPARE(text->toPlainText(), joined.join(QLatin1Char('\n')));
 
     const MessageBoxWatcher watcher;
     Calculate("QuadButton", {"EditB", "0", "EditC", "1"});

@@ -2,21 +2,25 @@
 // The Working window: the log of the run and how the window shows it, opens at an entry, copies,
 // saves, prints and clears it, follows the View menu's item, reads by line, and keeps whether it
 // is open and where for the next start.
+#include "core/working.h"
 #include "tests/ui/test_support.h"
 #include "ui/shell/guard.h"
-#include "ui/working/working_log.h"
+#include "ui/windows/mainform.h"
+#include "ui/windows/program_windows.h"
 #include "ui/working/working_controller.h"
+#include "ui/working/working_log.h"
 #include "ui/working/working_window.h"
 
 #include <QAccessible>
 #include <QAction>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QMainWindow>
-#include <QMenu>
 #include <QMenuBar>
 #include <QMetaEnum>
 #include <QPlainTextEdit>
@@ -28,30 +32,38 @@
 #include <QTextDocumentFragment>
 #include <QWindow>
 
-#include <memory>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
-using halvorix::ui::AddViewMenu;
-using halvorix::ui::kWorkingKey;
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+using halvorix::ui::MainForm;
 using halvorix::ui::RunGuarded;
-using halvorix::ui::WorkingEntry;
-using halvorix::ui::WorkingLog;
 using halvorix::ui::WorkingController;
+using halvorix::ui::WorkingLog;
 using halvorix::ui::WorkingWindow;
 using namespace halvorix::uitest;
 
 namespace {
 
-const WorkingEntry kAngle{
-    QStringLiteral("Triangle Trig › Angle from three sides (degrees)"),
-    {QStringLiteral("a = 3, b = 4, c = 5"),
-     QStringLiteral("cos A = (b² + c² − a²) / (2bc) = (4² + 5² − 3²) / (2 × 4 × 5) = 0.8"),
-     QStringLiteral("A = acos(0.8) = 36.8698959350586°")}};
+// The working of a calculation as the core writes it, its heading first.
+using Entry = std::vector<std::string>;
 
-const WorkingEntry kQuadratic{
-    QStringLiteral("Aglebra › Quadratic"),
-    {QStringLiteral("A = 1, B = −3, C = 2"), QStringLiteral("D = B² − 4AC = (−3)² − 4 × 1 × 2 = 1"),
-     QStringLiteral("√D = 1"), QStringLiteral("x₁ = (−B + √D) / (2A) = (3 + 1) / (2 × 1) = 2"),
-     QStringLiteral("x₂ = (−B − √D) / (2A) = (3 − 1) / (2 × 1) = 1")}};
+const Entry kAngle{"Triangle Trig › Angle from three sides (degrees)", "a = 3, b = 4, c = 5",
+                   "cos A = (b² + c² − a²) / (2bc) = (4² + 5² − 3²) / (2 × 4 × 5) = 0.8",
+                   "A = acos(0.8) = 36.8698959350586°"};
+
+const Entry kQuadratic{"Aglebra › Quadratic",
+                       "A = 1, B = −3, C = 2",
+                       "D = B² − 4AC = (−3)² − 4 × 1 × 2 = 1",
+                       "√D = 1",
+                       "x₁ = (−B + √D) / (2A) = (3 + 1) / (2 × 1) = 2",
+                       "x₂ = (−B − √D) / (2A) = (3 − 1) / (2 × 1) = 1"};
 
 // The two entries as the window shows them, a blank line between.
 const QString kBothEntries =
@@ -68,23 +80,30 @@ const QString kBothEntries =
                    "x₂ = (−B − √D) / (2A) = (3 − 1) / (2 × 1) = 1");
 
 // An entry of the n-th calculation, told apart by its heading.
-WorkingEntry NumberedEntry(int n) {
-    return WorkingEntry{QStringLiteral("Calculation %1").arg(n), kQuadratic.lines};
+Entry NumberedEntry(int n) {
+    Entry entry = kQuadratic;
+    entry.front() = "Calculation " + std::to_string(n);
+    return entry;
 }
 
-// A main window as the program's: the menus Angles and Help with View put between them, the box
-// the student types in, and the working of the run.
+// The lines of an entry as the window shows them.
+QStringList LinesOf(const Entry& entry) {
+    QStringList lines;
+    for (const std::string& line : entry) {
+        lines << QString::fromStdString(line);
+    }
+    return lines;
+}
+
+// A main window made from the program's designed form, with its menus and its View > Working
+// item, a box of the page shown that the student types in, and the working of the run.
 class Host {
 public:
     Host() {
-        QMenuBar* menus = m_window.menuBar();
-        menus->setNativeMenuBar(false);
-        menus->addMenu(QStringLiteral("File"));
-        menus->addMenu(QStringLiteral("Angles"));
-        QMenu* help = menus->addMenu(QStringLiteral("Help"));
-        item = AddViewMenu(menus, help);
-        box = new QLineEdit(&m_window);
-        m_window.setCentralWidget(box);
+        m_form.setupUi(&m_window);
+        m_form.TabbedNotebook1->setCurrentWidget(m_form.TriangleTrigPage);
+        item = m_form.Working1;
+        box = m_form.Edit1;
         m_window.move(105, 60);
         m_window.resize(555, 400);
         view = new WorkingController(&m_window, item);
@@ -107,6 +126,7 @@ public:
 
 private:
     QMainWindow m_window;
+    Ui::TMainForm m_form;
 };
 
 // Makes the window the active one and waits until it is.
@@ -153,8 +173,68 @@ QSettings KeptSettings() {
 }
 
 // The text of the lines the entry at the position takes in the window.
-QString EntryText(const QList<WorkingEntry>& entries, qsizetype position) {
-    return halvorix::ui::EntryLines(entries[position]).join(QLatin1Char('\n'));
+QString EntryText(const std::vector<Entry>& entries, std::size_t position) {
+    return LinesOf(entries[position]).join(QLatin1Char('\n'));
+}
+
+// What the command writes with the input as what it reads. Started with posix_spawn, not
+// QProcess: a cross build runs this test under qemu's user mode, which (7.2, as Debian 12 has it)
+// refuses the clone with a process file descriptor that QProcess starts a program with. The
+// input and the output go through files, so that neither side waits on a pipe.
+QByteArray OutputOf(const QStringList& command, const QByteArray& input) {
+    const QTemporaryDir folder;
+    const QByteArray inputName = QFile::encodeName(folder.filePath(QStringLiteral("input")));
+    const QByteArray outputName = QFile::encodeName(folder.filePath(QStringLiteral("output")));
+    QFile inputFile(QFile::decodeName(inputName));
+    if (!inputFile.open(QIODevice::WriteOnly) || inputFile.write(input) != input.size()) {
+        qFatal("cannot write %s", inputName.constData());
+    }
+    inputFile.close();
+    std::vector<QByteArray> words;
+    for (const QString& word : command) {
+        words.push_back(QFile::encodeName(word));
+    }
+    std::vector<char*> arguments;
+    for (QByteArray& word : words) {
+        arguments.push_back(word.data());
+    }
+    arguments.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, inputName.constData(), O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outputName.constData(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    pid_t child = 0;
+    int status = 0;
+    const bool ran =
+        posix_spawnp(&child, arguments[0], &actions, nullptr, arguments.data(), environ) == 0 &&
+        waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    posix_spawn_file_actions_destroy(&actions);
+    if (!ran) {
+        qFatal("%s did not run to its end", qPrintable(command.join(QLatin1Char(' '))));
+    }
+    QFile outputFile(QFile::decodeName(outputName));
+    if (!outputFile.open(QIODevice::ReadOnly)) {
+        qFatal("cannot read %s", outputName.constData());
+    }
+    return outputFile.readAll();
+}
+
+// The working lines the probe writes for the case in the angle unit ("radians" or "degrees"),
+// each without the "working<TAB>" before it.
+QStringList ProbeWorking(const QStringList& probeCase, const QString& angles) {
+    const QStringList command =
+        QStringList{HALVORIX_PROBE_COMMAND} + QStringList{"--working", "--angles", angles};
+    const QByteArray answer =
+        OutputOf(command, (probeCase.join(QLatin1Char('\t')) + QLatin1Char('\n')).toUtf8());
+    const QString workingField = QStringLiteral("working\t");
+    QStringList working;
+    for (const QString& line : QString::fromUtf8(answer).split(QLatin1Char('\n'))) {
+        if (line.startsWith(workingField)) {
+            working << line.mid(workingField.size());
+        }
+    }
+    return working;
 }
 
 // Whether the text shows the lines from the first to the last, whole.
@@ -190,6 +270,7 @@ private slots:
     void saveWritesUtf8Text();
     void saveFailureIsShownAndKeepsTheLog_data();
     void saveFailureIsShownAndKeepsTheLog();
+    void savedWorkingIsTheProbesWorking();
     void printsToPdf();
     void buttonsOpenTheirDialogs_data();
     void buttonsOpenTheirDialogs();
@@ -259,10 +340,13 @@ void TestWorking::viewMenuStandsBetweenAnglesAndHelp() {
 
 // The key of View > Working is none of the keys Qt gives a standard meaning on this platform.
 void TestWorking::workingKeyIsNoStandardKey() {
+    const Host host;
+    const QKeySequence workingKey = host.item->shortcut();
+    QCOMPARE(workingKey, QKeySequence(Qt::Key_F9));
     const QMetaEnum standardKeys = QMetaEnum::fromType<QKeySequence::StandardKey>();
     for (int index = 0; index < standardKeys.keyCount(); ++index) {
         const auto key = QKeySequence::StandardKey(standardKeys.value(index));
-        QVERIFY2(!QKeySequence::keyBindings(key).contains(kWorkingKey), standardKeys.key(index));
+        QVERIFY2(!QKeySequence::keyBindings(key).contains(workingKey), standardKeys.key(index));
     }
 }
 
@@ -341,7 +425,7 @@ void TestWorking::opensAtAnEntry() {
     QCOMPARE(caret.selection().toPlainText(),
              EntryText(host.view->log().entries(), calculation - 1));
     QVERIFY(LinesInView(host.text(), caret.blockNumber(),
-                        caret.blockNumber() + int(kQuadratic.lines.size())));
+                        caret.blockNumber() + int(kQuadratic.size()) - 1));
 }
 
 // A result whose entry was cleared away opens the window as it is, with nothing selected.
@@ -357,7 +441,7 @@ void TestWorking::opensAtTheEndForAClearedEntry() {
     host.view->ShowEntry(cleared);
     QVERIFY(host.working()->isVisible());
     QVERIFY(!host.text()->textCursor().hasSelection());
-    QCOMPARE(host.text()->textCursor().block().text(), kQuadratic.heading);
+    QCOMPARE(host.text()->textCursor().block().text(), LinesOf(kQuadratic).front());
 }
 
 void TestWorking::copy_data() {
@@ -432,17 +516,99 @@ void TestWorking::saveFailureIsShownAndKeepsTheLog() {
     QCOMPARE(host.text()->toPlainText(), kBothEntries);
 }
 
-// Printing to a PDF file needs no printer, only the printing module.
+// Calculations in the program's main window, in either unit, with a failure, a notice and plain
+// results: the saved file holds the probe's working of the same calculations in the same order,
+// one blank line between two, each line ended by a line break.
+void TestWorking::savedWorkingIsTheProbesWorking() {
+    struct Calculation {
+        QString angles;
+        QStringList probeCase;
+    };
+    const halvorix::ui::ProgramWindows windows;
+    MainForm->show();
+    QVERIFY(QTest::qWaitForWindowExposed(MainForm));
+    QList<Calculation> made;
+    const MessageBoxWatcher watcher;
+    // Types the case's texts into the controls, in the probe's order, and presses the button.
+    const auto calculate = [&made](const char* button, const QStringList& controls,
+                                   const QString& angles, const QStringList& probeCase) {
+        auto* pressed = Find<QPushButton>(MainForm, QString::fromLatin1(button));
+        ShowPageOf(pressed);
+        QStringList typed;
+        for (qsizetype index = 0; index < controls.size(); ++index) {
+            typed << controls[index] << probeCase[index + 1];
+        }
+        TypeAll(typed);
+        Click(pressed);
+        made << Calculation{angles, probeCase};
+    };
+    const QStringList sides = {"Edit1", "Edit2", "Edit3"};
+    const QStringList angleCase = {"AngleFromSides", "5", "3", "4"};
+    calculate("CalcButton", sides, "radians", angleCase);
+    // A change of unit calculates the result again, a calculation of its own.
+    ChooseMenuItem(MainForm, QStringLiteral("Angles1"), QStringLiteral("Degrees1"));
+    made << Calculation{"degrees", angleCase};
+    calculate("Button6", {"Edit7", "Edit8", "Edit9"}, "degrees",
+              {"AmbiguousCaseSides", "30", "10", "6"});
+    const QStringList quadratic = {"EditA", "EditB", "EditC"};
+    calculate("QuadButton", quadratic, "degrees", {"SolveQuadratic", "1", "x", "2"});
+    calculate("QuadButton", quadratic, "degrees", {"SolveQuadratic", "1", "0", "1"});
+    calculate("Button7", {"Edit10", "Edit11"}, "degrees", {"GreatestCommonFactor", "-12", "18"});
+    QCOMPARE(watcher.boxes(), (QList{FailureBox("'x' is not a valid floating point value."),
+                                     NoticeBox("There are no X intercepts.", "No Ints.")}));
+
+    ChooseMenuItem(MainForm, QStringLiteral("View1"), QStringLiteral("Working1"));
+    auto* working = MainForm->findChild<WorkingWindow*>();
+    QVERIFY(working != nullptr);
+    const QTemporaryDir folder;
+    const QString fileName = folder.filePath(QStringLiteral("working.txt"));
+    working->SaveTo(fileName);
+    QFile saved(fileName);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+
+    QStringList expected;
+    for (const Calculation& calculation : made) {
+        if (!expected.isEmpty()) {
+            expected << QString();
+        }
+        expected << ProbeWorking(calculation.probeCase, calculation.angles);
+    }
+    // Line by line, so that a difference shows its line; the last, empty, is what follows the
+    // final line break.
+    expected << QString();
+    const QStringList savedLines = QString::fromUtf8(saved.readAll()).split(QLatin1Char('\n'));
+    for (qsizetype line = 0; line < std::min(savedLines.size(), expected.size()); ++line) {
+        QCOMPARE(savedLines[line], expected[line]);
+    }
+    QCOMPARE(savedLines.size(), expected.size());
+}
+
+// Printing to a PDF file needs no printer, only the printing module: Print… opens the print
+// dialog, where the student picks the PDF printer, names the file and presses Print.
 void TestWorking::printsToPdf() {
     Host host;
     QVERIFY(OpenWithBothEntries(host));
     const QTemporaryDir folder;
     const QString fileName = folder.filePath(QStringLiteral("working.pdf"));
-    host.working()->PrintToPdf(fileName);
-    QFile printed(fileName);
-    QVERIFY(printed.open(QIODevice::ReadOnly));
-    QVERIFY(printed.size() > 0);
-    QVERIFY(printed.read(5) == "%PDF-");
+    bool printed = false;
+    QTimer::singleShot(0, host.working(), [&fileName, &printed] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr) {
+            return;
+        }
+        auto* printers = Find<QComboBox>(dialog, QStringLiteral("printers"));
+        printers->setCurrentIndex(printers->findText(QStringLiteral("Print to File (PDF)")));
+        // Set, not typed: typing would open the file name's completion list over the dialog.
+        Find<QLineEdit>(dialog, QStringLiteral("filename"))->setText(fileName);
+        Click(Find<QDialogButtonBox>(dialog, QString())->button(QDialogButtonBox::Ok));
+        printed = true;
+    });
+    Click(host.button("PrintButton"));
+    QVERIFY(printed);
+    QFile file(fileName);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.size() > 0);
+    QVERIFY(file.read(5) == "%PDF-");
 }
 
 void TestWorking::buttonsOpenTheirDialogs_data() {
@@ -490,7 +656,7 @@ void TestWorking::clearEmptiesTheLog() {
     host.view->Add(kAngle);
     QVERIFY(OpenByKey(host));
     Click(host.button("ClearButton"));
-    QVERIFY(host.view->log().entries().isEmpty());
+    QVERIFY(host.view->log().entries().empty());
     QCOMPARE(host.text()->toPlainText(), QString());
     for (const char* name : {"CopyButton", "SaveButton", "PrintButton", "ClearButton"}) {
         QVERIFY2(!host.button(name)->isEnabled(), name);
@@ -588,7 +754,7 @@ void TestWorking::keyboardReachesEveryControl() {
                                    "WorkingText"}));
     host.button("ClearButton")->setFocus();
     QTest::keyClick(host.button("ClearButton"), Qt::Key_Return);
-    QVERIFY(host.view->log().entries().isEmpty());
+    QVERIFY(host.view->log().entries().empty());
 }
 
 // The text is read-only and a screen reader reads it line by line: the heading, then each step.
@@ -616,7 +782,7 @@ void TestWorking::screenReaderReadsByLine() {
         // The next line begins after the line's end, its line break.
         offset = end + 1;
     }
-    QCOMPARE(read, halvorix::ui::EntryLines(kAngle));
+    QCOMPARE(read, LinesOf(kAngle));
 }
 
 HALVORIX_UI_TEST_MAIN(TestWorking)

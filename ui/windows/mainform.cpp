@@ -73,15 +73,6 @@ template <typename Outcome> struct Recorded {
     qsizetype entry;
 };
 
-// An entry's lines: the working as the calculation core recorded it.
-QStringList CoreLines(const Working& working) {
-    QStringList lines;
-    for (const std::string& line : halvorix::WorkingLines(working)) {
-        lines << Shown(line);
-    }
-    return lines;
-}
-
 ResultTexts ResultsOf(const TextPairOrNotice& outcome) {
     if (const Notice* notice = std::get_if<Notice>(&outcome)) {
         return *notice;
@@ -237,7 +228,7 @@ TMainForm::TMainForm() {
     }
     m_heartLine.emplace(ui.LowLabel, ui.Label20, ui.HighLabel);
     m_degreesHint = new DegreesHint(ui.ClientArea);
-    m_working = new WorkingController(this, AddViewMenu(ui.MainMenu1, ui.Help1));
+    m_working = new WorkingController(this, ui.Working1);
     MakeAngleCalculators();
     ShowKeptAngleUnit();
     ConnectHandlers();
@@ -347,15 +338,15 @@ QString TMainForm::WorkingHeading(const QAbstractButton* button) const {
 template <typename Calculation>
 auto TMainForm::RunRecorded(const QAbstractButton* button, Calculation&& calculation) {
     using Outcome = std::decay_t<std::invoke_result_t<Calculation&, Working*>>;
-    const QString heading = WorkingHeading(button);
     Working working;
+    working.heading = WorkingHeading(button).toStdString();
     try {
         Outcome outcome = calculation(&working);
-        const qsizetype entry = m_working->Add({heading, CoreLines(working)});
+        const qsizetype entry = m_working->Add(WorkingLines(working));
         return Recorded<Outcome>{std::move(outcome), entry};
     } catch (const std::exception& failure) {
         working.failure = FailureMessage(failure);
-        m_working->Add({heading, CoreLines(working)});
+        m_working->Add(WorkingLines(working));
         throw;
     }
 }
@@ -564,6 +555,7 @@ void TMainForm::CalculateAnglesAgain() {
             continue;
         }
         Working working;
+        working.heading = WorkingHeading(calculator.button).toStdString();
         std::optional<ResultTexts> outcome;
         const bool calculated = *calculator.resultsFrom == TextsOf(calculator.boxes) &&
                                 RunWithoutBoxes([&calculator, &working, &outcome] {
@@ -577,8 +569,7 @@ void TMainForm::CalculateAnglesAgain() {
         ShowResultsOrDesignedTexts(*outcome, calculator.results);
         // A result calculated again is a new result: its working is the one in the new unit.
         if (std::holds_alternative<QStringList>(*outcome)) {
-            const qsizetype entry =
-                m_working->Add({WorkingHeading(calculator.button), CoreLines(working)});
+            const qsizetype entry = m_working->Add(WorkingLines(working));
             for (ResultLabel* label : calculator.results) {
                 label->KeepWorkingEntry(entry);
             }

@@ -29,9 +29,6 @@ public:
     // asks for it, as the document named.
     virtual PrintOutcome PrintWithDialog(const QPlainTextEdit& text, const QString& caption,
                                          const QString& documentName, QWidget* parent) = 0;
-    // Prints the whole text as the document named into a PDF file, with no dialog.
-    virtual PrintOutcome PrintToPdf(const QPlainTextEdit& text, const QString& documentName,
-                                    const QString& fileName) = 0;
 };
 
 } // namespace halvorix::ui

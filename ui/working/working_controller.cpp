@@ -7,23 +7,10 @@
 
 #include <QAction>
 #include <QEvent>
-#include <QMenu>
-#include <QMenuBar>
 
 #include <utility>
 
 namespace halvorix::ui {
-
-QAction* AddViewMenu(QMenuBar* menuBar, QMenu* before) {
-    auto* view = new QMenu(QStringLiteral("View"), menuBar);
-    view->setObjectName(QStringLiteral("View1"));
-    QAction* working = view->addAction(QStringLiteral("Working"));
-    working->setObjectName(QStringLiteral("Working1"));
-    working->setCheckable(true);
-    working->setShortcut(kWorkingKey);
-    menuBar->insertMenu(before->menuAction(), view);
-    return working;
-}
 
 WorkingController::WorkingController(QWidget* mainWindow, QAction* item)
     : QObject(mainWindow), m_mainWindow(mainWindow), m_item(item) {
@@ -34,8 +21,8 @@ WorkingController::WorkingController(QWidget* mainWindow, QAction* item)
             [this](bool checked) { RunGuarded([this, checked] { ItemToggled(checked); }); });
 }
 
-qsizetype WorkingController::Add(WorkingEntry entry) {
-    return m_log.Append(std::move(entry));
+qsizetype WorkingController::Add(std::vector<std::string> lines) {
+    return m_log.Append(std::move(lines));
 }
 
 // Checking the item opens a closed window and keeps it open; Open brings an open one to the front.

@@ -3,26 +3,17 @@
 
 #include "ui/working/working_log.h"
 
-#include <QKeySequence>
 #include <QObject>
 
+#include <string>
+#include <vector>
+
 class QAction;
-class QMenu;
-class QMenuBar;
 class QWidget;
 
 namespace halvorix::ui {
 
 class WorkingWindow;
-
-// The key of View > Working. F9 shows and hides a side view in desktop programs (the side pane
-// of GNOME's and KDE's file managers), and no standard key of Qt's key tables, on any desktop,
-// uses it; a box or a list lets it through, so it works while the student types.
-inline const QKeySequence kWorkingKey{Qt::Key_F9};
-
-// Adds the menu "View" to the menu bar before the menu `before`, with its one item, the checkable
-// "Working" with the key F9, and returns the item.
-QAction* AddViewMenu(QMenuBar* menuBar, QMenu* before);
 
 // The working of this run and the window that shows it. The log is kept from the first
 // calculation whether the window is open or not; the window is made only when the student first
@@ -32,11 +23,16 @@ class WorkingController : public QObject {
     Q_OBJECT
 
 public:
-    // The item opens and closes the window; a window left open opens again with the main window.
+    // The item, the main window's View > Working, checkable, opens and closes the window; a window
+    // left open opens again with the main window. Its key is F9, which shows and hides a side view
+    // in desktop programs (the side pane of GNOME's and KDE's file managers) and which no standard
+    // key of Qt's key tables, on any desktop, uses; a box or a list lets it through, so it works
+    // while the student types.
     WorkingController(QWidget* mainWindow, QAction* item);
 
-    // Adds the working of a calculation and returns the entry's number for ShowEntry.
-    qsizetype Add(WorkingEntry entry);
+    // Adds the working of a calculation, its lines as the core writes them, and returns the
+    // entry's number for ShowEntry.
+    qsizetype Add(std::vector<std::string> lines);
     // Opens the window at the entry with the number; at its end when the entry has been cleared.
     void ShowEntry(qsizetype number);
 

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/working/working_window.h"
 
+#include "core/working.h"
 #include "ui/pictures/art.h"
 #include "ui/shell/guard.h"
-#include "ui/working/printing_loader.h"
 #include "ui/shell/settings.h"
+#include "ui/working/printing_loader.h"
 #include "ui/working/working_log.h"
 
 #include <QClipboard>
@@ -21,7 +22,10 @@
 #include <QTextCursor>
 #include <QTextDocumentFragment>
 
+#include <algorithm>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace halvorix::ui {
 
@@ -98,11 +102,8 @@ WorkingWindow::WorkingWindow(WorkingLog& log, QWidget* owner)
     if (!restoreGeometry(KeptWorkingGeometry())) {
         PlaceBesideOwner();
     }
-    for (qsizetype position = 0; position < m_log.entries().size(); ++position) {
-        AddEntry(position);
-    }
-    EnableButtons();
-    connect(&m_log, &WorkingLog::Appended, this, &WorkingWindow::AddEntry);
+    ShowFrom(0);
+    connect(&m_log, &WorkingLog::Appended, this, &WorkingWindow::ShowFrom);
     connect(&m_log, &WorkingLog::Cleared, this, &WorkingWindow::ShowCleared);
     ConnectGuarded(ui.CopyButton, &QPushButton::clicked, this, &WorkingWindow::CopyButtonClick);
     ConnectGuarded(ui.SaveButton, &QPushButton::clicked, this, &WorkingWindow::SaveButtonClick);
@@ -117,12 +118,13 @@ void WorkingWindow::Present() {
     raise();
 }
 
+// The text shows the entries' lines as the core joins them, one line a block.
 void WorkingWindow::ShowEntry(qsizetype position) {
-    const QList<WorkingEntry>& entries = m_log.entries();
+    const std::size_t lineCount = m_log.entries()[std::size_t(position)].size();
+    const std::size_t firstLine = JoinWorkings(m_log.entries()).firstLines[std::size_t(position)];
     QTextDocument* document = ui.WorkingText->document();
-    const QTextBlock heading = document->findBlockByNumber(int(FirstLineOf(entries, position)));
-    const QTextBlock last =
-        document->findBlockByNumber(heading.blockNumber() + int(entries[position].lines.size()));
+    const QTextBlock heading = document->findBlockByNumber(int(firstLine));
+    const QTextBlock last = document->findBlockByNumber(int(firstLine + lineCount - 1));
     QTextCursor entry(document);
     entry.setPosition(last.position() + last.length() - 1);
     entry.setPosition(heading.position(), QTextCursor::KeepAnchor);
@@ -143,10 +145,6 @@ void WorkingWindow::SaveTo(const QString& fileName) const {
         Fail(QString::fromLatin1(kNotSaved).arg(QDir::toNativeSeparators(fileName),
                                                 file.errorString()));
     }
-}
-
-void WorkingWindow::PrintToPdf(const QString& fileName) const {
-    FailUnlessPrinted(LoadedPrintingOrFail().PrintToPdf(*ui.WorkingText, windowTitle(), fileName));
 }
 
 // The geometry is kept whenever the window closes, also as the program ends.
@@ -183,22 +181,26 @@ void WorkingWindow::EscapeKey() {
     close();
 }
 
-// The entry goes after the others, a blank line between, its heading in bold; the caret moves to
-// its heading, where a screen reader starts reading when the student switches here.
-void WorkingWindow::AddEntry(qsizetype position) {
-    const WorkingEntry& entry = m_log.entries()[position];
+// The entries from the position on go after those shown, as the lines the core joins them into,
+// one line a block, each entry's first line, its heading, in bold. The caret moves to the last
+// heading, where a screen reader starts reading when the student switches here.
+void WorkingWindow::ShowFrom(qsizetype position) {
+    const JoinedWorking added = JoinWorkings(m_log.entries(), std::size_t(position));
     QTextCursor cursor(ui.WorkingText->document());
     cursor.movePosition(QTextCursor::End);
     cursor.beginEditBlock();
-    if (position > 0) {
-        cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
-        cursor.insertBlock();
-    }
-    const int headingPosition = cursor.position();
-    cursor.insertText(entry.heading, HeadingFormat());
-    for (const QString& line : entry.lines) {
-        cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
-        cursor.insertText(line);
+    int headingPosition = cursor.position();
+    for (std::size_t line = 0; line < added.lines.size(); ++line) {
+        // The document's first block is there from the start; every other line begins a block.
+        if (position > 0 || line > 0) {
+            cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
+        }
+        const bool heading = std::ranges::binary_search(added.firstLines, line);
+        if (heading) {
+            headingPosition = cursor.position();
+        }
+        cursor.insertText(QString::fromStdString(added.lines[line]),
+                          heading ? HeadingFormat() : QTextCharFormat());
     }
     cursor.endEditBlock();
     cursor.setPosition(headingPosition);
@@ -220,15 +222,19 @@ void WorkingWindow::ScrollToHeading(const QTextBlock& heading) {
 
 // With no entry there is nothing to copy, save, print or clear.
 void WorkingWindow::EnableButtons() {
-    const bool any = !m_log.entries().isEmpty();
+    const bool any = !m_log.entries().empty();
     for (QPushButton* button : {ui.CopyButton, ui.SaveButton, ui.PrintButton, ui.ClearButton}) {
         button->setEnabled(any);
     }
 }
 
+// Each line of the joined lines ended by a line break, as the probe prints them.
 QString WorkingWindow::WholeText() const {
-    const QStringList lines = WorkingLines(m_log.entries());
-    return lines.isEmpty() ? QString() : lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+    QString text;
+    for (const std::string& line : JoinWorkings(m_log.entries()).lines) {
+        text += QString::fromStdString(line) + QLatin1Char('\n');
+    }
+    return text;
 }
 
 // As high as the owner's frame, beside it on the owner's screen.

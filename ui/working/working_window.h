@@ -35,9 +35,6 @@ public:
     // Writes the whole working as UTF-8 text into the file; a file that cannot be written raises
     // a failure naming it and why, and an existing file stays as it was.
     void SaveTo(const QString& fileName) const;
-    // Prints the whole working into a PDF file, with no dialog; a file that cannot be written
-    // raises a failure naming it, and so does a printing module that cannot be loaded.
-    void PrintToPdf(const QString& fileName) const;
 
 signals:
     // The window was closed, by the student or as the program ends.
@@ -53,7 +50,7 @@ private:
     void ClearButtonClick();
     void EscapeKey();
 
-    void AddEntry(qsizetype position);
+    void ShowFrom(qsizetype position);
     void ShowCleared();
     void ScrollToHeading(const QTextBlock& heading);
     void EnableButtons();

@@ -42,15 +42,6 @@ public:
         }
         return PrintOn(printer, text);
     }
-
-    PrintOutcome PrintToPdf(const QPlainTextEdit& text, const QString& documentName,
-                            const QString& fileName) override {
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setDocName(documentName);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(fileName);
-        return PrintOn(printer, text);
-    }
 };
 
 } // namespace halvorix::ui
