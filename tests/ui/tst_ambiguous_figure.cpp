@@ -102,9 +102,11 @@ AmbiguousCase Solved(const QString& angle, const QString& sideB, const QString& 
 }
 
 // A case where side C just reaches the arm's line, with the one candidate the calculator gives
-// twice, negative where that line is met behind angle A.
+// twice, negative where that line is met behind angle A, and the one right triangle when it is
+// positive.
 AmbiguousCase Tangent(float angle, float sideB, float sideC, double candidate) {
-    return AmbiguousCase{angle, sideB, sideC, std::array{candidate, candidate}};
+    const bool fits = candidate > 0;
+    return AmbiguousCase{angle, sideB, sideC, std::array{candidate, candidate}, fits ? 1 : 0, fits};
 }
 
 // The description of a figure drawn to scale: what fits, then what each side is.
@@ -367,8 +369,8 @@ void TestAmbiguousFigure::rightTriangle_data() {
         << Tangent(120, 10, 8.660254f, -5) << AngleUnit::Degrees << kNoTriangle;
 }
 
-// Two equal candidates are the one right triangle, its right angle marked at the apex where side
-// C meets the arm; negative, they are no triangle.
+// The one right triangle of the tangent has its right angle marked at the apex where side C meets
+// the arm; where the one candidate is negative, no triangle fits.
 void TestAmbiguousFigure::rightTriangle() {
     QFETCH(AmbiguousCase, solved);
     QFETCH(AngleUnit, unit);

@@ -271,21 +271,15 @@ struct ShownTriangles {
     QStringList texts;
 };
 
-// The positive candidates each make a triangle. Two equal candidates are the one triangle whose
-// side C just reaches the other arm, if it lies on that arm at all.
-ShownTriangles TrianglesOf(const std::array<double, 2>& candidates, const TextPair& texts) {
-    const auto& [larger, smaller] = candidates;
-    if (larger == smaller) {
-        return larger > 0 ? ShownTriangles{{{larger}, true}, {QString::fromStdString(texts.first)}}
-                          : ShownTriangles{};
-    }
+// The triangles that fit, their third sides the first candidates, with the texts the labels show
+// for them.
+ShownTriangles TrianglesOf(const AmbiguousCase& solved, const TextPair& texts) {
     ShownTriangles shown;
-    for (const auto& [candidate, text] :
-         {std::pair{larger, &texts.first}, {smaller, &texts.second}}) {
-        if (candidate > 0) {
-            shown.triangles.thirdSides << candidate;
-            shown.texts << QString::fromStdString(*text);
-        }
+    shown.triangles.rightAngled = solved.oneRightTriangle;
+    const std::array<const std::string*, 2> textsOf{&texts.first, &texts.second};
+    for (int index = 0; index < solved.trianglesThatFit; ++index) {
+        shown.triangles.thirdSides << (*solved.candidates)[index];
+        shown.texts << QString::fromStdString(*textsOf[index]);
     }
     return shown;
 }
@@ -529,7 +523,7 @@ void AmbiguousCasePicture::Show(const AmbiguousCase& solved, AngleUnit unit) {
     const TextPairOrNotice outcome = AmbiguousCaseTexts(solved);
     const auto* results = std::get_if<TextPair>(&outcome);
     const ShownTriangles shown =
-        results == nullptr ? ShownTriangles{} : TrianglesOf(*solved.candidates, *results);
+        results == nullptr ? ShownTriangles{} : TrianglesOf(solved, *results);
     const DrawnCase drawn{Radians(solved.angle, unit), solved.sideB, solved.sideC, shown.triangles,
                           shown.texts};
     const auto laidOut = LayOut(drawn);
