@@ -221,7 +221,7 @@ std::string Layout(const Decimal& decimal) {
         if (digits.size() > 1) {
             text += separator + digits.substr(1);
         }
-        return text + "E" + std::to_string(exponent - 1);
+        return text + kExponentLetter + std::to_string(exponent - 1);
     }
     if (exponent > 0) {
         const auto whole = static_cast<std::size_t>(exponent);
@@ -266,6 +266,11 @@ template <typename Real> std::string ShortestLayout(Real x) {
     }
     const std::string text = Layout(decimal);
     return x < 0 ? "-" + text : text;
+}
+
+// The run of decimal digits a text starts with.
+std::string_view LeadingDigits(std::string_view text) {
+    return text.substr(0, text.find_first_not_of("0123456789"));
 }
 
 // What the reader takes right after a number's digits, before the trailing blanks.
@@ -416,6 +421,42 @@ std::string RealToText(double x) {
 
 std::string IntegerToText(std::int32_t n) {
     return std::to_string(n);
+}
+
+std::optional<NumberTextParts> NumberPartsOf(std::string_view text, char separator) {
+    NumberTextParts parts;
+    std::string_view rest = text;
+    const auto take = [&rest](std::size_t length) {
+        const std::string part(rest.substr(0, length));
+        rest.remove_prefix(length);
+        return part;
+    };
+    if (rest.starts_with('-')) {
+        parts.sign = take(1);
+    }
+    parts.whole = take(LeadingDigits(rest).size());
+    if (parts.whole.empty()) {
+        return std::nullopt;
+    }
+    if (rest.starts_with(separator) && !LeadingDigits(rest.substr(1)).empty()) {
+        parts.separator = take(1);
+        parts.fraction = take(LeadingDigits(rest).size());
+    }
+    if (rest.starts_with(kExponentLetter)) {
+        const std::size_t signLength = rest.substr(1).starts_with('-') ? 1 : 0;
+        const std::size_t digits = LeadingDigits(rest.substr(1 + signLength)).size();
+        if (digits == 0) {
+            return std::nullopt;
+        }
+        parts.exponent = take(1 + signLength + digits);
+    }
+    if (rest.starts_with(kDegreeSign)) {
+        parts.unit = take(std::string_view(kDegreeSign).size());
+    }
+    if (!rest.empty()) {
+        return std::nullopt;
+    }
+    return parts;
 }
 
 std::string ExtendedToText(Extended x) {

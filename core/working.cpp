@@ -49,7 +49,7 @@ constexpr std::string_view kOperators[] = {"+", "−", "×", "/", "√"};
 bool NeedsParentheses(std::string_view number, std::string_view before, std::string_view after) {
     const bool negative = number.starts_with('-');
     if (after.starts_with(kSquared)) {
-        return negative || number.find('E') != std::string_view::npos;
+        return negative || number.find(kExponentLetter) != std::string_view::npos;
     }
     if (before.ends_with(' ')) {
         before.remove_suffix(1);
