@@ -233,19 +233,28 @@ std::string Layout(const Decimal& decimal) {
     return "0" + separator + std::string(static_cast<std::size_t>(-exponent), '0') + digits;
 }
 
+// The texts of the values that have no digits to show: "NAN", "INF" for either infinity, without
+// sign, and "0" for either zero.
+std::optional<std::string> TextWithoutDigits(Extended x) {
+    if (x.isNan()) {
+        return "NAN";
+    }
+    if (x.isInfinite()) {
+        return "INF";
+    }
+    if (x.isZero()) {
+        return "0";
+    }
+    return std::nullopt;
+}
+
 // The shortest digits that read back as x, from the standard library's round-trip conversion
 // ("1.234568e-01"), which is the same on every machine, laid out as every number is. A whole
 // number that plain notation would fill up with zeros is written in full instead: the single real
 // 2147483520 is "2147483520", not "2147483500", which reads back as it but is another number.
 template <typename Real> std::string ShortestLayout(Real x) {
-    if (std::isnan(x)) {
-        return "NAN";
-    }
-    if (std::isinf(x)) {
-        return "INF";
-    }
-    if (x == 0) {
-        return "0";
+    if (const std::optional<std::string> text = TextWithoutDigits(x)) {
+        return *text;
     }
     char buffer[32];
     const auto written = std::to_chars(std::begin(buffer), std::end(buffer), std::fabs(x),
@@ -405,18 +414,9 @@ std::int32_t TextToInteger(std::string_view text) {
     return static_cast<std::int32_t>(value);
 }
 
+// A double real widens exactly to an extended real, whose text has the same digits.
 std::string RealToText(double x) {
-    if (std::isnan(x)) {
-        return "NAN";
-    }
-    if (std::isinf(x)) {
-        return "INF";
-    }
-    if (x == 0.0) {
-        return "0";
-    }
-    const std::string text = Layout(ToDecimal(std::fabs(x)));
-    return x < 0.0 ? "-" + text : text;
+    return ExtendedToText(x);
 }
 
 std::string IntegerToText(std::int32_t n) {
@@ -460,14 +460,8 @@ std::optional<NumberTextParts> NumberPartsOf(std::string_view text, char separat
 }
 
 std::string ExtendedToText(Extended x) {
-    if (x.isNan()) {
-        return "NAN";
-    }
-    if (x.isInfinite()) {
-        return "INF";
-    }
-    if (x.isZero()) {
-        return "0";
+    if (const std::optional<std::string> text = TextWithoutDigits(x)) {
+        return *text;
     }
     const std::string text = Layout(ToDecimal(x.signBit() ? -x : x));
     return x.signBit() ? "-" + text : text;
@@ -495,8 +489,12 @@ float ReadAngle(std::string_view text, AngleUnit unit) {
 }
 
 std::string AngleToText(float angle, AngleUnit unit) {
-    const std::string number = RealToText(angle);
-    return unit == AngleUnit::Degrees && !std::isnan(angle) ? number + kDegreeSign : number;
+    return ExtendedAngleToText(angle, unit);
+}
+
+std::string ExtendedAngleToText(Extended angle, AngleUnit unit) {
+    const std::string number = ExtendedToText(angle);
+    return unit == AngleUnit::Degrees && !angle.isNan() ? number + kDegreeSign : number;
 }
 
 } // namespace halvorix

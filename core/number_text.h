@@ -85,4 +85,8 @@ float ReadAngle(std::string_view text, AngleUnit unit);
 // carries the degree sign ("36.8698959350586°"); "NAN" is no number and carries none.
 std::string AngleToText(float angle, AngleUnit unit);
 
+// An angle by the same rule as AngleToText, from all of its digits: the text of an angle the
+// calculation holds between two stores.
+std::string ExtendedAngleToText(Extended angle, AngleUnit unit);
+
 } // namespace halvorix

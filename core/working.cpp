@@ -144,8 +144,7 @@ std::string NumberText(DoubleInput x) {
 }
 
 std::string NumberText(AngleValue x) {
-    const std::string number = ExtendedToText(x.value);
-    return x.value.isNan() ? number : WithUnit(number, x.unit); // NAN is no number of degrees
+    return ExtendedAngleToText(x.value, x.unit);
 }
 
 std::string NumberText(AngleInput x) {
