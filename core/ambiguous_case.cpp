@@ -93,17 +93,28 @@ Extended DiscriminantRoot(WorkingRecorder& record, Extended discriminant) {
     return root;
 }
 
-// How many triangles the candidates make, for a true triangle's sides and angle.
-void RecordTriangleCount(WorkingRecorder& record, bool tangent, double larger, double smaller) {
-    if (tangent && IsSide(larger)) {
+// The triangles that fit a true triangle's sides and angle: one for each positive candidate, but
+// at the tangent the two equal candidates are the one right triangle.
+void CountTriangles(AmbiguousCase& solved, bool tangent) {
+    const auto& [larger, smaller] = *solved.candidates;
+    solved.oneRightTriangle = tangent && IsSide(larger);
+    solved.trianglesThatFit =
+        solved.oneRightTriangle ? 1 : int(IsSide(larger)) + int(IsSide(smaller));
+}
+
+// What the working says of the triangles that fit, for each count of them.
+constexpr const char* kTrianglesThatFit[] = {
+    "No triangle fits, since neither x₁ nor x₂ is positive",
+    "One triangle fits, since only x₁ is positive",
+    "Two triangles fit, since x₁ and x₂ are both positive",
+};
+
+void RecordTriangleCount(WorkingRecorder& record, const AmbiguousCase& solved) {
+    if (solved.oneRightTriangle) {
         record.Words(
             "One right triangle fits: side C just reaches the other arm, at a right angle");
-    } else if (IsSide(smaller)) {
-        record.Words("Two triangles fit, since x₁ and x₂ are both positive");
-    } else if (IsSide(larger)) {
-        record.Words("One triangle fits, since only x₁ is positive");
     } else {
-        record.Words("No triangle fits, since neither x₁ nor x₂ is positive");
+        record.Words(kTrianglesThatFit[solved.trianglesThatFit]);
     }
 }
 
@@ -187,10 +198,11 @@ AmbiguousCase SolveAmbiguousCase(std::string_view angleText, std::string_view si
         candidate("x₂", "(−p − √D) / 2", "(−{} − {}) / 2", -p - root,
                   "x₂ is not positive: no triangle has a side that long on that arm, so it shows "
                   "as \"Negative Number\"");
-    if (trueTriangle) {
-        RecordTriangleCount(record, tangent, larger, smaller);
-    }
     solved.candidates = {larger, smaller};
+    if (trueTriangle) {
+        CountTriangles(solved, tangent);
+        RecordTriangleCount(record, solved);
+    }
     return solved;
 }
 

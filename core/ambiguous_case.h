@@ -19,11 +19,17 @@ struct AmbiguousCase {
     float sideC = 0;
     // The two candidate lengths of the third side as their texts show them, larger first; one
     // that is not positive is shown as "Negative Number". None when there is no real solution.
-    // The two are exactly equal in the tangent case, where side C just reaches the other arm
-    // and makes one right triangle, and only then: the picture tells one triangle from two by
-    // that equality. Elsewhere the root of the discriminant is a positive single real, at
-    // least about |p|·2⁻²⁴, and both candidates keep it whole, so they differ by it.
+    // The two are exactly equal in the tangent case, where side C just reaches the other arm,
+    // and only then: elsewhere the root of the discriminant is a positive single real, at least
+    // about |p|·2⁻²⁴, and both candidates keep it whole, so they differ by it.
     std::optional<std::array<double, 2>> candidates;
+    // How many triangles fit, 0 to 2: for a true triangle's sides and angle (B > 0, C > 0, A
+    // strictly between 0 and a straight angle) one for each positive candidate, the first ones,
+    // or the one right triangle of the tangent; none for any other sides and angle.
+    int trianglesThatFit = 0;
+    // Whether the one triangle that fits is the right triangle of the tangent, where side C just
+    // reaches the other arm at a right angle.
+    bool oneRightTriangle = false;
 };
 
 // Reads the angle, side B and side C, the angle in the given unit, and solves the case. Raises

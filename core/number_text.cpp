@@ -221,7 +221,7 @@ std::string Layout(const Decimal& decimal) {
         if (digits.size() > 1) {
             text += separator + digits.substr(1);
         }
-        return text + "E" + std::to_string(exponent - 1);
+        return text + kExponentLetter + std::to_string(exponent - 1);
     }
     if (exponent > 0) {
         const auto whole = static_cast<std::size_t>(exponent);
@@ -233,19 +233,28 @@ std::string Layout(const Decimal& decimal) {
     return "0" + separator + std::string(static_cast<std::size_t>(-exponent), '0') + digits;
 }
 
+// The texts of the values that have no digits to show: "NAN", "INF" for either infinity, without
+// sign, and "0" for either zero.
+std::optional<std::string> TextWithoutDigits(Extended x) {
+    if (x.isNan()) {
+        return "NAN";
+    }
+    if (x.isInfinite()) {
+        return "INF";
+    }
+    if (x.isZero()) {
+        return "0";
+    }
+    return std::nullopt;
+}
+
 // The shortest digits that read back as x, from the standard library's round-trip conversion
 // ("1.234568e-01"), which is the same on every machine, laid out as every number is. A whole
 // number that plain notation would fill up with zeros is written in full instead: the single real
 // 2147483520 is "2147483520", not "2147483500", which reads back as it but is another number.
 template <typename Real> std::string ShortestLayout(Real x) {
-    if (std::isnan(x)) {
-        return "NAN";
-    }
-    if (std::isinf(x)) {
-        return "INF";
-    }
-    if (x == 0) {
-        return "0";
+    if (const std::optional<std::string> text = TextWithoutDigits(x)) {
+        return *text;
     }
     char buffer[32];
     const auto written = std::to_chars(std::begin(buffer), std::end(buffer), std::fabs(x),
@@ -266,6 +275,11 @@ template <typename Real> std::string ShortestLayout(Real x) {
     }
     const std::string text = Layout(decimal);
     return x < 0 ? "-" + text : text;
+}
+
+// The run of decimal digits a text starts with.
+std::string_view LeadingDigits(std::string_view text) {
+    return text.substr(0, text.find_first_not_of("0123456789"));
 }
 
 // What the reader takes right after a number's digits, before the trailing blanks.
@@ -400,33 +414,54 @@ std::int32_t TextToInteger(std::string_view text) {
     return static_cast<std::int32_t>(value);
 }
 
+// A double real widens exactly to an extended real, whose text has the same digits.
 std::string RealToText(double x) {
-    if (std::isnan(x)) {
-        return "NAN";
-    }
-    if (std::isinf(x)) {
-        return "INF";
-    }
-    if (x == 0.0) {
-        return "0";
-    }
-    const std::string text = Layout(ToDecimal(std::fabs(x)));
-    return x < 0.0 ? "-" + text : text;
+    return ExtendedToText(x);
 }
 
 std::string IntegerToText(std::int32_t n) {
     return std::to_string(n);
 }
 
+std::optional<NumberTextParts> NumberPartsOf(std::string_view text, char separator) {
+    NumberTextParts parts;
+    std::string_view rest = text;
+    const auto take = [&rest](std::size_t length) {
+        const std::string part(rest.substr(0, length));
+        rest.remove_prefix(length);
+        return part;
+    };
+    if (rest.starts_with('-')) {
+        parts.sign = take(1);
+    }
+    parts.whole = take(LeadingDigits(rest).size());
+    if (parts.whole.empty()) {
+        return std::nullopt;
+    }
+    if (rest.starts_with(separator) && !LeadingDigits(rest.substr(1)).empty()) {
+        parts.separator = take(1);
+        parts.fraction = take(LeadingDigits(rest).size());
+    }
+    if (rest.starts_with(kExponentLetter)) {
+        const std::size_t signLength = rest.substr(1).starts_with('-') ? 1 : 0;
+        const std::size_t digits = LeadingDigits(rest.substr(1 + signLength)).size();
+        if (digits == 0) {
+            return std::nullopt;
+        }
+        parts.exponent = take(1 + signLength + digits);
+    }
+    if (rest.starts_with(kDegreeSign)) {
+        parts.unit = take(std::string_view(kDegreeSign).size());
+    }
+    if (!rest.empty()) {
+        return std::nullopt;
+    }
+    return parts;
+}
+
 std::string ExtendedToText(Extended x) {
-    if (x.isNan()) {
-        return "NAN";
-    }
-    if (x.isInfinite()) {
-        return "INF";
-    }
-    if (x.isZero()) {
-        return "0";
+    if (const std::optional<std::string> text = TextWithoutDigits(x)) {
+        return *text;
     }
     const std::string text = Layout(ToDecimal(x.signBit() ? -x : x));
     return x.signBit() ? "-" + text : text;
@@ -454,8 +489,12 @@ float ReadAngle(std::string_view text, AngleUnit unit) {
 }
 
 std::string AngleToText(float angle, AngleUnit unit) {
-    const std::string number = RealToText(angle);
-    return unit == AngleUnit::Degrees && !std::isnan(angle) ? number + kDegreeSign : number;
+    return ExtendedAngleToText(angle, unit);
+}
+
+std::string ExtendedAngleToText(Extended angle, AngleUnit unit) {
+    const std::string number = ExtendedToText(angle);
+    return unit == AngleUnit::Degrees && !angle.isNan() ? number + kDegreeSign : number;
 }
 
 } // namespace halvorix

@@ -5,6 +5,7 @@
 #include "numeric.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -30,6 +31,26 @@ std::int32_t TextToInteger(std::string_view text);
 std::string RealToText(double x);
 
 std::string IntegerToText(std::int32_t n);
+
+// The letter that starts the exponent of a number written in scientific notation.
+inline constexpr char kExponentLetter = 'E';
+
+// A number's text taken apart, its parts one after another giving the text back:
+// "-5876675.084375" is "-", "5876675", ".", "084375" with no exponent and no unit sign;
+// "2.7E-15" has the exponent "E-15", and "36.87°" the unit sign "°".
+struct NumberTextParts {
+    std::string sign;      // "-" or nothing
+    std::string whole;     // the digits before the separator, at least one
+    std::string separator; // the decimal separator, or nothing when no digits follow it
+    std::string fraction;  // the digits after the separator
+    std::string exponent;  // the exponent letter, "-" for a negative exponent, and its digits
+    std::string unit;      // the degree sign of an angle in degrees, or nothing
+};
+
+// Takes a text apart as RealToText, IntegerToText and AngleToText write a number with the given
+// decimal separator: an optional "-", digits, the separator and digits if any, the exponent if
+// any, and the degree sign if any. None for any other text, such as "NAN" or "Negative Number".
+std::optional<NumberTextParts> NumberPartsOf(std::string_view text, char separator);
 
 // An extended real by the same rule as RealToText, from all of its digits: the text of a value the
 // calculation holds between two stores.
@@ -63,5 +84,9 @@ float ReadAngle(std::string_view text, AngleUnit unit);
 // An angle result as its label shows it: RealToText of the single real, and in degrees a number
 // carries the degree sign ("36.8698959350586°"); "NAN" is no number and carries none.
 std::string AngleToText(float angle, AngleUnit unit);
+
+// An angle by the same rule as AngleToText, from all of its digits: the text of an angle the
+// calculation holds between two stores.
+std::string ExtendedAngleToText(Extended angle, AngleUnit unit);
 
 } // namespace halvorix

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "working.h"
 
+#include "directional_formatting.h"
 #include "number_text.h"
 #include "variant_conversion.h"
 
@@ -49,7 +50,7 @@ constexpr std::string_view kOperators[] = {"+", "−", "×", "/", "√"};
 bool NeedsParentheses(std::string_view number, std::string_view before, std::string_view after) {
     const bool negative = number.starts_with('-');
     if (after.starts_with(kSquared)) {
-        return negative || number.find('E') != std::string_view::npos;
+        return negative || number.find(kExponentLetter) != std::string_view::npos;
     }
     if (before.ends_with(' ')) {
         before.remove_suffix(1);
@@ -77,24 +78,6 @@ std::string Line(const Step& step) {
     for (const Link& link : step.links) {
         line += link.relation == Relation::Equal ? " = " : " ≈ ";
         line += link.text;
-    }
-    return line;
-}
-
-// Unicode's directional formatting characters in UTF-8: the marks (U+200E, U+200F, U+061C), the
-// embeddings and overrides with the character that ends them (U+202A to U+202E), and the isolates
-// (U+2066 to U+2069). A typed text quoted in a line could carry one, which would lay the rest of
-// the line out in another direction; each is taken out, as the error box takes it out of its quote.
-constexpr std::string_view kDirectionalFormatting[] = {"\u200E", "\u200F", "\u061C", "\u202A",
-                                                       "\u202B", "\u202C", "\u202D", "\u202E",
-                                                       "\u2066", "\u2067", "\u2068", "\u2069"};
-
-std::string WithoutDirectionalFormatting(std::string line) {
-    for (const std::string_view formatting : kDirectionalFormatting) {
-        for (std::size_t at = line.find(formatting); at != std::string::npos;
-             at = line.find(formatting, at)) {
-            line.erase(at, formatting.size());
-        }
     }
     return line;
 }
@@ -175,8 +158,7 @@ std::string NumberText(DoubleInput x) {
 }
 
 std::string NumberText(AngleValue x) {
-    const std::string number = ExtendedToText(x.value);
-    return x.value.isNan() ? number : WithUnit(number, x.unit); // NAN is no number of degrees
+    return ExtendedAngleToText(x.value, x.unit);
 }
 
 std::string NumberText(AngleInput x) {

@@ -13,17 +13,16 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <limits>
 #include <memory>
 
 using halvorix::AmbiguousCase;
+using halvorix::AmbiguousFigure;
 using halvorix::AngleUnit;
+using halvorix::Point;
 using halvorix::SolveAmbiguousCase;
 using halvorix::ui::AmbiguousCasePicture;
-using halvorix::ui::AmbiguousFigure;
 using halvorix::ui::FigureLetter;
-using halvorix::ui::LayOutAmbiguousCase;
-using halvorix::ui::Undrawable;
+using halvorix::ui::ToQt;
 
 namespace {
 
@@ -102,9 +101,11 @@ AmbiguousCase Solved(const QString& angle, const QString& sideB, const QString& 
 }
 
 // A case where side C just reaches the arm's line, with the one candidate the calculator gives
-// twice, negative where that line is met behind angle A.
+// twice, negative where that line is met behind angle A, and the one right triangle when it is
+// positive.
 AmbiguousCase Tangent(float angle, float sideB, float sideC, double candidate) {
-    return AmbiguousCase{angle, sideB, sideC, std::array{candidate, candidate}};
+    const bool fits = candidate > 0;
+    return AmbiguousCase{angle, sideB, sideC, std::array{candidate, candidate}, fits ? 1 : 0, fits};
 }
 
 // The description of a figure drawn to scale: what fits, then what each side is.
@@ -120,17 +121,18 @@ const QString kNoTriangle =
 // The lines of a figure in picture pixels: side B, the arm, side C's radius and arc, and the
 // sides of each triangle.
 QList<QLineF> FigureLines(const AmbiguousFigure& figure) {
-    const QTransform& toPicture = figure.toPicture;
+    const QTransform toPicture = ToQt(figure.toPicture);
     const QPointF corner = toPicture.map(QPointF(0, 0));
-    const QPointF baseEnd = toPicture.map(figure.baseEnd);
-    const QPolygonF arc = toPicture.map(figure.arc);
+    const QPointF baseEnd = toPicture.map(ToQt(figure.baseEnd));
+    const QPolygonF arc = toPicture.map(ToQt(figure.arc));
     QList<QLineF> lines{
-        {corner, baseEnd}, {corner, toPicture.map(figure.armEnd)}, {baseEnd, arc.first()}};
+        {corner, baseEnd}, {corner, toPicture.map(ToQt(figure.armEnd))}, {baseEnd, arc.first()}};
     for (qsizetype index = 1; index < arc.size(); ++index) {
         lines << QLineF(arc[index - 1], arc[index]);
     }
-    for (const QPointF& apex : figure.apexes) {
-        lines << QLineF(corner, toPicture.map(apex)) << QLineF(toPicture.map(apex), baseEnd);
+    for (const Point& apex : figure.apexes) {
+        const QPointF shown = toPicture.map(ToQt(apex));
+        lines << QLineF(corner, shown) << QLineF(shown, baseEnd);
     }
     return lines;
 }
@@ -164,20 +166,20 @@ double DistanceToBox(const QPointF& point, const QRectF& box) {
 
 // Why a letter's box overlaps the figure, or an empty text when it keeps clear of it.
 QString OverlapOf(const FigureLetter& letter, const AmbiguousFigure& figure) {
-    const QTransform& toPicture = figure.toPicture;
+    const QTransform toPicture = ToQt(figure.toPicture);
     for (const QLineF& line : FigureLines(figure)) {
         if (Crosses(line, letter.box)) {
             return QStringLiteral("crosses a line of the figure");
         }
     }
-    for (const QPointF& apex : figure.apexes) {
-        if (DistanceToBox(toPicture.map(apex), letter.box) <= kDotRadius) {
+    for (const Point& apex : figure.apexes) {
+        if (DistanceToBox(toPicture.map(ToQt(apex)), letter.box) <= kDotRadius) {
             return QStringLiteral("covers an apex dot");
         }
     }
-    if (!figure.apexes.isEmpty()) {
-        const QPolygonF filled{toPicture.map(QPointF(0, 0)), toPicture.map(figure.baseEnd),
-                               toPicture.map(figure.apexes[0])};
+    if (!figure.apexes.empty()) {
+        const QPolygonF filled{toPicture.map(QPointF(0, 0)), toPicture.map(ToQt(figure.baseEnd)),
+                               toPicture.map(ToQt(figure.apexes[0]))};
         if (filled.containsPoint(letter.box.center(), Qt::OddEvenFill)) {
             return QStringLiteral("lies on the filled triangle");
         }
@@ -189,7 +191,6 @@ QString OverlapOf(const FigureLetter& letter, const AmbiguousFigure& figure) {
 
 Q_DECLARE_METATYPE(AmbiguousCase)
 Q_DECLARE_METATYPE(AngleUnit)
-Q_DECLARE_METATYPE(Undrawable)
 
 class TestAmbiguousFigure : public QObject {
     Q_OBJECT
@@ -204,8 +205,6 @@ private slots:
     void rightTriangle();
     void lettersApart_data();
     void lettersApart();
-    void notFinite_data();
-    void notFinite();
 };
 
 // Until a case is shown the picture is the designed diagram, drawn unscaled from its top-left
@@ -249,16 +248,16 @@ void TestAmbiguousFigure::apexesOnSideC() {
     picture->Show(Solved(angle, sideB, sideC, unit), unit);
     const std::optional<AmbiguousFigure> figure = picture->figure();
     QVERIFY(figure.has_value());
-    const QTransform& toPicture = figure->toPicture;
+    const QTransform toPicture = ToQt(figure->toPicture);
     QCOMPARE(toPicture.type(), QTransform::TxScale);
     QCOMPARE(toPicture.m22(), -toPicture.m11());
     const double pixelsPerUnit = toPicture.m11();
-    const QPointF baseEnd = toPicture.map(figure->baseEnd);
+    const QPointF baseEnd = toPicture.map(ToQt(figure->baseEnd));
     const QImage drawn = ShownPixels(*picture);
     const qreal ratio = picture->devicePixelRatioF();
-    QCOMPARE(figure->apexes.size(), triangles);
-    for (qsizetype index = 0; index < figure->apexes.size(); ++index) {
-        const QPointF apex = toPicture.map(figure->apexes[index]);
+    QCOMPARE(int(figure->apexes.size()), triangles);
+    for (std::size_t index = 0; index < figure->apexes.size(); ++index) {
+        const QPointF apex = toPicture.map(ToQt(figure->apexes[index]));
         const double distance = QLineF(baseEnd, apex).length();
         QVERIFY2(std::abs(distance - sideC.toDouble() * pixelsPerUnit) < 1,
                  qPrintable(QStringLiteral("apex %1 lies %2 pixels from the end of B, side C is %3")
@@ -269,8 +268,8 @@ void TestAmbiguousFigure::apexesOnSideC() {
         QVERIFY(HasTint(drawn.pixelColor(pixel),
                         index == 0 ? Tint::FirstTriangle : Tint::SecondTriangle));
     }
-    QPolygonF outline = figure->arc;
-    outline << QPointF(0, 0) << figure->armEnd;
+    QPolygonF outline = ToQt(figure->arc);
+    outline << QPointF(0, 0) << ToQt(figure->armEnd);
     QVERIFY(kVisiblePart.contains(toPicture.map(outline).boundingRect()));
 }
 
@@ -367,8 +366,8 @@ void TestAmbiguousFigure::rightTriangle_data() {
         << Tangent(120, 10, 8.660254f, -5) << AngleUnit::Degrees << kNoTriangle;
 }
 
-// Two equal candidates are the one right triangle, its right angle marked at the apex where side
-// C meets the arm; negative, they are no triangle.
+// The one right triangle of the tangent has its right angle marked at the apex where side C meets
+// the arm; where the one candidate is negative, no triangle fits.
 void TestAmbiguousFigure::rightTriangle() {
     QFETCH(AmbiguousCase, solved);
     QFETCH(AngleUnit, unit);
@@ -379,20 +378,20 @@ void TestAmbiguousFigure::rightTriangle() {
     const std::optional<AmbiguousFigure> figure = picture->figure();
     QVERIFY(figure.has_value());
     const bool fits = (*solved.candidates)[0] > 0;
-    QCOMPARE(figure->apexes.size(), fits ? 1 : 0);
+    QCOMPARE(int(figure->apexes.size()), fits ? 1 : 0);
     const QImage pixels = ShownPixels(*picture);
     QCOMPARE(CountTint(pixels, Tint::FirstTriangle) > 0, fits);
     QCOMPARE(CountTint(pixels, Tint::SecondTriangle), 0);
     if (!fits) {
-        QVERIFY(figure->rightAngleMark.isEmpty());
+        QVERIFY(figure->rightAngleMark.empty());
         return;
     }
-    const QTransform& toPicture = figure->toPicture;
-    const QPointF apex = toPicture.map(figure->apexes[0]);
-    const QPolygonF mark = toPicture.map(figure->rightAngleMark);
+    const QTransform toPicture = ToQt(figure->toPicture);
+    const QPointF apex = toPicture.map(ToQt(figure->apexes[0]));
+    const QPolygonF mark = toPicture.map(ToQt(figure->rightAngleMark));
     QCOMPARE(mark.size(), 3);
     const QLineF alongArm(apex, toPicture.map(QPointF(0, 0)));
-    const QLineF alongSideC(apex, toPicture.map(figure->baseEnd));
+    const QLineF alongSideC(apex, toPicture.map(ToQt(figure->baseEnd)));
     QVERIFY(std::abs(Turn(alongArm, alongSideC) - 90) < 0.01);
     QVERIFY(Turn(alongArm, QLineF(apex, mark[0])) < 0.01);
     QVERIFY(Turn(alongSideC, QLineF(apex, mark[2])) < 0.01);
@@ -448,25 +447,6 @@ void TestAmbiguousFigure::lettersApart() {
         }
     }
     QCOMPARE(shown, letters);
-}
-
-// Values the calculator never gives, which the figure refuses all the same.
-void TestAmbiguousFigure::notFinite_data() {
-    QTest::addColumn<double>("angle");
-    QTest::addColumn<double>("sideB");
-    QTest::addColumn<double>("sideC");
-    const double infinity = std::numeric_limits<double>::infinity();
-    QTest::newRow("infinite side B") << 0.5 << infinity << 6.0;
-    QTest::newRow("angle not a number") << std::numeric_limits<double>::quiet_NaN() << 10.0 << 6.0;
-}
-
-void TestAmbiguousFigure::notFinite() {
-    QFETCH(double, angle);
-    QFETCH(double, sideB);
-    QFETCH(double, sideC);
-    const auto laidOut = LayOutAmbiguousCase(angle, sideB, sideC, {}, kVisiblePart);
-    QVERIFY(std::holds_alternative<Undrawable>(laidOut));
-    QCOMPARE(std::get<Undrawable>(laidOut), Undrawable::NotFinite);
 }
 
 HALVORIX_UI_TEST_MAIN(TestAmbiguousFigure)

@@ -18,11 +18,8 @@
 #include <QSizeF>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <functional>
-#include <numbers>
-#include <utility>
 
 namespace halvorix::ui {
 
@@ -54,16 +51,6 @@ constexpr char kNoRealValues[] = "there are no real values";
 constexpr char kCornerLetter[] = "A";
 constexpr char kBaseLetter[] = "B";
 constexpr char kArcLetter[] = "C";
-
-// Beyond this ratio of the longest to the shortest length the shortest is far below a pixel, and
-// the figure would show less than the case holds.
-constexpr int kLargestRatio = 4000;
-// The drawn arm passes the farthest point of side C's circle along it by this factor, so that it
-// reads as a ray going on past every apex.
-constexpr double kArmReach = 1.15;
-// The half circle of side C is drawn as this many straight pieces, each well under a pixel away
-// from the true circle.
-constexpr int kArcPieces = 128;
 
 // The part of the picture control that shows, since the group of boxes covers the rest of it: the
 // size of the designed diagram.
@@ -102,12 +89,6 @@ constexpr int kTurnStep = 15;
 // The dot at each apex is two and a half times as wide as the triangle's bold line, so that the
 // apex stands out.
 constexpr double kApexRadius = 1.25 * kBoldLine;
-// The side of the right angle's little square: about as large as a letter, plain to see and small
-// beside a triangle that fills the picture.
-constexpr double kRightAngleSide = 7;
-// Nor is the square longer than this share of either side beside it, so that it stays inside a
-// small triangle.
-constexpr double kRightAngleShare = 1.0 / 3;
 // The arm's tip: two barbs as long as the right angle's square, narrow enough either side of the
 // ray to read as pointing along it.
 constexpr double kBarbLength = kRightAngleSide;
@@ -134,51 +115,8 @@ QString Text(const char* text) {
     return QString::fromUtf8(text);
 }
 
-std::optional<Undrawable> WhyUndrawable(double angle, double sideB, double sideC,
-                                        const QList<double>& thirdSides) {
-    const QList<double> lengths = QList<double>{sideB, sideC} + thirdSides;
-    const auto finite = [](double value) { return std::isfinite(value); };
-    if (!std::isfinite(angle) || !std::all_of(lengths.begin(), lengths.end(), finite)) {
-        return Undrawable::NotFinite;
-    }
-    if (!(sideB > 0)) {
-        return Undrawable::SideBNotPositive;
-    }
-    if (!(sideC > 0)) {
-        return Undrawable::SideCNotPositive;
-    }
-    if (!(angle > 0 && angle < std::numbers::pi)) {
-        return Undrawable::AngleOutOfRange;
-    }
-    const auto [shortest, longest] = std::minmax_element(lengths.begin(), lengths.end());
-    if (*longest > kLargestRatio * *shortest) {
-        return Undrawable::LengthsTooUnequal;
-    }
-    return std::nullopt;
-}
-
-// Maps a box in the case's units, y upwards, onto the middle of an area of the picture, y
-// downwards, as large as one scale for both axes allows.
-QTransform Fitted(const QRectF& box, const QRectF& area) {
-    const double scale = std::min(area.width() / box.width(), area.height() / box.height());
-    return QTransform(scale, 0, 0, -scale, area.center().x() - scale * box.center().x(),
-                      area.center().y() + scale * box.center().y());
-}
-
-// The point at a distance from one point towards another.
-QPointF Towards(const QPointF& from, const QPointF& to, double distance) {
-    return from + (to - from) * (distance / QLineF(from, to).length());
-}
-
-// The right angle at the apex, between the arm back towards angle A, at the origin, and side C
-// towards the far end of B.
-QPolygonF RightAngleMark(const QPointF& apex, const QPointF& baseEnd, double side) {
-    const QPointF corner(0, 0);
-    const double length = std::min({side, kRightAngleShare * QLineF(apex, corner).length(),
-                                    kRightAngleShare * QLineF(apex, baseEnd).length()});
-    const QPointF onArm = Towards(apex, corner, length);
-    const QPointF onSideC = Towards(apex, baseEnd, length);
-    return QPolygonF{onArm, onArm + onSideC - apex, onSideC};
+Rect FromQt(const QRectF& area) {
+    return {area.x(), area.y(), area.width(), area.height()};
 }
 
 // The height of a legend row: a line of the picture's font.
@@ -259,35 +197,18 @@ QString Described(const FittingTriangles& triangles, const QStringList& thirdSid
     return Text(kFigureParts).arg(fits);
 }
 
-// Every single real strictly between 0 and 180 becomes a double strictly between 0 and π, and no
-// other does, so the figure's check of the angle holds in either unit.
-double Radians(float angle, AngleUnit unit) {
-    return unit == AngleUnit::Degrees ? angle * (std::numbers::pi / 180) : angle;
-}
-
 // The triangles of a solved case, with the texts the labels show for their third sides.
 struct ShownTriangles {
     FittingTriangles triangles;
     QStringList texts;
 };
 
-// The positive candidates each make a triangle. Two equal candidates are the one triangle whose
-// side C just reaches the other arm, if it lies on that arm at all.
-ShownTriangles TrianglesOf(const std::array<double, 2>& candidates, const TextPair& texts) {
-    const auto& [larger, smaller] = candidates;
-    if (larger == smaller) {
-        return larger > 0 ? ShownTriangles{{{larger}, true}, {QString::fromStdString(texts.first)}}
-                          : ShownTriangles{};
-    }
-    ShownTriangles shown;
-    for (const auto& [candidate, text] :
-         {std::pair{larger, &texts.first}, {smaller, &texts.second}}) {
-        if (candidate > 0) {
-            shown.triangles.thirdSides << candidate;
-            shown.texts << QString::fromStdString(*text);
-        }
-    }
-    return shown;
+// The third sides are the first candidates, so their texts are the first texts.
+ShownTriangles TrianglesOf(const AmbiguousCase& solved, const TextPair& texts) {
+    const FittingTriangles triangles = FittingTrianglesOf(solved);
+    const QStringList candidateTexts{QString::fromStdString(texts.first),
+                                     QString::fromStdString(texts.second)};
+    return {triangles, candidateTexts.first(qsizetype(triangles.thirdSides.size()))};
 }
 
 // One thing the figure draws, in picture pixels: a shape, the pen that strokes it and the brush
@@ -325,11 +246,11 @@ QPainterPath Dot(const QPointF& centre) {
 // its radius along the base line, the arm, side B, then each triangle with its apex marked, and
 // the right angle where there is one.
 QList<Mark> FigureMarks(const AmbiguousFigure& figure) {
-    const QTransform& toPicture = figure.toPicture;
+    const QTransform toPicture = ToQt(figure.toPicture);
     const QPointF corner = toPicture.map(QPointF(0, 0));
-    const QPointF baseEnd = toPicture.map(figure.baseEnd);
-    const QPointF radiusEnd = toPicture.map(figure.arc.first());
-    const QPolygonF apexes = toPicture.map(QPolygonF(figure.apexes));
+    const QPointF baseEnd = toPicture.map(ToQt(figure.baseEnd));
+    const QPointF radiusEnd = toPicture.map(ToQt(figure.arc.front()));
+    const QPolygonF apexes = toPicture.map(ToQt(figure.apexes));
     QList<Mark> marks;
     if (!apexes.isEmpty()) {
         QPainterPath filled;
@@ -337,9 +258,9 @@ QList<Mark> FigureMarks(const AmbiguousFigure& figure) {
         filled.closeSubpath();
         marks << Mark{filled, QPen(Qt::NoPen), kTriangleStyles[0].fill};
     }
-    marks << Mark{Polyline(toPicture.map(figure.arc)), QPen(kArcInk, kArcLine)}
+    marks << Mark{Polyline(toPicture.map(ToQt(figure.arc))), QPen(kArcInk, kArcLine)}
           << Mark{Polyline({baseEnd, radiusEnd}), QPen(kArcInk, kThinLine, Qt::DotLine)}
-          << Mark{Ray(corner, toPicture.map(figure.armEnd)), QPen(kInk, kThinLine)}
+          << Mark{Ray(corner, toPicture.map(ToQt(figure.armEnd))), QPen(kInk, kThinLine)}
           << Mark{Polyline({corner, baseEnd}), QPen(kInk, kBoldLine)};
     for (qsizetype index = 0; index < apexes.size(); ++index) {
         const TriangleStyle& style = kTriangleStyles[index];
@@ -347,9 +268,9 @@ QList<Mark> FigureMarks(const AmbiguousFigure& figure) {
                       QPen(style.ink, kBoldLine, style.line, Qt::FlatCap, Qt::RoundJoin)}
               << Mark{Dot(apexes[index]), QPen(Qt::NoPen), style.ink};
     }
-    if (!figure.rightAngleMark.isEmpty()) {
+    if (!figure.rightAngleMark.empty()) {
         marks << Mark{
-            Polyline(toPicture.map(figure.rightAngleMark)),
+            Polyline(toPicture.map(ToQt(figure.rightAngleMark))),
             QPen(kTriangleStyles[0].ink, kThinLine, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin)};
     }
     return marks;
@@ -393,11 +314,12 @@ struct LetterPlace {
 // "A" outside the corner, away from the angle; "B" under the middle of side B; "C" under the
 // middle of side C's radius along the base line.
 QList<LetterPlace> LetterPlaces(const AmbiguousFigure& figure) {
-    const QTransform& toPicture = figure.toPicture;
+    const QTransform toPicture = ToQt(figure.toPicture);
     const QPointF corner = toPicture.map(QPointF(0, 0));
-    const QPointF baseEnd = toPicture.map(figure.baseEnd);
-    const QPointF radiusEnd = toPicture.map(figure.arc.first());
-    const double awayFromAngle = QLineF(corner, toPicture.map(figure.armEnd)).angle() / 2 + 180;
+    const QPointF baseEnd = toPicture.map(ToQt(figure.baseEnd));
+    const QPointF radiusEnd = toPicture.map(ToQt(figure.arc.front()));
+    const double awayFromAngle =
+        QLineF(corner, toPicture.map(ToQt(figure.armEnd))).angle() / 2 + 180;
     constexpr double kDown = 270;
     return {{kCornerLetter, corner, awayFromAngle},
             {kBaseLetter, (corner + baseEnd) / 2, kDown},
@@ -487,37 +409,21 @@ void DrawLegend(QPainter& painter, const QStringList& thirdSides, const QFontMet
 
 } // namespace
 
-std::variant<AmbiguousFigure, Undrawable> LayOutAmbiguousCase(double angle, double sideB,
-                                                              double sideC,
-                                                              const FittingTriangles& triangles,
-                                                              const QRectF& area) {
-    if (const std::optional<Undrawable> reason =
-            WhyUndrawable(angle, sideB, sideC, triangles.thirdSides)) {
-        return *reason;
+QPointF ToQt(const Point& point) {
+    return QPointF(point.x, point.y);
+}
+
+QPolygonF ToQt(const Polygon& points) {
+    QPolygonF polygon;
+    polygon.reserve(qsizetype(points.size()));
+    for (const Point& point : points) {
+        polygon << ToQt(point);
     }
-    const QPointF along(std::cos(angle), std::sin(angle));
-    AmbiguousFigure figure;
-    figure.baseEnd = QPointF(sideB, 0);
-    // Side C's circle reaches no farther than B·cos A + C along the arm, so every apex lies
-    // before the arm's end.
-    figure.armEnd = along * (kArmReach * std::max(sideB, sideB * along.x() + sideC));
-    for (const double thirdSide : triangles.thirdSides) {
-        figure.apexes << along * thirdSide;
-    }
-    for (int piece = 0; piece <= kArcPieces; ++piece) {
-        const double turn = std::numbers::pi * piece / kArcPieces;
-        figure.arc << figure.baseEnd + sideC * QPointF(std::cos(turn), std::sin(turn));
-    }
-    // The arc spans the base line from B − C to B + C; the corner and the arm's end complete
-    // what is drawn, the apexes lying on the arm.
-    QPolygonF drawn = figure.arc;
-    drawn << QPointF(0, 0) << figure.armEnd;
-    figure.toPicture = Fitted(drawn.boundingRect(), area);
-    if (triangles.rightAngled && figure.apexes.size() == 1) {
-        figure.rightAngleMark = RightAngleMark(figure.apexes[0], figure.baseEnd,
-                                               kRightAngleSide / figure.toPicture.m11());
-    }
-    return figure;
+    return polygon;
+}
+
+QTransform ToQt(const Transform& transform) {
+    return QTransform(transform.scale, 0, 0, -transform.scale, transform.dx, transform.dy);
 }
 
 AmbiguousCasePicture::AmbiguousCasePicture(QWidget* parent) : QWidget(parent) {
@@ -529,9 +435,9 @@ void AmbiguousCasePicture::Show(const AmbiguousCase& solved, AngleUnit unit) {
     const TextPairOrNotice outcome = AmbiguousCaseTexts(solved);
     const auto* results = std::get_if<TextPair>(&outcome);
     const ShownTriangles shown =
-        results == nullptr ? ShownTriangles{} : TrianglesOf(*solved.candidates, *results);
-    const DrawnCase drawn{Radians(solved.angle, unit), solved.sideB, solved.sideC, shown.triangles,
-                          shown.texts};
+        results == nullptr ? ShownTriangles{} : TrianglesOf(solved, *results);
+    const DrawnCase drawn{AngleInRadians(solved.angle, unit), solved.sideB, solved.sideC,
+                          shown.triangles, shown.texts};
     const auto laidOut = LayOut(drawn);
     if (const auto* reason = std::get_if<Undrawable>(&laidOut)) {
         m_drawn.reset();
@@ -597,7 +503,7 @@ std::variant<AmbiguousFigure, Undrawable>
 AmbiguousCasePicture::LayOut(const DrawnCase& drawn) const {
     return LayOutAmbiguousCase(
         drawn.angle, drawn.sideB, drawn.sideC, drawn.triangles,
-        FigureArea(LegendRows(drawn.thirdSides), QFontMetricsF(font(), this)));
+        FromQt(FigureArea(LegendRows(drawn.thirdSides), QFontMetricsF(font(), this))));
 }
 
 } // namespace halvorix::ui

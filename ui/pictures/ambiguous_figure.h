@@ -2,7 +2,7 @@
 #pragma once
 
 #include "core/ambiguous_case.h"
-#include "core/numeric.h"
+#include "core/ambiguous_figure.h"
 
 #include <QList>
 #include <QPointF>
@@ -20,49 +20,10 @@ class QPaintEvent;
 
 namespace halvorix::ui {
 
-// Why a solved case is not drawn to scale.
-enum class Undrawable {
-    NotFinite,
-    SideBNotPositive,
-    SideCNotPositive,
-    AngleOutOfRange,
-    LengthsTooUnequal,
-};
-
-// The triangles that fit a solved case: the third side of each, larger first. Where side C just
-// reaches the other arm of angle A, the two candidates are one and the same length, and the one
-// triangle they make has a right angle at its apex.
-struct FittingTriangles {
-    QList<double> thirdSides;
-    bool rightAngled = false;
-};
-
-// The side-side-angle case in its own units: angle A at the origin, side B along the x axis and y
-// upwards, with the one transform that fits it into a picture.
-struct AmbiguousFigure {
-    // The far end of side B, about which side C swings.
-    QPointF baseEnd;
-    // Where the drawn part of the other arm of angle A, a ray, ends.
-    QPointF armEnd;
-    // Where side C meets the arm: one apex for each triangle, in the order of their third sides.
-    QList<QPointF> apexes;
-    // The mark of the right angle at the one apex of a right-angled triangle: from a point on the
-    // arm towards angle A, through the far corner of the little square, to a point on side C.
-    // Empty for any other case.
-    QPolygonF rightAngleMark;
-    // Side C swung about the far end of B over the base line, from the base line to the right of
-    // it round to the left.
-    QPolygonF arc;
-    // Into picture pixels, y downwards, with one scale for both axes.
-    QTransform toPicture;
-};
-
-// Lays out the case with angle A in radians and sides B and C, and the triangles that fit it, to
-// fit the area of a picture, or says why it cannot be drawn faithfully.
-std::variant<AmbiguousFigure, Undrawable> LayOutAmbiguousCase(double angle, double sideB,
-                                                              double sideC,
-                                                              const FittingTriangles& triangles,
-                                                              const QRectF& area);
+// The figure's points and its transform as the painter takes them.
+QPointF ToQt(const Point& point);
+QPolygonF ToQt(const Polygon& points);
+QTransform ToQt(const Transform& transform);
 
 // A letter that names a part of the figure, and the box of its ink in picture pixels.
 struct FigureLetter {

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/results/shortened_number.h"
 
-#include <QHash>
+#include "core/number_text.h"
+
 #include <QList>
-#include <QRegularExpression>
 
 #include <algorithm>
 #include <optional>
@@ -13,41 +13,10 @@ namespace halvorix::ui {
 namespace {
 
 constexpr QChar kEllipsis(u'\u2026');
-// The letter that starts the exponent of a number text.
-constexpr QChar kExponentLetter(u'E');
+constexpr QChar kExponentMark = QChar::fromLatin1(kExponentLetter);
 
-// A number text taken apart: "-5876675.084375" is "-", "5876675", "084375" and no exponent.
-struct NumberParts {
-    QString sign;
-    QString integer;
-    QString fraction;
-    // With its letter: "E20", "E-15".
-    QString exponent;
-    // The degree sign of an angle in degrees, or nothing.
-    QString unit;
-};
-
-// The pattern of a number text with the separator, made once for each separator: every label
-// that shows a result takes its text apart with it.
-const QRegularExpression& NumberPattern(QChar separator) {
-    static QHash<QChar, QRegularExpression> patterns;
-    auto pattern = patterns.constFind(separator);
-    if (pattern == patterns.constEnd()) {
-        pattern = patterns.insert(
-            separator,
-            QRegularExpression(QStringLiteral("^(-?)([0-9]+)(?:%1([0-9]+))?(E-?[0-9]+)?(\u00B0?)$")
-                                   .arg(QRegularExpression::escape(QString(separator)))));
-    }
-    return *pattern;
-}
-
-std::optional<NumberParts> PartsOf(const QString& text, QChar separator) {
-    const QRegularExpressionMatch parts = NumberPattern(separator).match(text);
-    if (!parts.hasMatch()) {
-        return std::nullopt;
-    }
-    return NumberParts{parts.captured(1), parts.captured(2), parts.captured(3), parts.captured(4),
-                       parts.captured(5)};
+QString Shown(const std::string& part) {
+    return QString::fromStdString(part);
 }
 
 bool AllZeros(const QString& digits) {
@@ -56,28 +25,29 @@ bool AllZeros(const QString& digits) {
 
 // The number with fewer digits after its separator, the most first: down to none when its integer
 // part is not zero, else down to its first nonzero digit.
-QStringList ShortenedInPlace(const NumberParts& number, QChar separator) {
+QStringList ShortenedInPlace(const NumberTextParts& number) {
+    const QString fraction = Shown(number.fraction);
     qsizetype fewestKept = 0;
-    if (AllZeros(number.integer)) {
-        const auto firstNonzero = std::find_if(number.fraction.begin(), number.fraction.end(),
+    if (AllZeros(Shown(number.whole))) {
+        const auto firstNonzero = std::find_if(fraction.begin(), fraction.end(),
                                                [](QChar digit) { return digit != u'0'; });
-        fewestKept = firstNonzero - number.fraction.begin() + 1;
+        fewestKept = firstNonzero - fraction.begin() + 1;
     }
     QStringList forms;
-    for (qsizetype kept = number.fraction.size() - 1; kept >= fewestKept; --kept) {
-        QString head = number.sign + number.integer;
+    for (qsizetype kept = fraction.size() - 1; kept >= fewestKept; --kept) {
+        QString head = Shown(number.sign + number.whole);
         if (kept > 0) {
-            head += separator + number.fraction.left(kept);
+            head += Shown(number.separator) + fraction.left(kept);
         }
-        forms << head + kEllipsis + number.exponent + number.unit;
+        forms << head + kEllipsis + Shown(number.exponent + number.unit);
     }
     return forms;
 }
 
 // The value of a number in plain notation written in exponent notation, all its significant
 // digits first, then fewer and fewer: "5876675.084375" gives "5.876675084375E6" to "5…E6".
-QStringList InExponentNotation(const NumberParts& number, QChar separator) {
-    const QString digits = number.integer + number.fraction;
+QStringList InExponentNotation(const NumberTextParts& number, QChar separator) {
+    const QString digits = Shown(number.whole + number.fraction);
     const qsizetype leadingZeros =
         std::find_if(digits.begin(), digits.end(), [](QChar digit) { return digit != u'0'; }) -
         digits.begin();
@@ -86,17 +56,17 @@ QStringList InExponentNotation(const NumberParts& number, QChar separator) {
         significant.chop(1);
     }
     const QString exponent =
-        kExponentLetter + QString::number(number.integer.size() - 1 - leadingZeros);
+        kExponentMark + QString::number(qsizetype(number.whole.size()) - 1 - leadingZeros);
     QStringList forms;
     for (qsizetype kept = significant.size(); kept >= 1; --kept) {
-        QString form = number.sign + significant.front();
+        QString form = Shown(number.sign) + significant.front();
         if (kept > 1) {
             form += separator + significant.mid(1, kept - 1);
         }
         if (kept < significant.size()) {
             form += kEllipsis;
         }
-        forms << form + exponent + number.unit;
+        forms << form + exponent + Shown(number.unit);
     }
     return forms;
 }
@@ -104,7 +74,7 @@ QStringList InExponentNotation(const NumberParts& number, QChar separator) {
 // The digits a form shows that count for its value: those before its exponent, from the first
 // nonzero one on.
 int SignificantDigits(const QString& form) {
-    const QString mantissa = form.left(form.indexOf(kExponentLetter));
+    const QString mantissa = form.left(form.indexOf(kExponentMark));
     int count = 0;
     for (const QChar character : mantissa) {
         if (character.isDigit() && (count > 0 || character != u'0')) {
@@ -126,12 +96,13 @@ QList<int> WidthsOf(const QStringList& texts, const TextWidth& width) {
 
 QStringList ShownForms(const QString& text, QChar separator, const TextWidth& width) {
     QStringList forms{text};
-    const std::optional<NumberParts> number = PartsOf(text, separator);
+    const std::optional<NumberTextParts> number =
+        NumberPartsOf(text.toStdString(), separator.toLatin1());
     if (!number) {
         return forms;
     }
-    QStringList candidates = ShortenedInPlace(*number, separator);
-    if (number->exponent.isEmpty()) {
+    QStringList candidates = ShortenedInPlace(*number);
+    if (number->exponent.empty()) {
         candidates << InExponentNotation(*number, separator);
     }
     int narrowest = width(text);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/shell/message_boxes.h"
 
+#include "core/directional_formatting.h"
 #include "core/errors.h"
 #include "core/numeric.h"
 
@@ -27,14 +28,6 @@ void ShowMessageBox(QMessageBox::Icon icon, const QString& caption, const QStrin
     box.exec();
 }
 
-// Unicode's directional formatting characters: the marks, the embeddings and overrides with the
-// character that ends them, and the isolates with the one that closes them.
-bool IsDirectionalFormatting(QChar character) {
-    const char16_t code = character.unicode();
-    return code == u'\u200E' || code == u'\u200F' || code == u'\u061C' ||
-           (code >= u'\u202A' && code <= u'\u202E') || (code >= u'\u2066' && code <= u'\u2069');
-}
-
 // The text of a failure's box: its message and a period. A conversion failure quotes the box
 // text at the start of its message; in the box that text stands between Unicode directional
 // isolates, without the directional formatting characters the user may have typed, so that none
@@ -49,8 +42,7 @@ QString BoxText(const std::exception& failure) {
     constexpr QChar kFirstStrongIsolate(u'\u2068');
     constexpr QChar kPopDirectionalIsolate(u'\u2069');
     const std::string& quoted = conversion->quotedText();
-    QString shownQuote = QString::fromStdString(quoted);
-    shownQuote.removeIf(&IsDirectionalFormatting);
+    const QString shownQuote = QString::fromStdString(WithoutDirectionalFormatting(quoted));
     const QString afterQuote = QString::fromStdString(message.substr(1 + quoted.size()));
     return QStringLiteral("'") + kFirstStrongIsolate + shownQuote + kPopDirectionalIsolate +
            afterQuote;
