@@ -264,7 +264,7 @@ void TMainForm::ConnectHandlers() {
     };
     for (const auto& [button, handler] : buttonClicks) {
         // The hint of a calculation goes as the next one starts, before it may offer its own.
-        connect(button, &QAbstractButton::clicked, m_degreesHint, &DegreesHint::Dismiss);
+        ConnectGuarded(button, &QAbstractButton::clicked, m_degreesHint, &DegreesHint::Dismiss);
         ConnectGuarded(button, &QAbstractButton::clicked, this, handler);
     }
     const std::pair<QAction*, Handler> menuClicks[] = {
@@ -293,9 +293,8 @@ void TMainForm::ConnectHandlers() {
 // "Show Working" of a result opens the Working window at the result's entry.
 void TMainForm::ConnectShowWorking() {
     for (ResultLabel* result : findChildren<ResultLabel*>()) {
-        connect(result, &ResultLabel::WorkingAsked, this, [this](qsizetype entry) {
-            RunGuarded([this, entry] { m_working->ShowEntry(entry); });
-        });
+        ConnectGuarded(result, &ResultLabel::WorkingAsked, this,
+                       [this](qsizetype entry) { m_working->ShowEntry(entry); });
     }
 }
 

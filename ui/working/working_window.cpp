@@ -102,8 +102,8 @@ WorkingWindow::WorkingWindow(WorkingLog& log, QWidget* owner)
         AddEntry(position);
     }
     EnableButtons();
-    connect(&m_log, &WorkingLog::Appended, this, &WorkingWindow::AddEntry);
-    connect(&m_log, &WorkingLog::Cleared, this, &WorkingWindow::ShowCleared);
+    ConnectGuarded(&m_log, &WorkingLog::Appended, this, &WorkingWindow::AddEntry);
+    ConnectGuarded(&m_log, &WorkingLog::Cleared, this, &WorkingWindow::ShowCleared);
     ConnectGuarded(ui.CopyButton, &QPushButton::clicked, this, &WorkingWindow::CopyButtonClick);
     ConnectGuarded(ui.SaveButton, &QPushButton::clicked, this, &WorkingWindow::SaveButtonClick);
     ConnectGuarded(ui.PrintButton, &QPushButton::clicked, this, &WorkingWindow::PrintButtonClick);
