@@ -4,11 +4,12 @@
 #include "core/errors.h"
 #include "core/number_text.h"
 #include "tests/ui/test_support.h"
+#include "ui/shell/guard.h"
 #include "ui/windows/aboutform.h"
 #include "ui/windows/designed_style.h"
 #include "ui/windows/enter_computes.h"
-#include "ui/windows/program_windows.h"
 #include "ui/windows/mainform.h"
+#include "ui/windows/program_windows.h"
 #include "ui/windows/regform.h"
 #include "ui/working/working_window.h"
 
@@ -32,6 +33,7 @@
 #include <condition_variable>
 #include <functional>
 #include <mutex>
+#include <stdexcept>
 #include <stop_token>
 #include <thread>
 
@@ -43,6 +45,10 @@ using halvorix::ui::AboutForm;
 using halvorix::ui::MainForm;
 using halvorix::ui::RegForm;
 using namespace halvorix::uitest;
+
+// Start-up steps that fail.
+using StartUp = std::function<void()>;
+Q_DECLARE_METATYPE(StartUp)
 
 namespace {
 
@@ -237,6 +243,7 @@ private slots:
     void donationWindowCloses();
     void exitPaths_data();
     void exitPaths();
+    void startUpFailureIsShownAndEndsWithZero_data();
     void startUpFailureIsShownAndEndsWithZero();
     void startUpReadsTheSeparatorOfTheLocale_data();
     void startUpReadsTheSeparatorOfTheLocale();
@@ -460,10 +467,23 @@ void TestShell::exitPaths() {
     MainForm->show();
 }
 
+void TestShell::startUpFailureIsShownAndEndsWithZero_data() {
+    QTest::addColumn<StartUp>("startUp");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("a failure of the calculation core")
+        << StartUp([] { throw halvorix::EOverflow(); }) << "Floating point overflow.";
+    QTest::newRow("a failure of the standard library, as a handler's would be")
+        << StartUp([] { throw std::runtime_error("The windows cannot be made"); })
+        << "The windows cannot be made.";
+}
+
+// Start-up catches what a handler's guard catches.
 void TestShell::startUpFailureIsShownAndEndsWithZero() {
+    QFETCH(StartUp, startUp);
+    QFETCH(QString, text);
     const MessageBoxWatcher watcher;
-    QCOMPARE(halvorix::ui::RunGuardedStartUp([] { throw halvorix::EOverflow(); }), 0);
-    QCOMPARE(watcher.boxes(), QList{FailureBox("Floating point overflow.")});
+    QCOMPARE(halvorix::ui::RunGuardedStartUp(startUp), 0);
+    QCOMPARE(watcher.boxes(), QList{FailureBox(text)});
 }
 
 void TestShell::startUpReadsTheSeparatorOfTheLocale_data() {

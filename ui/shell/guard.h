@@ -14,13 +14,24 @@
 namespace halvorix::ui {
 
 // Runs one event handler so that nothing unwinds into Qt's frames: a failure that leaves the
-// handler is shown in the error box, and the event loop goes on with the next event.
+// handler is shown in the error box, and the event loop goes on with the next event. A failure is
+// any standard exception: the core's Exception and its kinds, and what the standard library and
+// the windows raise, such as a file that cannot be saved. What is thrown outside that family is
+// no failure of the program's and ends it.
 template <typename Handler> void RunGuarded(Handler&& handler) noexcept {
     try {
         std::forward<Handler>(handler)();
     } catch (const std::exception& failure) {
         ShowFailure(failure);
     }
+}
+
+// Runs the program's start-up steps, which end with the event loop, with the handlers' catch
+// policy: a failure that escapes them is shown in the error box, and the program ends. The exit
+// code is always 0.
+template <typename StartUp> int RunGuardedStartUp(StartUp&& startUp) noexcept {
+    RunGuarded(std::forward<StartUp>(startUp));
+    return 0;
 }
 
 // Runs a calculation that no click asked for, as a change of unit does, without any box: tells
