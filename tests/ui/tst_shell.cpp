@@ -236,6 +236,8 @@ private slots:
     void useTheAmbiguousCase();
     void pageKeys_data();
     void pageKeys();
+    void pageKeysTakeTheFocusAlong_data();
+    void pageKeysTakeTheFocusAlong();
     void aboutWindowIsModal_data();
     void aboutWindowIsModal();
     void donationWindowComesToTheFront();
@@ -338,6 +340,33 @@ void TestShell::pageKeys() {
     Button(MainForm, "Button1")->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::ControlModifier);
     QCOMPARE(Notebook()->currentIndex(), to);
+}
+
+void TestShell::pageKeysTakeTheFocusAlong_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("to");
+    QTest::newRow("Ctrl+PageDown from a box of Triangle Trig")
+        << "Edit1" << int(Qt::Key_PageDown) << 2;
+    QTest::newRow("Ctrl+PageUp from a box of Aglebra") << "EditA" << int(Qt::Key_PageUp) << 2;
+    QTest::newRow("Ctrl+PageDown from a box of the last page to Welcome")
+        << "RHREdit" << int(Qt::Key_PageDown) << 0;
+}
+
+// With the focus in a box, Ctrl+PageDown and Ctrl+PageUp take it along to the page shown, as
+// Ctrl+Tab and Ctrl+Shift+Tab do: onto a control of that page, or the page itself.
+void TestShell::pageKeysTakeTheFocusAlong() {
+    QFETCH(QString, box);
+    QFETCH(int, key);
+    QFETCH(int, to);
+    auto* start = Find<QLineEdit>(MainForm, box);
+    ShowPageOf(start);
+    start->setFocus();
+    QTest::keyClick(start, Qt::Key(key), Qt::ControlModifier);
+    QCOMPARE(Notebook()->currentIndex(), to);
+    const QWidget* page = Notebook()->currentWidget();
+    const QWidget* focus = QApplication::focusWidget();
+    QVERIFY2(focus == page || page->isAncestorOf(focus), qPrintable(focus->objectName()));
 }
 
 void TestShell::aboutWindowIsModal_data() {

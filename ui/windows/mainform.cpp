@@ -22,7 +22,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QKeyEvent>
 #include <QShortcut>
 #include <QStyleOptionComboBox>
 
@@ -37,9 +36,6 @@
 namespace halvorix::ui {
 
 namespace {
-
-// The page that "Use The Ambigious Case" leads to, found by its caption.
-constexpr char kAmbiguousCaseCaption[] = "Ambiguious Case";
 
 // A working's heading: the page's caption, this, the group's name, and the angle unit where the
 // calculator reads or shows angles.
@@ -176,32 +172,22 @@ void PrepareKindList(QComboBox* list) {
 
 // Makes a page current. Keyboard focus on a control of the notebook moves to its tab row first,
 // since the page being left is hidden.
-void SelectPage(QTabWidget* notebook, int index) {
-    if (index == notebook->currentIndex()) {
+void SelectPage(QTabWidget* notebook, QWidget* page) {
+    if (page == notebook->currentWidget()) {
         return;
     }
     if (notebook->isAncestorOf(QApplication::focusWidget())) {
         notebook->setFocus();
     }
-    notebook->setCurrentIndex(index);
+    notebook->setCurrentWidget(page);
 }
 
-// Selects the first page whose caption equals the text, letter case ignored; a text that names
-// no page selects nothing.
-void SelectPageByCaption(QTabWidget* notebook, const QString& caption) {
-    for (int index = 0; index < notebook->count(); ++index) {
-        if (notebook->tabText(index).compare(caption, Qt::CaseInsensitive) == 0) {
-            SelectPage(notebook, index);
-            return;
-        }
-    }
-}
-
-// Switches pages as Ctrl+Tab (forward) or Ctrl+Shift+Tab (back) does.
+// Switches to the next page (forward) or the one before, from the last on to the first and from
+// the first back to the last, as Ctrl+Tab and Ctrl+Shift+Tab do. As with those keys, keyboard
+// focus on the page being left goes along to the page shown.
 void StepPage(QTabWidget* notebook, bool forward) {
-    QKeyEvent step(QEvent::KeyPress, forward ? Qt::Key_Tab : Qt::Key_Backtab,
-                   forward ? Qt::ControlModifier : Qt::ControlModifier | Qt::ShiftModifier);
-    QCoreApplication::sendEvent(notebook, &step);
+    const int pages = notebook->count();
+    notebook->setCurrentIndex((notebook->currentIndex() + (forward ? 1 : -1) + pages) % pages);
 }
 
 // The caption of the notebook's page that holds the control.
@@ -374,7 +360,7 @@ void TMainForm::Button4Click() {
 }
 
 void TMainForm::Button5Click() {
-    SelectPageByCaption(ui.TabbedNotebook1, QString::fromLatin1(kAmbiguousCaseCaption));
+    SelectPage(ui.TabbedNotebook1, ui.AmbiguousCasePage);
 }
 
 void TMainForm::Button6Click() {
