@@ -3,9 +3,10 @@
 
 #include "ui/pictures/art.h"
 #include "ui/shell/guard.h"
-#include "ui/working/printing_loader.h"
 #include "ui/shell/settings.h"
+#include "ui/working/printing_loader.h"
 #include "ui/working/working_log.h"
+#include "ui_working_window.h"
 
 #include <QClipboard>
 #include <QCloseEvent>
@@ -89,10 +90,10 @@ QPoint PlaceBeside(const QRect& ownerFrame, const QSize& size, const QRect& scre
 } // namespace
 
 WorkingWindow::WorkingWindow(WorkingLog& log, QWidget* owner)
-    : QWidget(owner, Qt::Window), m_log(log),
+    : QWidget(owner, Qt::Window), ui(std::make_unique<Ui::WorkingWindow>()), m_log(log),
       m_saveName(QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
                      .filePath(QString::fromLatin1(kFirstSaveName))) {
-    ui.setupUi(this);
+    ui->setupUi(this);
     setWindowIcon(art::TitleBarIcon());
     setAttribute(Qt::WA_ShowWithoutActivating);
     if (!restoreGeometry(KeptWorkingGeometry())) {
@@ -104,13 +105,15 @@ WorkingWindow::WorkingWindow(WorkingLog& log, QWidget* owner)
     EnableButtons();
     ConnectGuarded(&m_log, &WorkingLog::Appended, this, &WorkingWindow::AddEntry);
     ConnectGuarded(&m_log, &WorkingLog::Cleared, this, &WorkingWindow::ShowCleared);
-    ConnectGuarded(ui.CopyButton, &QPushButton::clicked, this, &WorkingWindow::CopyButtonClick);
-    ConnectGuarded(ui.SaveButton, &QPushButton::clicked, this, &WorkingWindow::SaveButtonClick);
-    ConnectGuarded(ui.PrintButton, &QPushButton::clicked, this, &WorkingWindow::PrintButtonClick);
-    ConnectGuarded(ui.ClearButton, &QPushButton::clicked, this, &WorkingWindow::ClearButtonClick);
+    ConnectGuarded(ui->CopyButton, &QPushButton::clicked, this, &WorkingWindow::CopyButtonClick);
+    ConnectGuarded(ui->SaveButton, &QPushButton::clicked, this, &WorkingWindow::SaveButtonClick);
+    ConnectGuarded(ui->PrintButton, &QPushButton::clicked, this, &WorkingWindow::PrintButtonClick);
+    ConnectGuarded(ui->ClearButton, &QPushButton::clicked, this, &WorkingWindow::ClearButtonClick);
     ConnectGuarded(new QShortcut(QKeySequence::Cancel, this), &QShortcut::activated, this,
                    &WorkingWindow::EscapeKey);
 }
+
+WorkingWindow::~WorkingWindow() = default;
 
 void WorkingWindow::Present() {
     show();
@@ -119,19 +122,19 @@ void WorkingWindow::Present() {
 
 void WorkingWindow::ShowEntry(qsizetype position) {
     const QList<WorkingEntry>& entries = m_log.entries();
-    QTextDocument* document = ui.WorkingText->document();
+    QTextDocument* document = ui->WorkingText->document();
     const QTextBlock heading = document->findBlockByNumber(int(FirstLineOf(entries, position)));
     const QTextBlock last =
         document->findBlockByNumber(heading.blockNumber() + int(entries[position].lines.size()));
     QTextCursor entry(document);
     entry.setPosition(last.position() + last.length() - 1);
     entry.setPosition(heading.position(), QTextCursor::KeepAnchor);
-    ui.WorkingText->setTextCursor(entry);
+    ui->WorkingText->setTextCursor(entry);
     ScrollToHeading(heading);
 }
 
 void WorkingWindow::Copy() const {
-    const QTextCursor cursor = ui.WorkingText->textCursor();
+    const QTextCursor cursor = ui->WorkingText->textCursor();
     QGuiApplication::clipboard()->setText(cursor.hasSelection() ? cursor.selection().toPlainText()
                                                                 : WholeText());
 }
@@ -146,7 +149,7 @@ void WorkingWindow::SaveTo(const QString& fileName) const {
 }
 
 void WorkingWindow::PrintToPdf(const QString& fileName) const {
-    FailUnlessPrinted(LoadedPrintingOrFail().PrintToPdf(*ui.WorkingText, windowTitle(), fileName));
+    FailUnlessPrinted(LoadedPrintingOrFail().PrintToPdf(*ui->WorkingText, windowTitle(), fileName));
 }
 
 // The geometry is kept whenever the window closes, also as the program ends.
@@ -172,7 +175,7 @@ void WorkingWindow::SaveButtonClick() {
 
 void WorkingWindow::PrintButtonClick() {
     FailUnlessPrinted(LoadedPrintingOrFail().PrintWithDialog(
-        *ui.WorkingText, QString::fromLatin1(kPrintCaption), windowTitle(), this));
+        *ui->WorkingText, QString::fromLatin1(kPrintCaption), windowTitle(), this));
 }
 
 void WorkingWindow::ClearButtonClick() {
@@ -187,7 +190,7 @@ void WorkingWindow::EscapeKey() {
 // its heading, where a screen reader starts reading when the student switches here.
 void WorkingWindow::AddEntry(qsizetype position) {
     const WorkingEntry& entry = m_log.entries()[position];
-    QTextCursor cursor(ui.WorkingText->document());
+    QTextCursor cursor(ui->WorkingText->document());
     cursor.movePosition(QTextCursor::End);
     cursor.beginEditBlock();
     if (position > 0) {
@@ -202,26 +205,26 @@ void WorkingWindow::AddEntry(qsizetype position) {
     }
     cursor.endEditBlock();
     cursor.setPosition(headingPosition);
-    ui.WorkingText->setTextCursor(cursor);
+    ui->WorkingText->setTextCursor(cursor);
     ScrollToHeading(cursor.block());
     EnableButtons();
 }
 
 void WorkingWindow::ShowCleared() {
-    ui.WorkingText->clear();
+    ui->WorkingText->clear();
     EnableButtons();
 }
 
 // An entry's heading becomes the top line, or as near the top as the end of the text allows, so
 // that as much of the entry shows as fits.
 void WorkingWindow::ScrollToHeading(const QTextBlock& heading) {
-    ui.WorkingText->verticalScrollBar()->setValue(heading.firstLineNumber());
+    ui->WorkingText->verticalScrollBar()->setValue(heading.firstLineNumber());
 }
 
 // With no entry there is nothing to copy, save, print or clear.
 void WorkingWindow::EnableButtons() {
     const bool any = !m_log.entries().isEmpty();
-    for (QPushButton* button : {ui.CopyButton, ui.SaveButton, ui.PrintButton, ui.ClearButton}) {
+    for (QPushButton* button : {ui->CopyButton, ui->SaveButton, ui->PrintButton, ui->ClearButton}) {
         button->setEnabled(any);
     }
 }
