@@ -4,7 +4,7 @@
 namespace halvorix::ui {
 
 // The name of the running application as a whole: its task-bar entry and the error box's caption.
-inline constexpr char kApplicationTitle[] = "Brenvale Halvorix V. 3.0";
+inline constexpr char kApplicationTitle[] = "Brenvale Halvorix V. " HALVORIX_VERSION;
 
 // Everything the program sets before its first window: the application title and icon, font
 // substitutes, the floating-point environment, the decimal separator of the user's locale and
