@@ -249,6 +249,8 @@ private slots:
     void exitPaths();
     void startUpFailureIsShownAndEndsWithZero_data();
     void startUpFailureIsShownAndEndsWithZero();
+    void connectedHandlersRunGuarded();
+    void boxStandInAnswersForItsScope();
     void startUpReadsTheSeparatorOfTheLocale_data();
     void startUpReadsTheSeparatorOfTheLocale();
     void angleUnitKeptForTheNextStart();
@@ -512,9 +514,49 @@ void TestShell::startUpFailureIsShownAndEndsWithZero_data() {
 void TestShell::startUpFailureIsShownAndEndsWithZero() {
     QFETCH(StartUp, startUp);
     QFETCH(QString, text);
-    const MessageBoxWatcher watcher;
+    const MessageBoxRecorder recorder;
     QCOMPARE(halvorix::ui::RunGuardedStartUp(startUp), 0);
-    QCOMPARE(watcher.boxes(), QList{FailureBox(text)});
+    QCOMPARE(recorder.boxes(), QList{FailureBox(text)});
+}
+
+// A handler connected with ConnectGuarded takes the signal's first arguments, or none, and its
+// failure goes to the error box, not into Qt's frames; the signal's other handlers still run.
+void TestShell::connectedHandlersRunGuarded() {
+    QAction item;
+    item.setCheckable(true);
+    const QObject context;
+    halvorix::ui::ConnectGuarded(&item, &QAction::toggled, &context,
+                                 [] { throw halvorix::EZeroDivide(); });
+    bool checkedSeen = false;
+    halvorix::ui::ConnectGuarded(&item, &QAction::toggled, &context,
+                                 [&checkedSeen](bool checked) { checkedSeen = checked; });
+    const MessageBoxRecorder recorder;
+    item.toggle();
+    QCOMPARE(recorder.boxes(), QList{FailureBox("Floating point division by zero.")});
+    QVERIFY(checkedSeen);
+}
+
+// A stand-in answers the program's modal boxes while it lives, then the one made before it; with
+// none, the box comes up on the screen.
+void TestShell::boxStandInAnswersForItsScope() {
+    const halvorix::Notice inner{"Answered by the inner stand-in", "Inner"};
+    const halvorix::Notice outer{"Answered by the outer stand-in", "Outer"};
+    const halvorix::Notice shown{"Answered on the screen", "Shown"};
+    {
+        const MessageBoxRecorder outerRecorder;
+        {
+            const MessageBoxRecorder innerRecorder;
+            halvorix::ui::ShowNotice(inner);
+            QCOMPARE(innerRecorder.boxes(),
+                     QList{NoticeBox("Answered by the inner stand-in", "Inner")});
+        }
+        halvorix::ui::ShowNotice(outer);
+        QCOMPARE(outerRecorder.boxes(),
+                 QList{NoticeBox("Answered by the outer stand-in", "Outer")});
+    }
+    const MessageBoxWatcher watcher;
+    halvorix::ui::ShowNotice(shown);
+    QCOMPARE(watcher.boxes(), QList{NoticeBox("Answered on the screen", "Shown")});
 }
 
 void TestShell::startUpReadsTheSeparatorOfTheLocale_data() {
