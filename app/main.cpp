@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/font_configuration.h"
 #include "ui/shell/application.h"
-#include "ui/windows/program_windows.h"
+#include "ui/shell/guard.h"
 #include "ui/windows/mainform.h"
+#include "ui/windows/program_windows.h"
 
 #include <QApplication>
 

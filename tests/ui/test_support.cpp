@@ -56,6 +56,9 @@ QString ReadableText(const QString& text) {
     return readable;
 }
 
+MessageBoxRecorder::MessageBoxRecorder()
+    : m_standIn([this](const QMessageBox& box) { m_boxes << Seen(&box); }) {}
+
 MessageBoxWatcher::MessageBoxWatcher() {
     ++g_watchers;
     m_timer.setInterval(kBoxPollMilliseconds);

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "ui/shell/application.h"
 #include "ui/pictures/art.h"
+#include "ui/shell/application.h"
+#include "ui/shell/message_boxes.h"
 
 #include <QApplication>
 #include <QList>
@@ -54,9 +55,23 @@ SeenBox ChoiceNotKeptBox();
 // The text of a box without the directional isolates around a quoted text.
 QString ReadableText(const QString& text);
 
-// Watches for the program's message boxes while it lives: each box that comes up is recorded and
-// dismissed with its OK button, the way a user would. A box runs its own event loop, so the
-// watcher's timer fires inside it. While no watcher lives, a message box is unexpected.
+// Records the program's modal boxes while it lives, through the functions that show them: each
+// box is read as it was made to be shown, and the program goes on at once, as after a click on
+// OK, with no box on the screen.
+class MessageBoxRecorder {
+public:
+    MessageBoxRecorder();
+    const QList<SeenBox>& boxes() const { return m_boxes; }
+
+private:
+    QList<SeenBox> m_boxes;
+    // Last, so that it ends before what it records into.
+    ui::ModalBoxStandIn m_standIn;
+};
+
+// Watches for the program's message boxes on the screen while it lives: each box that comes up is
+// recorded and dismissed with its OK button, the way a user would. A box runs its own event loop,
+// so the watcher's timer fires inside it. While no watcher lives, a message box is unexpected.
 class MessageBoxWatcher : public QObject {
     Q_OBJECT
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every calculator end to end through the real main window: type into the boxes, click the button,
-// read the labels and the message boxes that come up.
+// read the labels and the message boxes, most recorded as the program makes them, a few as they
+// come up on the screen.
 #include "tests/ui/test_support.h"
 #include "core/working.h"
 #include "ui/pictures/ambiguous_figure.h"
@@ -581,10 +582,10 @@ void TestCalculators::calculators() {
     const QStringList typed = TextsOf(MainForm, inputNames);
     const QStringList before = TextsOf(MainForm, outputs);
 
-    const MessageBoxWatcher watcher;
+    const MessageBoxRecorder recorder;
     Click(calculate);
 
-    QCOMPARE(watcher.boxes(), boxes);
+    QCOMPARE(recorder.boxes(), boxes);
     QCOMPARE(TextsOf(MainForm, outputs), results.isEmpty() ? before : results);
     for (const QLabel* label : FindLabels(outputs)) {
         QCOMPARE(label->size(), label->sizeHint());
@@ -627,10 +628,10 @@ void TestCalculators::ambiguousPicture() {
     const QString descriptionBefore = picture->accessibleDescription();
     const QImage pictureBefore = picture->grab().toImage();
 
-    const MessageBoxWatcher watcher;
+    const MessageBoxRecorder recorder;
     Click(calculate);
 
-    QCOMPARE(watcher.boxes(), boxes);
+    QCOMPARE(recorder.boxes(), boxes);
     QCOMPARE(picture->accessibleDescription(),
              description.isEmpty() ? descriptionBefore : description);
     const QImage pictureAfter = picture->grab().toImage();
@@ -906,10 +907,10 @@ void TestCalculators::quotedTextCannotReorderTheMessage() {
         Find<QPushButton>(MainForm, box == QLatin1String("Edit10") ? "Button7" : "CalcButton");
     ShowPageOf(calculate);
     TypeAll({box, typed});
-    const MessageBoxWatcher watcher;
+    const MessageBoxRecorder recorder;
     Click(calculate);
-    QCOMPARE(watcher.boxes().size(), 1);
-    const QString text = watcher.boxes().constFirst().text;
+    QCOMPARE(recorder.boxes().size(), 1);
+    const QString text = recorder.boxes().constFirst().text;
     QCOMPARE(ReadableText(text), message);
     QCOMPARE(DirectionalFormatting(text), QStringLiteral("\u2068\u2069"));
 
@@ -957,11 +958,11 @@ void TestCalculators::twoFailingClicksShowTwoBoxes() {
     TypeAll({"Edit10", "12", "Edit11", "18"});
     Click(calculate);
     TypeAll({"Edit10", "Integer 1"});
-    const MessageBoxWatcher watcher;
+    const MessageBoxRecorder recorder;
     Click(calculate);
     Click(calculate);
     const SeenBox failure = FailureBox("'Integer 1' is not a valid integer value.");
-    QCOMPARE(watcher.boxes(), (QList{failure, failure}));
+    QCOMPARE(recorder.boxes(), (QList{failure, failure}));
     QCOMPARE(TextOf(MainForm, "Label15"), QStringLiteral("6"));
 }
 
@@ -1044,9 +1045,9 @@ void TestCalculators::anglesInEachUnit() {
     QFETCH(QStringList, results);
     QFETCH(QList<SeenBox>, boxes);
     ChooseAngles(unit);
-    const MessageBoxWatcher watcher;
+    const MessageBoxRecorder recorder;
     Calculate(button, inputs);
-    QCOMPARE(watcher.boxes(), boxes);
+    QCOMPARE(recorder.boxes(), boxes);
     QCOMPARE(TextsOf(MainForm, outputs), results);
 }
 
@@ -1135,7 +1136,8 @@ void TestCalculators::degreesHintOncePerPageInRadiansOnly() {
     QCOMPARE(TextOf(MainForm, "Label9"), QStringLiteral("-1.97606325149536"));
     QVERIFY(hint->isHidden());
 
-    // After the notice of a case without a solution, too; leaving the page takes the hint away.
+    // After the notice of a case without a solution, too, which comes up on the screen and goes;
+    // leaving the page takes the hint away.
     const MessageBoxWatcher watcher;
     Calculate("Button6", {"Edit7", "30", "Edit8", "10", "Edit9", "6"});
     QCOMPARE(watcher.boxes(), QList{NoticeBox("No Real Values.", "Nope, not gonna happen...")});
@@ -1254,15 +1256,15 @@ void TestCalculators::noResultOfTheOtherUnit() {
     ChooseAngles(unit);
     {
         // A calculation's own boxes are the designed ones.
-        const MessageBoxWatcher calculationBoxes;
+        const MessageBoxRecorder calculationBoxes;
         Calculate(button, inputs);
     }
     TypeAll(typedAfter);
     const qsizetype entries = Entries().size();
 
-    const MessageBoxWatcher watcher;
+    const MessageBoxRecorder recorder;
     ChooseAngles(OtherUnit(unit));
-    QCOMPARE(watcher.boxes(), QList<SeenBox>{});
+    QCOMPARE(recorder.boxes(), QList<SeenBox>{});
     QCOMPARE(Entries().size(), entries + (recalculated ? 1 : 0));
     if (recalculated) {
         // The new results come with their working in the new unit.
@@ -1458,6 +1460,7 @@ void TestCalculators::enterReturnsToTheBoxAfterABox() {
     auto* pressedIn = Find<QWidget>(MainForm, box);
     ShowPageOf(pressedIn);
     TypeAll(inputs);
+    // The box comes up on the screen and takes the focus while it is up.
     const MessageBoxWatcher watcher;
     PressEnter(pressedIn, false);
     QCOMPARE(watcher.boxes(), QList{seen});
@@ -1606,6 +1609,7 @@ void TestCalculators::workingAsTheProbeWritesIt() {
     TypeAll(typed);
     const qsizetype before = Entries().size();
 
+    // The boxes come up on the screen, so that each is counted as it does.
     const EntriesAtEachBox entriesAtEachBox;
     const MessageBoxWatcher watcher;
     Click(calculate);
@@ -1667,9 +1671,9 @@ void TestCalculators::failureEntryNamesTheText() {
     ShowPageOf(calculate);
     TypeAll(inputs);
     const qsizetype before = Entries().size();
-    const MessageBoxWatcher watcher;
+    const MessageBoxRecorder recorder;
     Click(calculate);
-    QCOMPARE(watcher.boxes(), QList{FailureBox(message + QLatin1Char('.'))});
+    QCOMPARE(recorder.boxes(), QList{FailureBox(message + QLatin1Char('.'))});
     QCOMPARE(Entries().size(), before + 1);
     const QString failed = Entries().last().last();
     QVERIFY2(failed.contains(QStringLiteral("'abc'")), qPrintable(failed));
@@ -1758,8 +1762,9 @@ void TestCalculators::showWorkingOpensAtTheResultsEntry() {
     }
     QCOMPARE(text->toPlainText(), joined.join(QLatin1Char('\n')));
 
-    const MessageBoxWatcher watcher;
+    const MessageBoxRecorder recorder;
     Calculate("QuadButton", {"EditB", "0", "EditC", "1"});
+    QCOMPARE(recorder.boxes(), QList{NoticeBox("There are no X intercepts.", "No Ints.")});
     QVERIFY(!showWorking->isEnabled());
 }
 

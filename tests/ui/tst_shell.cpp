@@ -4,17 +4,20 @@
 #include "core/errors.h"
 #include "core/number_text.h"
 #include "tests/ui/test_support.h"
+#include "ui/shell/guard.h"
 #include "ui/windows/aboutform.h"
 #include "ui/windows/designed_style.h"
 #include "ui/windows/enter_computes.h"
-#include "ui/windows/program_windows.h"
 #include "ui/windows/mainform.h"
+#include "ui/windows/program_windows.h"
 #include "ui/windows/regform.h"
 #include "ui/working/working_window.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
@@ -32,6 +35,7 @@
 #include <condition_variable>
 #include <functional>
 #include <mutex>
+#include <stdexcept>
 #include <stop_token>
 #include <thread>
 
@@ -43,6 +47,10 @@ using halvorix::ui::AboutForm;
 using halvorix::ui::MainForm;
 using halvorix::ui::RegForm;
 using namespace halvorix::uitest;
+
+// Start-up steps that fail.
+using StartUp = std::function<void()>;
+Q_DECLARE_METATYPE(StartUp)
 
 namespace {
 
@@ -230,6 +238,8 @@ private slots:
     void useTheAmbiguousCase();
     void pageKeys_data();
     void pageKeys();
+    void pageKeysTakeTheFocusAlong_data();
+    void pageKeysTakeTheFocusAlong();
     void aboutWindowIsModal_data();
     void aboutWindowIsModal();
     void donationWindowComesToTheFront();
@@ -237,7 +247,10 @@ private slots:
     void donationWindowCloses();
     void exitPaths_data();
     void exitPaths();
+    void startUpFailureIsShownAndEndsWithZero_data();
     void startUpFailureIsShownAndEndsWithZero();
+    void connectedHandlersRunGuarded();
+    void boxStandInAnswersForItsScope();
     void startUpReadsTheSeparatorOfTheLocale_data();
     void startUpReadsTheSeparatorOfTheLocale();
     void angleUnitKeptForTheNextStart();
@@ -331,6 +344,33 @@ void TestShell::pageKeys() {
     Button(MainForm, "Button1")->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::ControlModifier);
     QCOMPARE(Notebook()->currentIndex(), to);
+}
+
+void TestShell::pageKeysTakeTheFocusAlong_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("to");
+    QTest::newRow("Ctrl+PageDown from a box of Triangle Trig")
+        << "Edit1" << int(Qt::Key_PageDown) << 2;
+    QTest::newRow("Ctrl+PageUp from a box of Aglebra") << "EditA" << int(Qt::Key_PageUp) << 2;
+    QTest::newRow("Ctrl+PageDown from a box of the last page to Welcome")
+        << "RHREdit" << int(Qt::Key_PageDown) << 0;
+}
+
+// With the focus in a box, Ctrl+PageDown and Ctrl+PageUp take it along to the page shown, as
+// Ctrl+Tab and Ctrl+Shift+Tab do: onto a control of that page, or the page itself.
+void TestShell::pageKeysTakeTheFocusAlong() {
+    QFETCH(QString, box);
+    QFETCH(int, key);
+    QFETCH(int, to);
+    auto* start = Find<QLineEdit>(MainForm, box);
+    ShowPageOf(start);
+    start->setFocus();
+    QTest::keyClick(start, Qt::Key(key), Qt::ControlModifier);
+    QCOMPARE(Notebook()->currentIndex(), to);
+    const QWidget* page = Notebook()->currentWidget();
+    const QWidget* focus = QApplication::focusWidget();
+    QVERIFY2(focus == page || page->isAncestorOf(focus), qPrintable(focus->objectName()));
 }
 
 void TestShell::aboutWindowIsModal_data() {
@@ -460,10 +500,63 @@ void TestShell::exitPaths() {
     MainForm->show();
 }
 
+void TestShell::startUpFailureIsShownAndEndsWithZero_data() {
+    QTest::addColumn<StartUp>("startUp");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("a failure of the calculation core")
+        << StartUp([] { throw halvorix::EOverflow(); }) << "Floating point overflow.";
+    QTest::newRow("a failure of the standard library, as a handler's would be")
+        << StartUp([] { throw std::runtime_error("The windows cannot be made"); })
+        << "The windows cannot be made.";
+}
+
+// Start-up catches what a handler's guard catches.
 void TestShell::startUpFailureIsShownAndEndsWithZero() {
+    QFETCH(StartUp, startUp);
+    QFETCH(QString, text);
+    const MessageBoxRecorder recorder;
+    QCOMPARE(halvorix::ui::RunGuardedStartUp(startUp), 0);
+    QCOMPARE(recorder.boxes(), QList{FailureBox(text)});
+}
+
+// A handler connected with ConnectGuarded takes the signal's first arguments, or none, and its
+// failure goes to the error box, not into Qt's frames; the signal's other handlers still run.
+void TestShell::connectedHandlersRunGuarded() {
+    QAction item;
+    item.setCheckable(true);
+    const QObject context;
+    halvorix::ui::ConnectGuarded(&item, &QAction::toggled, &context,
+                                 [] { throw halvorix::EZeroDivide(); });
+    bool checkedSeen = false;
+    halvorix::ui::ConnectGuarded(&item, &QAction::toggled, &context,
+                                 [&checkedSeen](bool checked) { checkedSeen = checked; });
+    const MessageBoxRecorder recorder;
+    item.toggle();
+    QCOMPARE(recorder.boxes(), QList{FailureBox("Floating point division by zero.")});
+    QVERIFY(checkedSeen);
+}
+
+// A stand-in answers the program's modal boxes while it lives, then the one made before it; with
+// none, the box comes up on the screen.
+void TestShell::boxStandInAnswersForItsScope() {
+    const halvorix::Notice inner{"Answered by the inner stand-in", "Inner"};
+    const halvorix::Notice outer{"Answered by the outer stand-in", "Outer"};
+    const halvorix::Notice shown{"Answered on the screen", "Shown"};
+    {
+        const MessageBoxRecorder outerRecorder;
+        {
+            const MessageBoxRecorder innerRecorder;
+            halvorix::ui::ShowNotice(inner);
+            QCOMPARE(innerRecorder.boxes(),
+                     QList{NoticeBox("Answered by the inner stand-in", "Inner")});
+        }
+        halvorix::ui::ShowNotice(outer);
+        QCOMPARE(outerRecorder.boxes(),
+                 QList{NoticeBox("Answered by the outer stand-in", "Outer")});
+    }
     const MessageBoxWatcher watcher;
-    QCOMPARE(halvorix::ui::RunGuardedStartUp([] { throw halvorix::EOverflow(); }), 0);
-    QCOMPARE(watcher.boxes(), QList{FailureBox("Floating point overflow.")});
+    halvorix::ui::ShowNotice(shown);
+    QCOMPARE(watcher.boxes(), QList{NoticeBox("Answered on the screen", "Shown")});
 }
 
 void TestShell::startUpReadsTheSeparatorOfTheLocale_data() {

@@ -10,6 +10,7 @@
 #include "ui/working/working_controller.h"
 #include "ui/working/working_log.h"
 #include "ui/working/working_window.h"
+#include "ui_mainform.h"
 
 #include <QAccessible>
 #include <QAction>

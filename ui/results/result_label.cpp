@@ -52,11 +52,11 @@ QChar ResultSeparator() {
 ResultLabel::ResultLabel(QWidget* parent)
     : QLabel(parent), m_showWorking(new QAction(QStringLiteral("Show Working"), this)) {
     auto* copy = new QAction(QStringLiteral("Copy"), this);
-    connect(copy, &QAction::triggered, this, [this] { RunGuarded([this] { CopyWholeText(); }); });
+    ConnectGuarded(copy, &QAction::triggered, this, [this] { CopyWholeText(); });
     addAction(copy);
     m_showWorking->setEnabled(false);
-    connect(m_showWorking, &QAction::triggered, this,
-            [this] { emit WorkingAsked(*m_workingEntry); });
+    ConnectGuarded(m_showWorking, &QAction::triggered, this,
+                   [this] { emit WorkingAsked(*m_workingEntry); });
     addAction(m_showWorking);
     setContextMenuPolicy(Qt::ActionsContextMenu);
 }

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/shell/application.h"
 
-#include "core/errors.h"
 #include "core/numeric.h"
 #include "ui/results/accessibility.h"
 #include "ui/pictures/art.h"
@@ -50,15 +49,6 @@ void PrepareApplication() {
     ResetFloatingPointEnvironment();
     UseDecimalSeparatorOf(QLocale());
     SetMathErrorHook(&ShowMathError);
-}
-
-int RunGuardedStartUp(const std::function<void()>& startUp) {
-    try {
-        startUp();
-    } catch (const Exception& failure) {
-        ShowFailure(failure);
-    }
-    return 0;
 }
 
 } // namespace halvorix::ui

@@ -6,6 +6,7 @@
 
 #include <QObject>
 
+#include <concepts>
 #include <exception>
 #include <string>
 #include <utility>
@@ -13,13 +14,24 @@
 namespace halvorix::ui {
 
 // Runs one event handler so that nothing unwinds into Qt's frames: a failure that leaves the
-// handler is shown in the error box, and the event loop goes on with the next event.
+// handler is shown in the error box, and the event loop goes on with the next event. A failure is
+// any standard exception: the core's Exception and its kinds, and what the standard library and
+// the windows raise, such as a file that cannot be saved. What is thrown outside that family is
+// no failure of the program's and ends it.
 template <typename Handler> void RunGuarded(Handler&& handler) noexcept {
     try {
         std::forward<Handler>(handler)();
     } catch (const std::exception& failure) {
         ShowFailure(failure);
     }
+}
+
+// Runs the program's start-up steps, which end with the event loop, with the handlers' catch
+// policy: a failure that escapes them is shown in the error box, and the program ends. The exit
+// code is always 0.
+template <typename StartUp> int RunGuardedStartUp(StartUp&& startUp) noexcept {
+    RunGuarded(std::forward<StartUp>(startUp));
+    return 0;
 }
 
 // Runs a calculation that no click asked for, as a change of unit does, without any box: tells
@@ -40,12 +52,36 @@ template <typename Calculation> bool RunWithoutBoxes(Calculation&& calculation) 
     return !failed && !reported;
 }
 
-// Binds a signal to a handler method of a window; every binding of the program goes through here,
-// so every handler runs guarded.
-template <typename Sender, typename Signal, typename Window>
-void ConnectGuarded(Sender* sender, Signal signal, Window* window, void (Window::*handler)()) {
-    QObject::connect(sender, signal, window, [window, handler] {
-        RunGuarded([window, handler] { (window->*handler)(); });
+// A handler of a signal that runs guarded. Qt calls a connected functor with as many of the
+// signal's first arguments as it takes, so this one takes exactly those its handler takes.
+template <typename Handler> class GuardedHandler {
+public:
+    explicit GuardedHandler(Handler handler) : m_handler(std::move(handler)) {}
+
+    template <typename... Arguments>
+    requires std::invocable<const Handler&, const Arguments&...>
+    void operator()(const Arguments&... arguments) const {
+        RunGuarded([&] { m_handler(arguments...); });
+    }
+
+private:
+    Handler m_handler;
+};
+
+// Binds a signal to a handler, a lambda or another callable, run guarded while the context
+// object lives. Every connection of the program goes through here or through the method form
+// below, so that no handler's failure unwinds into Qt's frames.
+template <typename Sender, typename Signal, typename Handler>
+void ConnectGuarded(Sender* sender, Signal signal, const QObject* context, Handler handler) {
+    QObject::connect(sender, signal, context, GuardedHandler<Handler>(std::move(handler)));
+}
+
+// Binds a signal to a handler method of the receiver, run guarded while the receiver lives.
+template <typename Sender, typename Signal, typename Receiver, typename... Arguments>
+void ConnectGuarded(Sender* sender, Signal signal, Receiver* receiver,
+                    void (Receiver::*handler)(Arguments...)) {
+    ConnectGuarded(sender, signal, receiver, [receiver, handler](Arguments... arguments) {
+        (receiver->*handler)(arguments...);
     });
 }
 

@@ -9,6 +9,8 @@
 #include <QFileInfo>
 #include <QMessageBox>
 
+#include <utility>
+
 namespace halvorix::ui {
 
 namespace {
@@ -19,13 +21,31 @@ constexpr char kSettingsNotKept[] =
     "start: the settings file %1 cannot be written.";
 constexpr char kSettingsNotKeptName[] = "SettingsNotKeptBox";
 
-// Every modal box of the program: no owner window, so it is modal for the whole application, and
-// plain text, so that a quoted box text is shown exactly as it was typed.
-void ShowMessageBox(QMessageBox::Icon icon, const QString& caption, const QString& text) {
-    QMessageBox box(icon, caption, text, QMessageBox::Ok);
+// The answer of the stand-in that lives, if one does.
+const ModalBoxStandIn::Answer* g_standInAnswer = nullptr;
+
+// What every box of the program shows: the icon, the caption, the text, as plain text so that a
+// quoted box text is shown exactly as it was typed, and one OK button.
+void Compose(QMessageBox& box, QMessageBox::Icon icon, const QString& caption,
+             const QString& text) {
+    box.setIcon(icon);
+    box.setWindowTitle(caption);
     box.setTextFormat(Qt::PlainText);
+    box.setText(text);
+    box.setStandardButtons(QMessageBox::Ok);
+}
+
+// Every modal box of the program: no owner window, so it is modal for the whole application. It
+// waits until the student dismisses it, unless a stand-in answers it.
+void ShowMessageBox(QMessageBox::Icon icon, const QString& caption, const QString& text) {
+    QMessageBox box;
+    Compose(box, icon, caption, text);
     box.setWindowModality(Qt::ApplicationModal);
-    box.exec();
+    if (g_standInAnswer != nullptr) {
+        (*g_standInAnswer)(box);
+    } else {
+        box.exec();
+    }
 }
 
 // The text of a failure's box: its message and a period. A conversion failure quotes the box
@@ -73,11 +93,10 @@ void ShowSettingsNotKept(QWidget* window, const QString& fileName) {
     if (window->findChild<QMessageBox*>(name, Qt::FindDirectChildrenOnly) != nullptr) {
         return;
     }
-    auto* box =
-        new QMessageBox(QMessageBox::Warning, QCoreApplication::applicationName(),
-                        QString::fromUtf8(kSettingsNotKept).arg(fileName), QMessageBox::Ok, window);
+    auto* box = new QMessageBox(window);
     box->setObjectName(name);
-    box->setTextFormat(Qt::PlainText);
+    Compose(*box, QMessageBox::Warning, QCoreApplication::applicationName(),
+            QString::fromUtf8(kSettingsNotKept).arg(fileName));
     box->setWindowModality(Qt::NonModal);
     box->show();
 }
@@ -85,6 +104,15 @@ void ShowSettingsNotKept(QWidget* window, const QString& fileName) {
 std::string FailureMessage(const std::exception& failure) {
     const auto* calculationFailure = dynamic_cast<const Exception*>(&failure);
     return calculationFailure != nullptr ? calculationFailure->message() : failure.what();
+}
+
+ModalBoxStandIn::ModalBoxStandIn(Answer answer)
+    : m_answer(std::move(answer)), m_answerBefore(g_standInAnswer) {
+    g_standInAnswer = &m_answer;
+}
+
+ModalBoxStandIn::~ModalBoxStandIn() {
+    g_standInAnswer = m_answerBefore;
 }
 
 } // namespace halvorix::ui

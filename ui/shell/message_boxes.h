@@ -6,8 +6,10 @@
 #include <QString>
 
 #include <exception>
+#include <functional>
 #include <string>
 
+class QMessageBox;
 class QWidget;
 
 namespace halvorix::ui {
@@ -37,5 +39,23 @@ void ShowSettingsNotKept(QWidget* window, const QString& fileName);
 // The whole message of a failure, as the error box shows it before its period: a failure of the
 // core keeps every byte of the text it quotes.
 std::string FailureMessage(const std::exception& failure);
+
+// Stands in for the student at the program's modal boxes while it lives: each box that would come
+// up and wait is made as it would be shown and handed to the answer instead, and the program goes
+// on at once, as after a click on OK. A test makes one for its scope to read what the program
+// would show; when it ends, the stand-in made before it answers again, or else the student.
+class ModalBoxStandIn {
+public:
+    using Answer = std::function<void(const QMessageBox& box)>;
+
+    explicit ModalBoxStandIn(Answer answer);
+    ~ModalBoxStandIn();
+    ModalBoxStandIn(const ModalBoxStandIn&) = delete;
+    ModalBoxStandIn& operator=(const ModalBoxStandIn&) = delete;
+
+private:
+    Answer m_answer;
+    const Answer* m_answerBefore;
+};
 
 } // namespace halvorix::ui

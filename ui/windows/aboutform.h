@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "ui_aboutform.h"
-
 #include <QDialog>
+
+#include <memory>
+
+namespace Ui {
+class TAboutForm;
+}
 
 namespace halvorix::ui {
 
@@ -13,11 +17,13 @@ class TAboutForm : public QDialog {
 
 public:
     TAboutForm();
+    ~TAboutForm() override;
 
 private:
     void Button1Click();
 
-    Ui::TAboutForm ui;
+    // The designed form, by pointer so that users of the window need none of uic's output.
+    std::unique_ptr<Ui::TAboutForm> ui;
 };
 
 } // namespace halvorix::ui

@@ -3,6 +3,7 @@
 
 #include "core/angle_unit.h"
 #include "core/number_text.h"
+#include "ui/shell/guard.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -86,7 +87,7 @@ DegreesHint::DegreesHint(QWidget* clientArea) : QLabel(clientArea) {
     hide();
     m_timer.setSingleShot(true);
     m_timer.setInterval(kShowMilliseconds);
-    connect(&m_timer, &QTimer::timeout, this, &DegreesHint::Dismiss);
+    ConnectGuarded(&m_timer, &QTimer::timeout, this, &DegreesHint::Dismiss);
 }
 
 void DegreesHint::Offer(QWidget* page, std::string_view angleText, QWidget* result) {

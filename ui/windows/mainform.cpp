@@ -8,21 +8,21 @@
 #include "core/quadratic.h"
 #include "core/sequence.h"
 #include "core/triangle.h"
-#include "ui/windows/aboutform.h"
 #include "ui/pictures/ambiguous_figure.h"
 #include "ui/pictures/art.h"
+#include "ui/shell/decimal_separator.h"
+#include "ui/shell/guard.h"
+#include "ui/shell/message_boxes.h"
+#include "ui/shell/settings.h"
+#include "ui/windows/aboutform.h"
 #include "ui/windows/designed_form.h"
 #include "ui/windows/enter_computes.h"
 #include "ui/windows/program_windows.h"
-#include "ui/shell/guard.h"
-#include "ui/shell/message_boxes.h"
 #include "ui/windows/regform.h"
-#include "ui/shell/decimal_separator.h"
-#include "ui/shell/settings.h"
+#include "ui_mainform.h"
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QKeyEvent>
 #include <QShortcut>
 #include <QStyleOptionComboBox>
 
@@ -37,9 +37,6 @@
 namespace halvorix::ui {
 
 namespace {
-
-// The page that "Use The Ambigious Case" leads to, found by its caption.
-constexpr char kAmbiguousCaseCaption[] = "Ambiguious Case";
 
 // A working's heading: the page's caption, this, the group's name, and the angle unit where the
 // calculator reads or shows angles.
@@ -167,32 +164,22 @@ void PrepareKindList(QComboBox* list) {
 
 // Makes a page current. Keyboard focus on a control of the notebook moves to its tab row first,
 // since the page being left is hidden.
-void SelectPage(QTabWidget* notebook, int index) {
-    if (index == notebook->currentIndex()) {
+void SelectPage(QTabWidget* notebook, QWidget* page) {
+    if (page == notebook->currentWidget()) {
         return;
     }
     if (notebook->isAncestorOf(QApplication::focusWidget())) {
         notebook->setFocus();
     }
-    notebook->setCurrentIndex(index);
+    notebook->setCurrentWidget(page);
 }
 
-// Selects the first page whose caption equals the text, letter case ignored; a text that names
-// no page selects nothing.
-void SelectPageByCaption(QTabWidget* notebook, const QString& caption) {
-    for (int index = 0; index < notebook->count(); ++index) {
-        if (notebook->tabText(index).compare(caption, Qt::CaseInsensitive) == 0) {
-            SelectPage(notebook, index);
-            return;
-        }
-    }
-}
-
-// Switches pages as Ctrl+Tab (forward) or Ctrl+Shift+Tab (back) does.
+// Switches to the next page (forward) or the one before, from the last on to the first and from
+// the first back to the last, as Ctrl+Tab and Ctrl+Shift+Tab do. As with those keys, keyboard
+// focus on the page being left goes along to the page shown.
 void StepPage(QTabWidget* notebook, bool forward) {
-    QKeyEvent step(QEvent::KeyPress, forward ? Qt::Key_Tab : Qt::Key_Backtab,
-                   forward ? Qt::ControlModifier : Qt::ControlModifier | Qt::ShiftModifier);
-    QCoreApplication::sendEvent(notebook, &step);
+    const int pages = notebook->count();
+    notebook->setCurrentIndex((notebook->currentIndex() + (forward ? 1 : -1) + pages) % pages);
 }
 
 // The caption of the notebook's page that holds the control.
@@ -214,21 +201,21 @@ void ShowModeless(QWidget* window) {
 
 } // namespace
 
-TMainForm::TMainForm() {
-    ui.setupUi(this);
+TMainForm::TMainForm() : ui(std::make_unique<Ui::TMainForm>()) {
+    ui->setupUi(this);
     FinishDesignedForm(this);
     // The designed size is the client area; the menu bar lies above it.
-    resize(width(), height() + ui.MainMenu1->sizeHint().height());
+    resize(width(), height() + ui->MainMenu1->sizeHint().height());
     setWindowIcon(art::TitleBarIcon());
-    for (QComboBox* list : {ui.Select1, ui.Select2}) {
+    for (QComboBox* list : {ui->Select1, ui->Select2}) {
         PrepareKindList(list);
     }
     for (ResultLabel* result : findChildren<ResultLabel*>()) {
         result->KeepDesignedText();
     }
-    m_heartLine.emplace(ui.LowLabel, ui.Label20, ui.HighLabel);
-    m_degreesHint = new DegreesHint(ui.ClientArea);
-    m_working = new WorkingController(this, ui.Working1);
+    m_heartLine.emplace(ui->LowLabel, ui->Label20, ui->HighLabel);
+    m_degreesHint = new DegreesHint(ui->ClientArea);
+    m_working = new WorkingController(this, ui->Working1);
     MakeAngleCalculators();
     ShowKeptAngleUnit();
     ConnectHandlers();
@@ -236,37 +223,39 @@ TMainForm::TMainForm() {
     MakeEnterCompute();
 }
 
+TMainForm::~TMainForm() = default;
+
 void TMainForm::ConnectHandlers() {
     using Handler = void (TMainForm::*)();
     const std::pair<QAbstractButton*, Handler> buttonClicks[] = {
-        {ui.CalcButton, &TMainForm::CalcButtonClick},
-        {ui.SSAButton, &TMainForm::SSAButtonClick},
-        {ui.Button4, &TMainForm::Button4Click},
-        {ui.Button5, &TMainForm::Button5Click},
-        {ui.Button6, &TMainForm::Button6Click},
-        {ui.QuadButton, &TMainForm::QuadButtonClick},
-        {ui.DistCalc, &TMainForm::DistCalcClick},
-        {ui.Button7, &TMainForm::Button7Click},
-        {ui.ArCalcButton, &TMainForm::ArCalcButtonClick},
-        {ui.SeqCalcButton, &TMainForm::SeqCalcButtonClick},
-        {ui.Button9, &TMainForm::Button9Click},
-        {ui.Button1, &TMainForm::Button1Click},
-        {ui.Button2, &TMainForm::MillButClick},
+        {ui->CalcButton, &TMainForm::CalcButtonClick},
+        {ui->SSAButton, &TMainForm::SSAButtonClick},
+        {ui->Button4, &TMainForm::Button4Click},
+        {ui->Button5, &TMainForm::Button5Click},
+        {ui->Button6, &TMainForm::Button6Click},
+        {ui->QuadButton, &TMainForm::QuadButtonClick},
+        {ui->DistCalc, &TMainForm::DistCalcClick},
+        {ui->Button7, &TMainForm::Button7Click},
+        {ui->ArCalcButton, &TMainForm::ArCalcButtonClick},
+        {ui->SeqCalcButton, &TMainForm::SeqCalcButtonClick},
+        {ui->Button9, &TMainForm::Button9Click},
+        {ui->Button1, &TMainForm::Button1Click},
+        {ui->Button2, &TMainForm::MillButClick},
     };
     for (const auto& [button, handler] : buttonClicks) {
         // The hint of a calculation goes as the next one starts, before it may offer its own.
-        connect(button, &QAbstractButton::clicked, m_degreesHint, &DegreesHint::Dismiss);
+        ConnectGuarded(button, &QAbstractButton::clicked, m_degreesHint, &DegreesHint::Dismiss);
         ConnectGuarded(button, &QAbstractButton::clicked, this, handler);
     }
     const std::pair<QAction*, Handler> menuClicks[] = {
         // File
-        {ui.Quit1, &TMainForm::Quit1Click},
+        {ui->Quit1, &TMainForm::Quit1Click},
         // Angles
-        {ui.Radians1, &TMainForm::Radians1Click},
-        {ui.Degrees1, &TMainForm::Degrees1Click},
+        {ui->Radians1, &TMainForm::Radians1Click},
+        {ui->Degrees1, &TMainForm::Degrees1Click},
         // Help
-        {ui.About1, &TMainForm::About1Click},
-        {ui.Register1, &TMainForm::Register1Click},
+        {ui->About1, &TMainForm::About1Click},
+        {ui->Register1, &TMainForm::Register1Click},
     };
     for (const auto& [item, handler] : menuClicks) {
         ConnectGuarded(item, &QAction::triggered, this, handler);
@@ -284,9 +273,8 @@ void TMainForm::ConnectHandlers() {
 // "Show Working" of a result opens the Working window at the result's entry.
 void TMainForm::ConnectShowWorking() {
     for (ResultLabel* result : findChildren<ResultLabel*>()) {
-        connect(result, &ResultLabel::WorkingAsked, this, [this](qsizetype entry) {
-            RunGuarded([this, entry] { m_working->ShowEntry(entry); });
-        });
+        ConnectGuarded(result, &ResultLabel::WorkingAsked, this,
+                       [this](qsizetype entry) { m_working->ShowEntry(entry); });
     }
 }
 
@@ -312,19 +300,19 @@ QString TMainForm::WorkingHeading(const QAbstractButton* button) const {
         bool angles;
     };
     const Group groups[] = {
-        {ui.CalcButton, "Angle from three sides", true},
-        {ui.SSAButton, "Side from an angle and two sides", true},
-        {ui.Button4, "Area from an angle and two sides", true},
-        {ui.Button6, "Possible third sides", true},
-        {ui.QuadButton, "Roots of a quadratic", false},
-        {ui.DistCalc, "Distance between two points", false},
-        {ui.Button7, "Greatest common factor", false},
-        {ui.ArCalcButton, "Term at a position", false},
-        {ui.SeqCalcButton, "Step from two terms", false},
-        {ui.Button9, "Range from the resting rate and age", false},
+        {ui->CalcButton, "Angle from three sides", true},
+        {ui->SSAButton, "Side from an angle and two sides", true},
+        {ui->Button4, "Area from an angle and two sides", true},
+        {ui->Button6, "Possible third sides", true},
+        {ui->QuadButton, "Roots of a quadratic", false},
+        {ui->DistCalc, "Distance between two points", false},
+        {ui->Button7, "Greatest common factor", false},
+        {ui->ArCalcButton, "Term at a position", false},
+        {ui->SeqCalcButton, "Step from two terms", false},
+        {ui->Button9, "Range from the resting rate and age", false},
     };
     const Group& group = *std::ranges::find(groups, button, &Group::button);
-    QString heading = PageCaptionOf(ui.TabbedNotebook1, button) +
+    QString heading = PageCaptionOf(ui->TabbedNotebook1, button) +
                       QString::fromUtf16(kHeadingSeparator) + QString::fromLatin1(group.name);
     if (group.angles) {
         heading += QString::fromLatin1(m_angleUnit == AngleUnit::Degrees ? kInDegrees : kInRadians);
@@ -352,93 +340,93 @@ auto TMainForm::RunRecorded(const QAbstractButton* button, Calculation&& calcula
 }
 
 void TMainForm::CalcButtonClick() {
-    CalculateAngles(ui.CalcButton);
+    CalculateAngles(ui->CalcButton);
 }
 
 void TMainForm::SSAButtonClick() {
-    CalculateAngles(ui.SSAButton);
-    OfferDegreesHint(ui.TriangleTrigPage, ui.EditAng, ui.Label1);
+    CalculateAngles(ui->SSAButton);
+    OfferDegreesHint(ui->TriangleTrigPage, ui->EditAng, ui->Label1);
 }
 
 void TMainForm::Button4Click() {
-    CalculateAngles(ui.Button4);
-    OfferDegreesHint(ui.TriangleTrigPage, ui.Edit4, ui.Label9);
+    CalculateAngles(ui->Button4);
+    OfferDegreesHint(ui->TriangleTrigPage, ui->Edit4, ui->Label9);
 }
 
 void TMainForm::Button5Click() {
-    SelectPageByCaption(ui.TabbedNotebook1, QString::fromLatin1(kAmbiguousCaseCaption));
+    SelectPage(ui->TabbedNotebook1, ui->AmbiguousCasePage);
 }
 
 void TMainForm::Button6Click() {
-    CalculateAngles(ui.Button6);
-    OfferDegreesHint(ui.AmbiguousCasePage, ui.Edit7, ui.AngLabel1);
+    CalculateAngles(ui->Button6);
+    OfferDegreesHint(ui->AmbiguousCasePage, ui->Edit7, ui->AngLabel1);
 }
 
 void TMainForm::QuadButtonClick() {
-    const auto roots = RunRecorded(ui.QuadButton, [this](Working* working) {
+    const auto roots = RunRecorded(ui->QuadButton, [this](Working* working) {
         return ResultsOf(
-            SolveQuadratic(TextOf(ui.EditA), TextOf(ui.EditB), TextOf(ui.EditC), working));
+            SolveQuadratic(TextOf(ui->EditA), TextOf(ui->EditB), TextOf(ui->EditC), working));
     });
-    DeliverResults(roots.outcome, {ui.Sol1, ui.Sol2}, roots.entry);
+    DeliverResults(roots.outcome, {ui->Sol1, ui->Sol2}, roots.entry);
 }
 
 void TMainForm::DistCalcClick() {
-    const auto distance = RunRecorded(ui.DistCalc, [this](Working* working) {
-        return PointDistance(TextOf(ui.EditX1), TextOf(ui.EditY1), TextOf(ui.EditX2),
-                             TextOf(ui.EditY2), working);
+    const auto distance = RunRecorded(ui->DistCalc, [this](Working* working) {
+        return PointDistance(TextOf(ui->EditX1), TextOf(ui->EditY1), TextOf(ui->EditX2),
+                             TextOf(ui->EditY2), working);
     });
-    ShowResultOf(ui.AnsLabel, distance.outcome, distance.entry);
+    ShowResultOf(ui->AnsLabel, distance.outcome, distance.entry);
 }
 
 void TMainForm::Button7Click() {
-    const auto factor = RunRecorded(ui.Button7, [this](Working* working) {
-        return GreatestCommonFactor(TextOf(ui.Edit10), TextOf(ui.Edit11), working);
+    const auto factor = RunRecorded(ui->Button7, [this](Working* working) {
+        return GreatestCommonFactor(TextOf(ui->Edit10), TextOf(ui->Edit11), working);
     });
-    ShowResultOf(ui.Label15, factor.outcome, factor.entry);
+    ShowResultOf(ui->Label15, factor.outcome, factor.entry);
 }
 
 void TMainForm::ArCalcButtonClick() {
-    const auto term = RunRecorded(ui.ArCalcButton, [this](Working* working) {
-        return NthTerm(TextOf(ui.Edit12), TextOf(ui.Edit13), TextOf(ui.Edit14), TextOf(ui.Select1),
-                       working);
+    const auto term = RunRecorded(ui->ArCalcButton, [this](Working* working) {
+        return NthTerm(TextOf(ui->Edit12), TextOf(ui->Edit13), TextOf(ui->Edit14),
+                       TextOf(ui->Select1), working);
     });
     Deliver(term.outcome, [this, entry = term.entry](const std::string& text) {
-        ShowResultOf(ui.Label21, text, entry);
+        ShowResultOf(ui->Label21, text, entry);
     });
 }
 
 // The step lands in the left calculator's "Step" box as well, ready for a term.
 void TMainForm::SeqCalcButtonClick() {
-    const auto step = RunRecorded(ui.SeqCalcButton, [this](Working* working) {
-        return SequenceStep(TextOf(ui.Select2), TextOf(ui.Edit15), TextOf(ui.Edit16), working);
+    const auto step = RunRecorded(ui->SeqCalcButton, [this](Working* working) {
+        return SequenceStep(TextOf(ui->Select2), TextOf(ui->Edit15), TextOf(ui->Edit16), working);
     });
     Deliver(step.outcome, [this, entry = step.entry](const std::string& text) {
-        ui.Edit14->setText(Shown(text));
-        ShowResultOf(ui.Label23, text, entry);
+        ui->Edit14->setText(Shown(text));
+        ShowResultOf(ui->Label23, text, entry);
     });
 }
 
 // The line reads the low end, "to", the high end; the core gives the high end first.
 void TMainForm::Button9Click() {
-    const auto range = RunRecorded(ui.Button9, [this](Working* working) {
-        return TargetHeartRange(TextOf(ui.RHREdit), TextOf(ui.AgeEdit), working);
+    const auto range = RunRecorded(ui->Button9, [this](Working* working) {
+        return TargetHeartRange(TextOf(ui->RHREdit), TextOf(ui->AgeEdit), working);
     });
     m_heartLine->Show(Shown(range.outcome.second), Shown(range.outcome.first));
-    for (ResultLabel* end : {ui.LowLabel, ui.HighLabel}) {
+    for (ResultLabel* end : {ui->LowLabel, ui->HighLabel}) {
         end->KeepWorkingEntry(range.entry);
     }
 }
 
 void TMainForm::NextPageKey() {
-    StepPage(ui.TabbedNotebook1, true);
+    StepPage(ui->TabbedNotebook1, true);
 }
 
 void TMainForm::PreviousPageKey() {
-    StepPage(ui.TabbedNotebook1, false);
+    StepPage(ui->TabbedNotebook1, false);
 }
 
 void TMainForm::MenuBarKey() {
-    ui.MainMenu1->setActiveAction(ui.File1->menuAction());
+    ui->MainMenu1->setActiveAction(ui->File1->menuAction());
 }
 
 void TMainForm::Button1Click() {
@@ -473,7 +461,7 @@ void TMainForm::Degrees1Click() {
 // The unit chosen in an earlier run; the settings are read this once.
 void TMainForm::ShowKeptAngleUnit() {
     m_angleUnit = KeptAngleUnit();
-    (m_angleUnit == AngleUnit::Degrees ? ui.Degrees1 : ui.Radians1)->setChecked(true);
+    (m_angleUnit == AngleUnit::Degrees ? ui->Degrees1 : ui->Radians1)->setChecked(true);
 }
 
 // A new choice is kept at once for the next start. No hint or result of the other unit stays.
@@ -491,39 +479,39 @@ void TMainForm::UseAngleUnit(AngleUnit unit) {
 // solved, so its picture follows each outcome, a notice included.
 void TMainForm::MakeAngleCalculators() {
     m_angleCalculators = {
-        {ui.CalcButton,
-         {ui.Edit1, ui.Edit2, ui.Edit3},
-         {ui.Label2},
+        {ui->CalcButton,
+         {ui->Edit1, ui->Edit2, ui->Edit3},
+         {ui->Label2},
          nullptr,
          [this](const BoxTexts& texts, Working* working) -> ResultTexts {
              const std::string angle =
                  AngleFromSides(texts[0], texts[1], texts[2], m_angleUnit, working);
              return QStringList{Shown(angle)};
          }},
-        {ui.SSAButton,
-         {ui.EditAng, ui.EditSide1, ui.EditSide2},
-         {ui.Label1},
+        {ui->SSAButton,
+         {ui->EditAng, ui->EditSide1, ui->EditSide2},
+         {ui->Label1},
          nullptr,
          [this](const BoxTexts& texts, Working* working) -> ResultTexts {
              return QStringList{
                  Shown(SideFromSidesAndAngle(texts[0], texts[1], texts[2], m_angleUnit, working))};
          }},
-        {ui.Button4,
-         {ui.Edit4, ui.Edit5, ui.Edit6},
-         {ui.Label9},
+        {ui->Button4,
+         {ui->Edit4, ui->Edit5, ui->Edit6},
+         {ui->Label9},
          nullptr,
          [this](const BoxTexts& texts, Working* working) -> ResultTexts {
              return QStringList{
                  Shown(AreaFromSidesAndAngle(texts[0], texts[1], texts[2], m_angleUnit, working))};
          }},
-        {ui.Button6,
-         {ui.Edit7, ui.Edit8, ui.Edit9},
-         {ui.AngLabel1, ui.AngLabel2},
-         ui.Image5,
+        {ui->Button6,
+         {ui->Edit7, ui->Edit8, ui->Edit9},
+         {ui->AngLabel1, ui->AngLabel2},
+         ui->Image5,
          [this](const BoxTexts& texts, Working* working) {
              const AmbiguousCase solved =
                  SolveAmbiguousCase(texts[0], texts[1], texts[2], m_angleUnit, working);
-             ui.Image5->Show(solved, m_angleUnit);
+             ui->Image5->Show(solved, m_angleUnit);
              return ResultsOf(AmbiguousCaseTexts(solved));
          }},
     };
@@ -601,41 +589,41 @@ void TMainForm::OfferDegreesHint(QWidget* page, const QLineEdit* angleBox, QWidg
 void TMainForm::MakeEnterCompute() {
     const EnterTarget targets[] = {
         // Triangle Trig: the angle, the third side, the area.
-        {ui.Edit1, ui.CalcButton},
-        {ui.Edit2, ui.CalcButton},
-        {ui.Edit3, ui.CalcButton},
-        {ui.EditAng, ui.SSAButton},
-        {ui.EditSide1, ui.SSAButton},
-        {ui.EditSide2, ui.SSAButton},
-        {ui.Edit4, ui.Button4},
-        {ui.Edit5, ui.Button4},
-        {ui.Edit6, ui.Button4},
+        {ui->Edit1, ui->CalcButton},
+        {ui->Edit2, ui->CalcButton},
+        {ui->Edit3, ui->CalcButton},
+        {ui->EditAng, ui->SSAButton},
+        {ui->EditSide1, ui->SSAButton},
+        {ui->EditSide2, ui->SSAButton},
+        {ui->Edit4, ui->Button4},
+        {ui->Edit5, ui->Button4},
+        {ui->Edit6, ui->Button4},
         // Ambiguious Case.
-        {ui.Edit7, ui.Button6},
-        {ui.Edit8, ui.Button6},
-        {ui.Edit9, ui.Button6},
+        {ui->Edit7, ui->Button6},
+        {ui->Edit8, ui->Button6},
+        {ui->Edit9, ui->Button6},
         // Aglebra: the quadratic, the distance, the common factor.
-        {ui.EditA, ui.QuadButton},
-        {ui.EditB, ui.QuadButton},
-        {ui.EditC, ui.QuadButton},
-        {ui.EditX1, ui.DistCalc},
-        {ui.EditY1, ui.DistCalc},
-        {ui.EditX2, ui.DistCalc},
-        {ui.EditY2, ui.DistCalc},
-        {ui.Edit10, ui.Button7},
-        {ui.Edit11, ui.Button7},
+        {ui->EditA, ui->QuadButton},
+        {ui->EditB, ui->QuadButton},
+        {ui->EditC, ui->QuadButton},
+        {ui->EditX1, ui->DistCalc},
+        {ui->EditY1, ui->DistCalc},
+        {ui->EditX2, ui->DistCalc},
+        {ui->EditY2, ui->DistCalc},
+        {ui->Edit10, ui->Button7},
+        {ui->Edit11, ui->Button7},
         // Sequences: the left kind list belongs to the term, the right one to the step.
-        {ui.Select1, ui.ArCalcButton},
-        {ui.Edit12, ui.ArCalcButton},
-        {ui.Edit13, ui.ArCalcButton},
-        {ui.Edit14, ui.ArCalcButton},
-        {ui.Edit15, ui.SeqCalcButton},
-        {ui.Edit16, ui.SeqCalcButton},
-        {ui.Edit17, ui.SeqCalcButton},
-        {ui.Select2, ui.SeqCalcButton},
+        {ui->Select1, ui->ArCalcButton},
+        {ui->Edit12, ui->ArCalcButton},
+        {ui->Edit13, ui->ArCalcButton},
+        {ui->Edit14, ui->ArCalcButton},
+        {ui->Edit15, ui->SeqCalcButton},
+        {ui->Edit16, ui->SeqCalcButton},
+        {ui->Edit17, ui->SeqCalcButton},
+        {ui->Select2, ui->SeqCalcButton},
         // Targe Heart Range.
-        {ui.RHREdit, ui.Button9},
-        {ui.AgeEdit, ui.Button9},
+        {ui->RHREdit, ui->Button9},
+        {ui->AgeEdit, ui->Button9},
     };
     new EnterComputes(targets, this);
 }

@@ -4,22 +4,31 @@
 #include "core/numeric.h"
 #include "core/outcome.h"
 #include "core/working.h"
-#include "ui/windows/degrees_hint.h"
 #include "ui/results/result_label.h"
+#include "ui/windows/degrees_hint.h"
 #include "ui/working/working_controller.h"
-#include "ui_mainform.h"
 
 #include <QList>
 #include <QMainWindow>
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <variant>
 #include <vector>
 
+class QAbstractButton;
+class QLineEdit;
+
+namespace Ui {
+class TMainForm;
+}
+
 namespace halvorix::ui {
+
+class AmbiguousCasePicture;
 
 // The texts of a calculator's boxes, in the order it reads them.
 using BoxTexts = std::vector<std::string>;
@@ -35,6 +44,7 @@ class TMainForm : public QMainWindow {
 
 public:
     TMainForm();
+    ~TMainForm() override;
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -101,7 +111,8 @@ private:
     template <typename Calculation>
     auto RunRecorded(const QAbstractButton* button, Calculation&& calculation);
 
-    Ui::TMainForm ui;
+    // The designed form, by pointer so that users of the window need none of uic's output.
+    std::unique_ptr<Ui::TMainForm> ui;
     // The unit the triangle pages read and show angles in.
     AngleUnit m_angleUnit = AngleUnit::Radians;
     // Owned by the client area.

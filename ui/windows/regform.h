@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "ui_regform.h"
-
 #include <QWidget>
+
+#include <memory>
+
+namespace Ui {
+class TRegForm;
+}
 
 namespace halvorix::ui {
 
@@ -14,11 +18,13 @@ class TRegForm : public QWidget {
 
 public:
     TRegForm();
+    ~TRegForm() override;
 
 private:
     void CloseButtClick();
 
-    Ui::TRegForm ui;
+    // The designed form, by pointer so that users of the window need none of uic's output.
+    std::unique_ptr<Ui::TRegForm> ui;
 };
 
 } // namespace halvorix::ui

@@ -17,8 +17,7 @@ WorkingController::WorkingController(QWidget* mainWindow, QAction* item)
     m_openWithMainWindow = KeptWorkingOpen();
     m_item->setChecked(m_openWithMainWindow);
     m_mainWindow->installEventFilter(this);
-    connect(m_item, &QAction::toggled, this,
-            [this](bool checked) { RunGuarded([this, checked] { ItemToggled(checked); }); });
+    ConnectGuarded(m_item, &QAction::toggled, this, &WorkingController::ItemToggled);
 }
 
 qsizetype WorkingController::Add(std::vector<std::string> lines) {
@@ -60,7 +59,7 @@ void WorkingController::Open() {
     if (m_window == nullptr) {
         m_window = new WorkingWindow(m_log, m_mainWindow);
         m_window->addAction(m_item);
-        connect(m_window, &WorkingWindow::Closed, this, &WorkingController::WindowClosed);
+        ConnectGuarded(m_window, &WorkingWindow::Closed, this, &WorkingController::WindowClosed);
     }
     m_window->Present();
 }

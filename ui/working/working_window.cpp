@@ -7,6 +7,7 @@
 #include "ui/shell/settings.h"
 #include "ui/working/printing_loader.h"
 #include "ui/working/working_log.h"
+#include "ui_working_window.h"
 
 #include <QClipboard>
 #include <QCloseEvent>
@@ -93,25 +94,27 @@ QPoint PlaceBeside(const QRect& ownerFrame, const QSize& size, const QRect& scre
 } // namespace
 
 WorkingWindow::WorkingWindow(WorkingLog& log, QWidget* owner)
-    : QWidget(owner, Qt::Window), m_log(log),
+    : QWidget(owner, Qt::Window), ui(std::make_unique<Ui::WorkingWindow>()), m_log(log),
       m_saveName(QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
                      .filePath(QString::fromLatin1(kFirstSaveName))) {
-    ui.setupUi(this);
+    ui->setupUi(this);
     setWindowIcon(art::TitleBarIcon());
     setAttribute(Qt::WA_ShowWithoutActivating);
     if (!restoreGeometry(KeptWorkingGeometry())) {
         PlaceBesideOwner();
     }
     ShowFrom(0);
-    connect(&m_log, &WorkingLog::Appended, this, &WorkingWindow::ShowFrom);
-    connect(&m_log, &WorkingLog::Cleared, this, &WorkingWindow::ShowCleared);
-    ConnectGuarded(ui.CopyButton, &QPushButton::clicked, this, &WorkingWindow::CopyButtonClick);
-    ConnectGuarded(ui.SaveButton, &QPushButton::clicked, this, &WorkingWindow::SaveButtonClick);
-    ConnectGuarded(ui.PrintButton, &QPushButton::clicked, this, &WorkingWindow::PrintButtonClick);
-    ConnectGuarded(ui.ClearButton, &QPushButton::clicked, this, &WorkingWindow::ClearButtonClick);
+    ConnectGuarded(&m_log, &WorkingLog::Appended, this, &WorkingWindow::ShowFrom);
+    ConnectGuarded(&m_log, &WorkingLog::Cleared, this, &WorkingWindow::ShowCleared);
+    ConnectGuarded(ui->CopyButton, &QPushButton::clicked, this, &WorkingWindow::CopyButtonClick);
+    ConnectGuarded(ui->SaveButton, &QPushButton::clicked, this, &WorkingWindow::SaveButtonClick);
+    ConnectGuarded(ui->PrintButton, &QPushButton::clicked, this, &WorkingWindow::PrintButtonClick);
+    ConnectGuarded(ui->ClearButton, &QPushButton::clicked, this, &WorkingWindow::ClearButtonClick);
     ConnectGuarded(new QShortcut(QKeySequence::Cancel, this), &QShortcut::activated, this,
                    &WorkingWindow::EscapeKey);
 }
+
+WorkingWindow::~WorkingWindow() = default;
 
 void WorkingWindow::Present() {
     show();
@@ -122,18 +125,18 @@ void WorkingWindow::Present() {
 void WorkingWindow::ShowEntry(qsizetype position) {
     const std::size_t lineCount = m_log.entries()[std::size_t(position)].size();
     const std::size_t firstLine = JoinWorkings(m_log.entries()).firstLines[std::size_t(position)];
-    QTextDocument* document = ui.WorkingText->document();
+    QTextDocument* document = ui->WorkingText->document();
     const QTextBlock heading = document->findBlockByNumber(int(firstLine));
     const QTextBlock last = document->findBlockByNumber(int(firstLine + lineCount - 1));
     QTextCursor entry(document);
     entry.setPosition(last.position() + last.length() - 1);
     entry.setPosition(heading.position(), QTextCursor::KeepAnchor);
-    ui.WorkingText->setTextCursor(entry);
+    ui->WorkingText->setTextCursor(entry);
     ScrollToHeading(heading);
 }
 
 void WorkingWindow::Copy() const {
-    const QTextCursor cursor = ui.WorkingText->textCursor();
+    const QTextCursor cursor = ui->WorkingText->textCursor();
     QGuiApplication::clipboard()->setText(cursor.hasSelection() ? cursor.selection().toPlainText()
                                                                 : WholeText());
 }
@@ -170,7 +173,7 @@ void WorkingWindow::SaveButtonClick() {
 
 void WorkingWindow::PrintButtonClick() {
     FailUnlessPrinted(LoadedPrintingOrFail().PrintWithDialog(
-        *ui.WorkingText, QString::fromLatin1(kPrintCaption), windowTitle(), this));
+        *ui->WorkingText, QString::fromLatin1(kPrintCaption), windowTitle(), this));
 }
 
 void WorkingWindow::ClearButtonClick() {
@@ -186,7 +189,7 @@ void WorkingWindow::EscapeKey() {
 // heading, where a screen reader starts reading when the student switches here.
 void WorkingWindow::ShowFrom(qsizetype position) {
     const JoinedWorking added = JoinWorkings(m_log.entries(), std::size_t(position));
-    QTextCursor cursor(ui.WorkingText->document());
+    QTextCursor cursor(ui->WorkingText->document());
     cursor.movePosition(QTextCursor::End);
     cursor.beginEditBlock();
     int headingPosition = cursor.position();
@@ -204,26 +207,26 @@ void WorkingWindow::ShowFrom(qsizetype position) {
     }
     cursor.endEditBlock();
     cursor.setPosition(headingPosition);
-    ui.WorkingText->setTextCursor(cursor);
+    ui->WorkingText->setTextCursor(cursor);
     ScrollToHeading(cursor.block());
     EnableButtons();
 }
 
 void WorkingWindow::ShowCleared() {
-    ui.WorkingText->clear();
+    ui->WorkingText->clear();
     EnableButtons();
 }
 
 // An entry's heading becomes the top line, or as near the top as the end of the text allows, so
 // that as much of the entry shows as fits.
 void WorkingWindow::ScrollToHeading(const QTextBlock& heading) {
-    ui.WorkingText->verticalScrollBar()->setValue(heading.firstLineNumber());
+    ui->WorkingText->verticalScrollBar()->setValue(heading.firstLineNumber());
 }
 
 // With no entry there is nothing to copy, save, print or clear.
 void WorkingWindow::EnableButtons() {
     const bool any = !m_log.entries().empty();
-    for (QPushButton* button : {ui.CopyButton, ui.SaveButton, ui.PrintButton, ui.ClearButton}) {
+    for (QPushButton* button : {ui->CopyButton, ui->SaveButton, ui->PrintButton, ui->ClearButton}) {
         button->setEnabled(any);
     }
 }

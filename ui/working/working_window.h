@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "ui_working_window.h"
-
 #include <QString>
 #include <QWidget>
 
+#include <memory>
+
 class QTextBlock;
+
+namespace Ui {
+class WorkingWindow;
+}
 
 namespace halvorix::ui {
 
@@ -22,6 +26,7 @@ class WorkingWindow : public QWidget {
 
 public:
     WorkingWindow(WorkingLog& log, QWidget* owner);
+    ~WorkingWindow() override;
 
     // Shows the window, or brings it to the front, where it was last closed, or beside its owner
     // the first time.
@@ -57,7 +62,8 @@ private:
     QString WholeText() const;
     void PlaceBesideOwner();
 
-    Ui::WorkingWindow ui;
+    // The designed form, by pointer so that users of the window need none of uic's output.
+    std::unique_ptr<Ui::WorkingWindow> ui;
     WorkingLog& m_log;
     // Where "Save As…" offers to save: the last file saved, or a first name in the documents
     // folder.
