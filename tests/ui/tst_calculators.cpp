@@ -1602,7 +1602,8 @@ void TestCalculators::workingAsTheProbeWritesIt() {
     QCOMPARE(watcher.boxes(), boxes);
     QCOMPARE(Entries().size(), before + 1);
     QCOMPARE(Entries().last().heading, heading);
-    QCOMPARE(Entries().last().lines, ProbeWorking(probeCase, unit));
+    // The heading as well: the probe writes it as the working's first line.
+    QCOMPARE(halvorix::ui::EntryLines(Entries().last()), ProbeWorking(probeCase, unit));
     // A failure's box and a notice come after the entry; a math error box comes at its step,
     // while the calculation still runs.
     QList<qsizetype> entriesAtBoxes;

@@ -2,23 +2,24 @@
 #include "ui/windows/mainform.h"
 
 #include "core/ambiguous_case.h"
+#include "core/calculators.h"
 #include "core/distance_factor.h"
 #include "core/heart_range.h"
 #include "core/outcome.h"
 #include "core/quadratic.h"
 #include "core/sequence.h"
 #include "core/triangle.h"
-#include "ui/windows/aboutform.h"
 #include "ui/pictures/ambiguous_figure.h"
 #include "ui/pictures/art.h"
+#include "ui/shell/decimal_separator.h"
+#include "ui/shell/guard.h"
+#include "ui/shell/message_boxes.h"
+#include "ui/shell/settings.h"
+#include "ui/windows/aboutform.h"
 #include "ui/windows/designed_form.h"
 #include "ui/windows/enter_computes.h"
 #include "ui/windows/program_windows.h"
-#include "ui/shell/guard.h"
-#include "ui/shell/message_boxes.h"
 #include "ui/windows/regform.h"
-#include "ui/shell/decimal_separator.h"
-#include "ui/shell/settings.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -40,12 +41,6 @@ namespace {
 
 // The page that "Use The Ambigious Case" leads to, found by its caption.
 constexpr char kAmbiguousCaseCaption[] = "Ambiguious Case";
-
-// A working's heading: the page's caption, this, the group's name, and the angle unit where the
-// calculator reads or shows angles.
-constexpr char16_t kHeadingSeparator[] = u" › ";
-constexpr char kInDegrees[] = " (degrees)";
-constexpr char kInRadians[] = " (radians)";
 
 std::string TextOf(const QLineEdit* box) {
     return box->text().toStdString();
@@ -204,16 +199,6 @@ void StepPage(QTabWidget* notebook, bool forward) {
     QCoreApplication::sendEvent(notebook, &step);
 }
 
-// The caption of the notebook's page that holds the control.
-QString PageCaptionOf(const QTabWidget* notebook, const QWidget* control) {
-    for (int index = 0; index < notebook->count(); ++index) {
-        if (notebook->widget(index)->isAncestorOf(control)) {
-            return notebook->tabText(index);
-        }
-    }
-    return QString();
-}
-
 // Shows a window without making it modal; a window already shown comes to the front.
 void ShowModeless(QWidget* window) {
     window->show();
@@ -312,42 +297,18 @@ void TMainForm::closeEvent(QCloseEvent* event) {
     QCoreApplication::quit();
 }
 
-// Each calculator's group as the heading of its working names it, after the page's caption,
-// and whether the calculator reads or shows angles.
-QString TMainForm::WorkingHeading(const QAbstractButton* button) const {
-    struct Group {
-        const QAbstractButton* button;
-        const char* name;
-        bool angles;
-    };
-    const Group groups[] = {
-        {ui.CalcButton, "Angle from three sides", true},
-        {ui.SSAButton, "Side from an angle and two sides", true},
-        {ui.Button4, "Area from an angle and two sides", true},
-        {ui.Button6, "Possible third sides", true},
-        {ui.QuadButton, "Roots of a quadratic", false},
-        {ui.DistCalc, "Distance between two points", false},
-        {ui.Button7, "Greatest common factor", false},
-        {ui.ArCalcButton, "Term at a position", false},
-        {ui.SeqCalcButton, "Step from two terms", false},
-        {ui.Button9, "Range from the resting rate and age", false},
-    };
-    const Group& group = *std::ranges::find(groups, button, &Group::button);
-    QString heading = PageCaptionOf(ui.TabbedNotebook1, button) +
-                      QString::fromUtf16(kHeadingSeparator) + QString::fromLatin1(group.name);
-    if (group.angles) {
-        heading += QString::fromLatin1(m_angleUnit == AngleUnit::Degrees ? kInDegrees : kInRadians);
-    }
-    return heading;
+// The heading of the working of the calculator with the name, in the unit chosen.
+QString TMainForm::WorkingHeading(std::string_view calculator) const {
+    return Shown(halvorix::WorkingHeading(*FindCalculator(calculator), m_angleUnit));
 }
 
 // Runs a calculation with a Working and adds the working to the run's as one entry under the
-// button's heading: on a failure too, before the failure goes on to the error box. Gives the
+// calculator's heading: on a failure too, before the failure goes on to the error box. Gives the
 // outcome and the entry's number.
 template <typename Calculation>
-auto TMainForm::RunRecorded(const QAbstractButton* button, Calculation&& calculation) {
+auto TMainForm::RunRecorded(std::string_view calculator, Calculation&& calculation) {
     using Outcome = std::decay_t<std::invoke_result_t<Calculation&, Working*>>;
-    const QString heading = WorkingHeading(button);
+    const QString heading = WorkingHeading(calculator);
     Working working;
     try {
         Outcome outcome = calculation(&working);
@@ -384,7 +345,7 @@ void TMainForm::Button6Click() {
 }
 
 void TMainForm::QuadButtonClick() {
-    const auto roots = RunRecorded(ui.QuadButton, [this](Working* working) {
+    const auto roots = RunRecorded("SolveQuadratic", [this](Working* working) {
         return ResultsOf(
             SolveQuadratic(TextOf(ui.EditA), TextOf(ui.EditB), TextOf(ui.EditC), working));
     });
@@ -392,7 +353,7 @@ void TMainForm::QuadButtonClick() {
 }
 
 void TMainForm::DistCalcClick() {
-    const auto distance = RunRecorded(ui.DistCalc, [this](Working* working) {
+    const auto distance = RunRecorded("PointDistance", [this](Working* working) {
         return PointDistance(TextOf(ui.EditX1), TextOf(ui.EditY1), TextOf(ui.EditX2),
                              TextOf(ui.EditY2), working);
     });
@@ -400,14 +361,14 @@ void TMainForm::DistCalcClick() {
 }
 
 void TMainForm::Button7Click() {
-    const auto factor = RunRecorded(ui.Button7, [this](Working* working) {
+    const auto factor = RunRecorded("GreatestCommonFactor", [this](Working* working) {
         return GreatestCommonFactor(TextOf(ui.Edit10), TextOf(ui.Edit11), working);
     });
     ShowResultOf(ui.Label15, factor.outcome, factor.entry);
 }
 
 void TMainForm::ArCalcButtonClick() {
-    const auto term = RunRecorded(ui.ArCalcButton, [this](Working* working) {
+    const auto term = RunRecorded("NthTerm", [this](Working* working) {
         return NthTerm(TextOf(ui.Edit12), TextOf(ui.Edit13), TextOf(ui.Edit14), TextOf(ui.Select1),
                        working);
     });
@@ -418,7 +379,7 @@ void TMainForm::ArCalcButtonClick() {
 
 // The step lands in the left calculator's "Step" box as well, ready for a term.
 void TMainForm::SeqCalcButtonClick() {
-    const auto step = RunRecorded(ui.SeqCalcButton, [this](Working* working) {
+    const auto step = RunRecorded("SequenceStep", [this](Working* working) {
         return SequenceStep(TextOf(ui.Select2), TextOf(ui.Edit15), TextOf(ui.Edit16), working);
     });
     Deliver(step.outcome, [this, entry = step.entry](const std::string& text) {
@@ -429,7 +390,7 @@ void TMainForm::SeqCalcButtonClick() {
 
 // The line reads the low end, "to", the high end; the core gives the high end first.
 void TMainForm::Button9Click() {
-    const auto range = RunRecorded(ui.Button9, [this](Working* working) {
+    const auto range = RunRecorded("TargetHeartRange", [this](Working* working) {
         return TargetHeartRange(TextOf(ui.RHREdit), TextOf(ui.AgeEdit), working);
     });
     m_heartLine->Show(Shown(range.outcome.second), Shown(range.outcome.first));
@@ -500,7 +461,8 @@ void TMainForm::UseAngleUnit(AngleUnit unit) {
 // solved, so its picture follows each outcome, a notice included.
 void TMainForm::MakeAngleCalculators() {
     m_angleCalculators = {
-        {ui.CalcButton,
+        {"AngleFromSides",
+         ui.CalcButton,
          {ui.Edit1, ui.Edit2, ui.Edit3},
          {ui.Label2},
          nullptr,
@@ -509,7 +471,8 @@ void TMainForm::MakeAngleCalculators() {
                  AngleFromSides(texts[0], texts[1], texts[2], m_angleUnit, working);
              return QStringList{Shown(angle)};
          }},
-        {ui.SSAButton,
+        {"SideFromSidesAndAngle",
+         ui.SSAButton,
          {ui.EditAng, ui.EditSide1, ui.EditSide2},
          {ui.Label1},
          nullptr,
@@ -517,7 +480,8 @@ void TMainForm::MakeAngleCalculators() {
              return QStringList{
                  Shown(SideFromSidesAndAngle(texts[0], texts[1], texts[2], m_angleUnit, working))};
          }},
-        {ui.Button4,
+        {"AreaFromSidesAndAngle",
+         ui.Button4,
          {ui.Edit4, ui.Edit5, ui.Edit6},
          {ui.Label9},
          nullptr,
@@ -525,7 +489,8 @@ void TMainForm::MakeAngleCalculators() {
              return QStringList{
                  Shown(AreaFromSidesAndAngle(texts[0], texts[1], texts[2], m_angleUnit, working))};
          }},
-        {ui.Button6,
+        {"AmbiguousCaseSides",
+         ui.Button6,
          {ui.Edit7, ui.Edit8, ui.Edit9},
          {ui.AngLabel1, ui.AngLabel2},
          ui.Image5,
@@ -548,7 +513,7 @@ TMainForm::AngleCalculator& TMainForm::AngleCalculatorOf(const QAbstractButton* 
 void TMainForm::CalculateAngles(const QAbstractButton* button) {
     AngleCalculator& calculator = AngleCalculatorOf(button);
     const BoxTexts texts = TextsOf(calculator.boxes);
-    const auto angles = RunRecorded(button, [&calculator, &texts](Working* working) {
+    const auto angles = RunRecorded(calculator.calculator, [&calculator, &texts](Working* working) {
         return calculator.calculate(texts, working);
     });
     calculator.resultsFrom = texts;
@@ -578,7 +543,7 @@ void TMainForm::CalculateAnglesAgain() {
         // A result calculated again is a new result: its working is the one in the new unit.
         if (std::holds_alternative<QStringList>(*outcome)) {
             const qsizetype entry =
-                m_working->Add({WorkingHeading(calculator.button), CoreLines(working)});
+                m_working->Add({WorkingHeading(calculator.calculator), CoreLines(working)});
             for (ResultLabel* label : calculator.results) {
                 label->KeepWorkingEntry(entry);
             }

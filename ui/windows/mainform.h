@@ -4,8 +4,8 @@
 #include "core/numeric.h"
 #include "core/outcome.h"
 #include "core/working.h"
-#include "ui/windows/degrees_hint.h"
 #include "ui/results/result_label.h"
+#include "ui/windows/degrees_hint.h"
 #include "ui/working/working_controller.h"
 #include "ui_mainform.h"
 
@@ -16,6 +16,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -74,6 +75,8 @@ private:
     // A calculator that reads or shows angles. The box texts its results came from are kept, so
     // that a change of unit can calculate them again.
     struct AngleCalculator {
+        // The name of its core calculator.
+        std::string_view calculator;
         QAbstractButton* button;
         QList<const QLineEdit*> boxes;
         QList<ResultLabel*> results;
@@ -97,9 +100,9 @@ private:
     void CalculateAngles(const QAbstractButton* button);
     void CalculateAnglesAgain();
     void ShowDesignedResults(AngleCalculator& calculator);
-    QString WorkingHeading(const QAbstractButton* button) const;
+    QString WorkingHeading(std::string_view calculator) const;
     template <typename Calculation>
-    auto RunRecorded(const QAbstractButton* button, Calculation&& calculation);
+    auto RunRecorded(std::string_view calculator, Calculation&& calculation);
 
     Ui::TMainForm ui;
     // The unit the triangle pages read and show angles in.
