@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/calculation_settings.h"
 #include "core/numeric.h"
 #include "core/outcome.h"
 #include "core/working.h"
@@ -82,9 +83,9 @@ private:
         QList<ResultLabel*> results;
         // The picture that shows the calculation as well, if any.
         AmbiguousCasePicture* picture;
-        // The outcome for the box texts in the chosen unit, its working recorded in the Working
-        // when there is one.
-        std::function<ResultTexts(const BoxTexts&, Working*)> calculate;
+        // The outcome for the box texts under the current settings, its math functions' reports
+        // added to the reports and its working recorded in the Working when there is one.
+        std::function<ResultTexts(const BoxTexts&, MathErrorReports&, Working*)> calculate;
         // None while the results show their designed texts.
         std::optional<BoxTexts> resultsFrom = std::nullopt;
     };
@@ -105,8 +106,9 @@ private:
     auto RunRecorded(std::string_view calculator, Calculation&& calculation);
 
     Ui::TMainForm ui;
-    // The unit the triangle pages read and show angles in.
-    AngleUnit m_angleUnit = AngleUnit::Radians;
+    // The unit the triangle pages read and show angles in, and the decimal separator of the
+    // window's locale, with which every calculation reads and writes its reals.
+    CalculationSettings m_settings;
     // Owned by the client area.
     DegreesHint* m_degreesHint = nullptr;
     // Made once the form has its designed sizes.
