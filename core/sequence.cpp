@@ -119,14 +119,14 @@ std::int64_t Signed(std::uint64_t magnitude, bool negative) {
 // The product of a term and the ratio before the cut, by the rule of every number. Where its 15
 // digits round it up to the next whole number in size, the cut to `cut` would look wrong; its
 // digits after the separator are then cut too, and are all nines ("2147483391.99999").
-std::string ProductText(Extended product, std::int64_t cut) {
-    const std::string text = ExtendedToText(product);
+std::string ProductText(Extended product, std::int64_t cut, char decimalSeparator) {
+    const std::string text = ExtendedToText(product, decimalSeparator);
     const std::string wholeText = std::to_string(cut < 0 ? -cut : cut);
     if (text.find_first_not_of("-0123456789") != std::string::npos || text == std::to_string(cut)) {
         return text;
     }
     const std::size_t wholeDigits = cut == 0 ? 0 : wholeText.size();
-    return (product.signBit() ? "-" : "") + wholeText + DecimalSeparator() +
+    return (product.signBit() ? "-" : "") + wholeText + decimalSeparator +
            std::string(15 - wholeDigits, '9');
 }
 
@@ -254,7 +254,8 @@ private:
         m_record.Then("trunc({} × {})", previous.value, Extended(m_ratio));
         const Extended product = Product(previous);
         if (!(product == Extended(static_cast<double>(term.value)))) {
-            m_record.Then("trunc(" + ProductText(product, term.value) + ")");
+            m_record.Then("trunc(" + ProductText(product, term.value, m_record.decimalSeparator()) +
+                          ")");
         }
         m_record.Then("{}", term.value);
     }
@@ -285,22 +286,28 @@ void RecordStepCount(WorkingRecorder& record, float position, std::uint64_t coun
 
 } // namespace
 
-std::int32_t GeometricTerm(float firstTerm, float position, float ratio, Working* working) {
-    WorkingRecorder record(working);
+std::int32_t GeometricTerm(float firstTerm, float position, float ratio,
+                           const CalculationSettings& settings, Working* working) {
+    WorkingRecorder record(working, settings);
     TermTrail trail(record, ratio);
     const std::uint64_t count = StepCount(position);
     record.Words("Each term is the one before times r, cut to a whole number toward zero (trunc)");
     RecordStepCount(record, position, count);
 
     trail.BeginFirst(firstTerm);
-    const float truncated = std::trunc(firstTerm);
-    // Compared as doubles: 2147483647 has no single real, and 2^31 must not pass as one.
-    if (!(truncated >= -2147483648.0 && truncated <= static_cast<double>(kLargestTerm))) {
+    // TruncToInteger cuts the first term once it is known to fit, since a term outside the 32-bit
+    // range overflows rather than wraps. Its whole part fits exactly when -2^31 - 1 < a < 2^31,
+    // compared as doubles: -2^31 - 1 has no single real. The products below are cut by
+    // MagnitudeStep, in whole numbers, and not by TruncToInteger: a product outside the range
+    // overflows too, and a run of equal changes is taken without forming its products.
+    const double first = firstTerm;
+    if (!(first > -2147483649.0 && first < 2147483648.0)) {
         throw EOverflow();
     }
-    bool negative = truncated < 0.0f;
-    std::uint64_t magnitude = static_cast<std::uint64_t>(std::fabs(truncated));
-    trail.First(Signed(magnitude, negative));
+    const std::int64_t term = TruncToInteger(firstTerm);
+    bool negative = term < 0;
+    std::uint64_t magnitude = static_cast<std::uint64_t>(negative ? -term : term);
+    trail.First(term);
     std::uint64_t remaining = count;
     const bool alternates = ratio < 0.0f;
     const MagnitudeStep next(ratio);
@@ -348,8 +355,9 @@ std::int32_t GeometricTerm(float firstTerm, float position, float ratio, Working
 }
 
 TextOrNotice NthTerm(std::string_view firstTermText, std::string_view positionText,
-                     std::string_view stepText, std::string_view kind, Working* working) {
-    WorkingRecorder record(working);
+                     std::string_view stepText, std::string_view kind,
+                     const CalculationSettings& settings, Working* working) {
+    WorkingRecorder record(working, settings);
     const bool geometric = kind == kGeometricSequence;
     const float firstTerm = record.ReadSingle("a₁", firstTermText);
     const float position = record.ReadSingle("n", positionText);
@@ -364,18 +372,19 @@ TextOrNotice NthTerm(std::string_view firstTermText, std::string_view positionTe
         const Extended term = change + firstTerm;
         record.Then("{}", term);
         const double shown = record.StoredAsDouble(term);
-        return RealToText(shown);
+        return RealToText(shown, settings.decimalSeparator);
     }
     if (geometric) {
-        return IntegerToText(GeometricTerm(firstTerm, position, step, working));
+        return IntegerToText(GeometricTerm(firstTerm, position, step, settings, working));
     }
     record.Words("No sequence type is chosen, so there is no term to find");
     return kNoTermKind;
 }
 
 TextOrNotice SequenceStep(std::string_view kind, std::string_view firstTermText,
-                          std::string_view secondTermText, Working* working) {
-    WorkingRecorder record(working);
+                          std::string_view secondTermText, const CalculationSettings& settings,
+                          Working* working) {
+    WorkingRecorder record(working, settings);
     const bool arithmetic = kind == kArithmeticSequence;
     if (!arithmetic && kind != kGeometricSequence) {
         record.Words("No sequence type is chosen, so the terms are not read");
@@ -395,7 +404,7 @@ TextOrNotice SequenceStep(std::string_view kind, std::string_view firstTermText,
     record.WhyBeyondSingle();
     const float shown = VariantDoubleToSingle(stored);
     record.Kept(stored, shown);
-    return RealToText(shown);
+    return RealToText(shown, settings.decimalSeparator);
 }
 
 } // namespace halvorix

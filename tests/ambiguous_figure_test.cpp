@@ -20,6 +20,13 @@ namespace {
 constexpr AngleUnit kRadians = AngleUnit::Radians;
 constexpr AngleUnit kDegrees = AngleUnit::Degrees;
 
+// The case solved as the window solves it, with the angle in the unit given.
+AmbiguousCase Solved(std::string_view angle, std::string_view sideB, std::string_view sideC,
+                     AngleUnit unit) {
+    MathErrorReports reports;
+    return SolveAmbiguousCase(angle, sideB, sideC, CalculationSettings{unit, '.'}, reports);
+}
+
 struct TrianglesCase {
     const char* name;
     const char* angle;
@@ -36,7 +43,7 @@ class TrianglesThatFit : public ::testing::TestWithParam<TrianglesCase> {};
 // triangle at the tangent, and none for any other sides and angle, whatever their candidates.
 TEST_P(TrianglesThatFit, CountedWhereTheCaseIsSolved) {
     const TrianglesCase& row = GetParam();
-    const AmbiguousCase solved = SolveAmbiguousCase(row.angle, row.sideB, row.sideC, row.unit);
+    const AmbiguousCase solved = Solved(row.angle, row.sideB, row.sideC, row.unit);
     EXPECT_EQ(solved.trianglesThatFit, row.trianglesThatFit);
     EXPECT_EQ(solved.oneRightTriangle, row.oneRightTriangle);
 }
@@ -102,7 +109,7 @@ class FigureToScale : public ::testing::TestWithParam<DrawnCase> {};
 // within a pixel, on the arm, and everything drawn lies inside the area, as large as it fits.
 TEST_P(FigureToScale, ApexesOnSideCInsideTheArea) {
     const DrawnCase& row = GetParam();
-    const AmbiguousCase solved = SolveAmbiguousCase(row.angle, row.sideB, row.sideC, row.unit);
+    const AmbiguousCase solved = Solved(row.angle, row.sideB, row.sideC, row.unit);
     const AmbiguousFigure figure = LaidOut(solved, row.unit, kVisiblePart);
     const Transform& toPicture = figure.toPicture;
     ASSERT_EQ(figure.apexes.size(), row.apexes);
@@ -146,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
 // The one right triangle of the tangent has its right angle marked at its apex: from a point on
 // the arm, through the far corner of a little square, to a point on side C.
 TEST(AmbiguousFigure, RightAngleMarkedAtTheTangent) {
-    const AmbiguousCase solved = SolveAmbiguousCase("30", "10", "5", kDegrees);
+    const AmbiguousCase solved = Solved("30", "10", "5", kDegrees);
     const AmbiguousFigure figure = LaidOut(solved, kDegrees, kVisiblePart);
     ASSERT_EQ(figure.apexes.size(), 1u);
     ASSERT_EQ(figure.rightAngleMark.size(), 3u);

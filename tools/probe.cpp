@@ -10,7 +10,10 @@
 // the unit the triangle calculators read and show angles in: in degrees an angle result is
 // printed as the window shows it, with its degree sign ("36.8698959350586°"). --working prints the
 // working of each calculation that records one, a line at a time as "working<TAB>line", after the
-// reports and before the outcome, rendered by WorkingLines as the window shows it.
+// reports and before the outcome, rendered by WorkingLines as the window shows it: first its
+// heading, the page, the group and, where angles are read or shown, their unit. The operations
+// are the calculators of the core, by name, and the number checks Single, Double and Integer,
+// which show the number one text holds as a single real, a double real or an integer.
 //
 // With --check FILE it checks a golden case file instead: the probe's input with each expected
 // answer line beside it, written as ">" and a TAB before the line. A "# separator: C" line sets
@@ -19,22 +22,17 @@
 // Every case whose answer differs is printed with both answers, then "N passed, M failed"; the
 // exit code is 0 only when none failed.
 
-#include "core/ambiguous_case.h"
-#include "core/distance_factor.h"
+#include "core/calculators.h"
 #include "core/errors.h"
-#include "core/heart_range.h"
 #include "core/number_text.h"
 #include "core/numeric.h"
-#include "core/quadratic.h"
-#include "core/sequence.h"
-#include "core/triangle.h"
 #include "core/working.h"
 
 #include <cstring>
 #include <fstream>
-#include <functional>
 #include <iostream>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -44,29 +42,15 @@
 namespace {
 
 using halvorix::Notice;
-using halvorix::TextPair;
 using Texts = std::vector<std::string>;
 using Outcome = std::vector<std::string>; // the fields of the outcome line
 
-Outcome Ok(const std::string& text) {
-    return {"ok", text};
-}
-Outcome Ok(const TextPair& texts) {
-    return {"ok", texts.first, texts.second};
-}
-Outcome Ok(const Notice& notice) {
-    return {"notice", notice.text, notice.caption};
-}
-
-template <typename... Results> Outcome Ok(const std::variant<Results...>& result) {
-    return std::visit([](const auto& value) { return Ok(value); }, result);
-}
-
-// The unit the triangle calculators read and show angles in.
-halvorix::AngleUnit& Angles() {
-    static halvorix::AngleUnit unit = halvorix::AngleUnit::Radians;
-    return unit;
-}
+// What the options and the directives choose: the unit of angles and the decimal separator, and
+// whether the answers hold the working.
+struct ProbeSettings {
+    halvorix::CalculationSettings calculation;
+    bool showsWorking = false;
+};
 
 // The unit a name stands for, "radians" or "degrees".
 std::optional<halvorix::AngleUnit> AngleUnitNamed(std::string_view name) {
@@ -79,61 +63,45 @@ std::optional<halvorix::AngleUnit> AngleUnitNamed(std::string_view name) {
     return std::nullopt;
 }
 
-// Whether the answers hold the working, and the working of the case being run: the calculators
-// record into it when it is not null.
-bool& ShowsWorking() {
-    static bool shows = false;
-    return shows;
-}
-
-halvorix::Working*& Recording() {
-    static halvorix::Working* working = nullptr;
-    return working;
-}
-
-struct Operation {
+// The checks of the number texts, which are no calculators: each reads one text and shows the
+// number it holds, with the decimal separator given.
+struct NumberCheck {
     std::string_view name;
-    std::size_t textCount;
-    std::function<Outcome(const Texts&)> run;
+    std::string (*shown)(const std::string& text, char separator);
 };
 
-const std::vector<Operation>& Operations() {
-    using namespace halvorix;
-    static const std::vector<Operation> operations = {
-        {"Single", 1, [](const Texts& t) { return Ok(RealToText(ReadSingle(t[0]))); }},
-        {"Double", 1,
-         [](const Texts& t) { return Ok(RealToText(RoundToDouble(TextToReal(t[0])))); }},
-        {"Integer", 1, [](const Texts& t) { return Ok(IntegerToText(TextToInteger(t[0]))); }},
-        {"AngleFromSides", 3,
-         [](const Texts& t) {
-             return Ok(AngleFromSides(t[0], t[1], t[2], Angles(), Recording()));
-         }},
-        {"SideFromSidesAndAngle", 3,
-         [](const Texts& t) {
-             return Ok(SideFromSidesAndAngle(t[0], t[1], t[2], Angles(), Recording()));
-         }},
-        {"AreaFromSidesAndAngle", 3,
-         [](const Texts& t) {
-             return Ok(AreaFromSidesAndAngle(t[0], t[1], t[2], Angles(), Recording()));
-         }},
-        {"AmbiguousCaseSides", 3,
-         [](const Texts& t) {
-             return Ok(AmbiguousCaseSides(t[0], t[1], t[2], Angles(), Recording()));
-         }},
-        {"SolveQuadratic", 3,
-         [](const Texts& t) { return Ok(SolveQuadratic(t[0], t[1], t[2], Recording())); }},
-        {"PointDistance", 4,
-         [](const Texts& t) { return Ok(PointDistance(t[0], t[1], t[2], t[3], Recording())); }},
-        {"GreatestCommonFactor", 2,
-         [](const Texts& t) { return Ok(GreatestCommonFactor(t[0], t[1], Recording())); }},
-        {"NthTerm", 4,
-         [](const Texts& t) { return Ok(NthTerm(t[0], t[1], t[2], t[3], Recording())); }},
-        {"SequenceStep", 3,
-         [](const Texts& t) { return Ok(SequenceStep(t[0], t[1], t[2], Recording())); }},
-        {"TargetHeartRange", 2,
-         [](const Texts& t) { return Ok(TargetHeartRange(t[0], t[1], Recording())); }},
-    };
-    return operations;
+constexpr NumberCheck kNumberChecks[] = {
+    {"Single",
+     [](const std::string& text, char separator) {
+         return halvorix::RealToText(halvorix::ReadSingle(text, separator), separator);
+     }},
+    {"Double",
+     [](const std::string& text, char separator) {
+         const double value = halvorix::RoundToDouble(halvorix::TextToReal(text, separator));
+         return halvorix::RealToText(value, separator);
+     }},
+    {"Integer", [](const std::string& text,
+                   char) { return halvorix::IntegerToText(halvorix::TextToInteger(text)); }},
+};
+
+const NumberCheck* FindNumberCheck(std::string_view name) {
+    for (const NumberCheck& check : kNumberChecks) {
+        if (check.name == name) {
+            return &check;
+        }
+    }
+    return nullptr;
+}
+
+Outcome Ok(const halvorix::CalculatorOutcome& outcome) {
+    if (const Notice* notice = std::get_if<Notice>(&outcome.results)) {
+        return {"notice", notice->text, notice->caption};
+    }
+    Outcome fields = {"ok"};
+    for (const std::string& text : std::get<std::vector<std::string>>(outcome.results)) {
+        fields.push_back(text);
+    }
+    return fields;
 }
 
 std::string Unescape(std::string_view field) {
@@ -180,48 +148,59 @@ std::string Line(const Outcome& fields) {
     return line;
 }
 
-Outcome Run(const Texts& fields) {
-    for (const Operation& operation : Operations()) {
-        if (operation.name != fields[0]) {
-            continue;
-        }
-        const Texts texts(fields.begin() + 1, fields.end());
-        if (texts.size() != operation.textCount) {
-            return {"error", std::string(operation.name) + " takes " +
-                                 std::to_string(operation.textCount) + " texts, not " +
-                                 std::to_string(texts.size())};
-        }
-        try {
-            return operation.run(texts);
-        } catch (const halvorix::Exception& failure) {
-            halvorix::ResetFloatingPointEnvironment();
-            return {"raise", failure.className(), failure.message()};
-        }
+// The outcome line for a wrong count of texts, or none when the count is right.
+std::optional<Outcome> WrongCount(std::string_view name, std::size_t expected, std::size_t given) {
+    if (given == expected) {
+        return std::nullopt;
     }
-    return {"error", "unknown operation " + fields[0]};
+    return Outcome{"error", std::string(name) + " takes " + std::to_string(expected) +
+                                " texts, not " + std::to_string(given)};
+}
+
+// Runs the case, a calculator of the core or a number check, adding the math functions' reports
+// to `reports` and recording the calculator's working in *working when that is not null.
+Outcome Run(const Texts& fields, const halvorix::CalculationSettings& settings,
+            halvorix::MathErrorReports& reports, halvorix::Working* working) {
+    const std::string& name = fields[0];
+    const std::span<const std::string> texts(fields.begin() + 1, fields.end());
+    try {
+        if (const NumberCheck* check = FindNumberCheck(name)) {
+            if (auto wrong = WrongCount(name, 1, texts.size())) {
+                return *wrong;
+            }
+            return {"ok", check->shown(texts[0], settings.decimalSeparator)};
+        }
+        if (const halvorix::Calculator* calculator = halvorix::FindCalculator(name)) {
+            if (auto wrong = WrongCount(name, calculator->inputs.size(), texts.size())) {
+                return *wrong;
+            }
+            return Ok(halvorix::Calculate(*calculator, texts, settings, reports, working));
+        }
+    } catch (const halvorix::Exception& failure) {
+        halvorix::ResetFloatingPointEnvironment();
+        return {"raise", failure.className(), failure.message()};
+    }
+    return {"error", "unknown operation " + name};
 }
 
 using Answer = std::vector<std::string>; // its lines, without the line ends
 
-// The math-error reports of the case being run, in the order the calculation made them.
-Answer& Reports() {
-    static Answer reports;
-    return reports;
-}
-
-// The reports, the working lines when the answers hold them, then the outcome line. A failure
-// is handed to the working as the window hands it, by its message.
-Answer AnswerCase(std::string_view line) {
-    Reports().clear();
+// The reports in the order the calculation made them, the working lines when the answers hold
+// them, then the outcome line. A failure is handed to the working as the window hands it, by its
+// message.
+Answer AnswerCase(std::string_view line, const ProbeSettings& settings) {
+    halvorix::MathErrorReports reports;
     halvorix::Working working;
-    Recording() = ShowsWorking() ? &working : nullptr;
-    const Outcome outcome = Run(SplitFields(line));
-    Recording() = nullptr;
+    const Outcome outcome = Run(SplitFields(line), settings.calculation, reports,
+                                settings.showsWorking ? &working : nullptr);
     if (outcome[0] == "raise") {
         working.failure = outcome[2];
     }
-    Answer answer = Reports();
-    if (ShowsWorking()) {
+    Answer answer;
+    for (const std::string& report : reports) {
+        answer.push_back(Line({"report", report}));
+    }
+    if (settings.showsWorking) {
         for (const std::string& workingLine : halvorix::WorkingLines(working)) {
             answer.push_back(Line({"working", workingLine}));
         }
@@ -234,13 +213,13 @@ bool IsSkipped(std::string_view line) {
     return line.empty() || line[0] == '#';
 }
 
-int AnswerStandardInput() {
+int AnswerStandardInput(const ProbeSettings& settings) {
     std::string line;
     while (std::getline(std::cin, line)) {
         if (IsSkipped(line)) {
             continue;
         }
-        for (const std::string& answerLine : AnswerCase(line)) {
+        for (const std::string& answerLine : AnswerCase(line, settings)) {
             std::cout << answerLine << '\n';
         }
         std::cout.flush(); // a driver may wait for each answer
@@ -272,7 +251,9 @@ void PrintMismatch(const std::string& fileName, const GoldenCase& golden, const 
 
 class CaseFileCheck {
 public:
-    explicit CaseFileCheck(std::string fileName) : m_fileName(std::move(fileName)) {}
+    // The options' settings hold until a directive changes them.
+    CaseFileCheck(std::string fileName, const ProbeSettings& settings)
+        : m_fileName(std::move(fileName)), m_settings(settings) {}
 
     // Takes the file's next line: an expected answer line joins the case above it, a directive
     // takes effect, and any other line to run ends the case above it.
@@ -289,7 +270,7 @@ public:
         Finish();
         if (line.starts_with(kSeparatorDirective) &&
             line.size() == kSeparatorDirective.size() + 1) {
-            halvorix::SetDecimalSeparator(line.back());
+            m_settings.calculation.decimalSeparator = line.back();
         }
         if (line.starts_with(kAnglesDirective)) {
             TakeAngleUnit(line.substr(kAnglesDirective.size()), lineNumber);
@@ -312,7 +293,7 @@ public:
 private:
     void TakeAngleUnit(std::string_view name, int lineNumber) {
         if (const auto unit = AngleUnitNamed(name)) {
-            Angles() = *unit;
+            m_settings.calculation.angleUnit = *unit;
         } else {
             std::cout << m_fileName << ':' << lineNumber << ": no angle unit named " << name
                       << '\n';
@@ -322,7 +303,7 @@ private:
 
     void TakeWorking(std::string_view choice, int lineNumber) {
         if (choice == "on" || choice == "off") {
-            ShowsWorking() = choice == "on";
+            m_settings.showsWorking = choice == "on";
         } else {
             std::cout << m_fileName << ':' << lineNumber << ": working is on or off, not " << choice
                       << '\n';
@@ -334,7 +315,7 @@ private:
         if (!m_case) {
             return;
         }
-        const Answer actual = AnswerCase(m_case->input);
+        const Answer actual = AnswerCase(m_case->input, m_settings);
         if (actual == m_case->expected) {
             ++m_passed;
         } else {
@@ -345,18 +326,19 @@ private:
     }
 
     std::string m_fileName;
+    ProbeSettings m_settings;
     std::optional<GoldenCase> m_case;
     int m_passed = 0;
     int m_failed = 0;
 };
 
-int CheckCaseFile(const std::string& fileName) {
+int CheckCaseFile(const std::string& fileName, const ProbeSettings& settings) {
     std::ifstream file(fileName);
     if (!file) {
         std::cerr << "halvorix-probe: cannot read " << fileName << '\n';
         return 2;
     }
-    CaseFileCheck check(fileName);
+    CaseFileCheck check(fileName, settings);
     std::string line;
     for (int lineNumber = 1; std::getline(file, line); ++lineNumber) {
         check.Take(line, lineNumber);
@@ -368,15 +350,16 @@ int CheckCaseFile(const std::string& fileName) {
 
 int main(int argc, char** argv) {
     std::string caseFile;
+    ProbeSettings settings;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--separator") == 0 && i + 1 < argc &&
             std::strlen(argv[i + 1]) == 1) {
-            halvorix::SetDecimalSeparator(argv[++i][0]);
+            settings.calculation.decimalSeparator = argv[++i][0];
         } else if (std::strcmp(argv[i], "--angles") == 0 && i + 1 < argc &&
                    AngleUnitNamed(argv[i + 1])) {
-            Angles() = *AngleUnitNamed(argv[++i]);
+            settings.calculation.angleUnit = *AngleUnitNamed(argv[++i]);
         } else if (std::strcmp(argv[i], "--working") == 0) {
-            ShowsWorking() = true;
+            settings.showsWorking = true;
         } else if (std::strcmp(argv[i], "--check") == 0 && i + 1 < argc) {
             caseFile = argv[++i];
         } else {
@@ -386,8 +369,5 @@ int main(int argc, char** argv) {
         }
     }
     halvorix::ResetFloatingPointEnvironment();
-    halvorix::SetMathErrorHook([](const std::string& text) {
-        Reports().push_back(Line({"report", text}));
-    });
-    return caseFile.empty() ? AnswerStandardInput() : CheckCaseFile(caseFile);
+    return caseFile.empty() ? AnswerStandardInput(settings) : CheckCaseFile(caseFile, settings);
 }

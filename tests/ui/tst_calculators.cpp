@@ -1092,7 +1092,7 @@ void TestCalculators::beyondAnyTriangle_data() {
 void TestCalculators::beyondAnyTriangle() {
     QFETCH(QString, angle);
     QFETCH(bool, beyond);
-    QCOMPARE(halvorix::ui::BeyondAnyTriangle(angle.toStdString()), beyond);
+    QCOMPARE(halvorix::ui::BeyondAnyTriangle(angle.toStdString(), '.'), beyond);
 }
 
 // In radians an angle larger than π shows its result as designed, and then a hint beside it,
@@ -1617,9 +1617,10 @@ void TestCalculators::workingAsTheProbeWritesIt() {
     QCOMPARE(watcher.boxes(), boxes);
     QCOMPARE(Entries().size(), before + 1);
     QCOMPARE(Entries().last().front(), heading);
-    QCOMPARE(Entries().last().mid(1), ProbeWorking(probeCase, unit));
-    // A failure's box and a notice come after the entry; a math error box comes at its step,
-    // while the calculation still runs.
+    // The heading as well: the probe writes it as the working's first line.
+    QCOMPARE(Entries().last(), ProbeWorking(probeCase, unit));
+    // A failure's box and a notice come after the entry; a math error box comes before it, once
+    // the calculation is over.
     QList<qsizetype> entriesAtBoxes;
     for (const SeenBox& box : boxes) {
         entriesAtBoxes << (box == MathErrorBox(box.text) ? before : before + 1);

@@ -9,17 +9,17 @@
 #include "core/ambiguous_case.h"
 #include "core/distance_factor.h"
 #include "core/heart_range.h"
-#include "core/number_text.h"
 #include "core/numeric.h"
 #include "core/quadratic.h"
 #include "core/sequence.h"
 #include "core/triangle.h"
 #include "tests/ui/test_support.h"
+#include "ui/shell/decimal_separator.h"
+#include "ui/shell/message_boxes.h"
 #include "ui/windows/aboutform.h"
 #include "ui/windows/degrees_hint.h"
-#include "ui/windows/program_windows.h"
 #include "ui/windows/mainform.h"
-#include "ui/shell/message_boxes.h"
+#include "ui/windows/program_windows.h"
 #include "ui/windows/regform.h"
 
 #include <QComboBox>
@@ -51,6 +51,8 @@
 #include <unistd.h>
 
 using halvorix::AngleUnit;
+using halvorix::CalculationSettings;
+using halvorix::MathErrorReports;
 using halvorix::Notice;
 using halvorix::TextPair;
 using halvorix::ui::AboutForm;
@@ -93,8 +95,13 @@ private:
 
 // The texts a user types: numbers of every shape, junk, blanks and nothing at all.
 
+// The window's decimal separator, that of the locale it reads.
+char WindowSeparator() {
+    return halvorix::ui::DecimalSeparatorOf(QLocale());
+}
+
 QString Separator() {
-    return QString(QLatin1Char(halvorix::DecimalSeparator()));
+    return QString(QLatin1Char(WindowSeparator()));
 }
 
 QString WholeNumber(Dice& dice) {
@@ -254,7 +261,8 @@ struct Calculator {
     QStringList inputs;  // in the order the handler reads them
     QStringList outputs; // in the order the results are written
     QStringList group;   // every box and list of the group: Enter in any of them calculates
-    std::function<CoreOutcome(const CoreTexts&, AngleUnit)> calculate;
+    std::function<CoreOutcome(const CoreTexts&, const CalculationSettings&, MathErrorReports&)>
+        calculate;
     // Its results depend on the angle unit: a change of unit calculates them again.
     bool inUnit = false;
     // Its notice says that there is no result: its labels show their designed texts again.
@@ -268,32 +276,32 @@ const QList<Calculator>& Calculators() {
          {"Edit1", "Edit2", "Edit3"},
          {"Label2"},
          {"Edit1", "Edit2", "Edit3"},
-         [](const CoreTexts& t, AngleUnit unit) {
-             return Shown(AngleFromSides(t[0], t[1], t[2], unit));
+         [](const CoreTexts& t, const CalculationSettings& settings, MathErrorReports& reports) {
+             return Shown(AngleFromSides(t[0], t[1], t[2], settings, reports));
          },
          true},
         {"SSAButton",
          {"EditAng", "EditSide1", "EditSide2"},
          {"Label1"},
          {"EditAng", "EditSide1", "EditSide2"},
-         [](const CoreTexts& t, AngleUnit unit) {
-             return Shown(SideFromSidesAndAngle(t[0], t[1], t[2], unit));
+         [](const CoreTexts& t, const CalculationSettings& settings, MathErrorReports& reports) {
+             return Shown(SideFromSidesAndAngle(t[0], t[1], t[2], settings, reports));
          },
          true},
         {"Button4",
          {"Edit4", "Edit5", "Edit6"},
          {"Label9"},
          {"Edit4", "Edit5", "Edit6"},
-         [](const CoreTexts& t, AngleUnit unit) {
-             return Shown(AreaFromSidesAndAngle(t[0], t[1], t[2], unit));
+         [](const CoreTexts& t, const CalculationSettings& settings, MathErrorReports&) {
+             return Shown(AreaFromSidesAndAngle(t[0], t[1], t[2], settings));
          },
          true},
         {"Button6",
          {"Edit7", "Edit8", "Edit9"},
          {"AngLabel1", "AngLabel2"},
          {"Edit7", "Edit8", "Edit9"},
-         [](const CoreTexts& t, AngleUnit unit) {
-             return Shown(AmbiguousCaseSides(t[0], t[1], t[2], unit));
+         [](const CoreTexts& t, const CalculationSettings& settings, MathErrorReports& reports) {
+             return Shown(AmbiguousCaseSides(t[0], t[1], t[2], settings, reports));
          },
          true,
          true},
@@ -301,40 +309,48 @@ const QList<Calculator>& Calculators() {
          {"EditA", "EditB", "EditC"},
          {"Sol1", "Sol2"},
          {"EditA", "EditB", "EditC"},
-         [](const CoreTexts& t, AngleUnit) { return Shown(SolveQuadratic(t[0], t[1], t[2])); },
+         [](const CoreTexts& t, const CalculationSettings& settings, MathErrorReports& reports) {
+             return Shown(SolveQuadratic(t[0], t[1], t[2], settings, reports));
+         },
          false,
          true},
         {"DistCalc",
          {"EditX1", "EditY1", "EditX2", "EditY2"},
          {"AnsLabel"},
          {"EditX1", "EditY1", "EditX2", "EditY2"},
-         [](const CoreTexts& t, AngleUnit) {
-             return Shown(PointDistance(t[0], t[1], t[2], t[3]));
+         [](const CoreTexts& t, const CalculationSettings& settings, MathErrorReports& reports) {
+             return Shown(PointDistance(t[0], t[1], t[2], t[3], settings, reports));
          }},
         {"Button7",
          {"Edit10", "Edit11"},
          {"Label15"},
          {"Edit10", "Edit11"},
-         [](const CoreTexts& t, AngleUnit) { return Shown(GreatestCommonFactor(t[0], t[1])); }},
+         [](const CoreTexts& t, const CalculationSettings& settings, MathErrorReports&) {
+             return Shown(GreatestCommonFactor(t[0], t[1], settings));
+         }},
         {"ArCalcButton",
          {"Edit12", "Edit13", "Edit14", "Select1"},
          {"Label21"},
          {"Select1", "Edit12", "Edit13", "Edit14"},
-         [](const CoreTexts& t, AngleUnit) { return Shown(NthTerm(t[0], t[1], t[2], t[3])); }},
+         [](const CoreTexts& t, const CalculationSettings& settings, MathErrorReports&) {
+             return Shown(NthTerm(t[0], t[1], t[2], t[3], settings));
+         }},
         // The third number of the sequence belongs to the group but is not read.
         {"SeqCalcButton",
          {"Select2", "Edit15", "Edit16"},
          {"Edit14", "Label23"},
          {"Edit15", "Edit16", "Edit17", "Select2"},
-         [](const CoreTexts& t, AngleUnit) {
-             return WrittenTwice(Shown(SequenceStep(t[0], t[1], t[2])));
+         [](const CoreTexts& t, const CalculationSettings& settings, MathErrorReports&) {
+             return WrittenTwice(Shown(SequenceStep(t[0], t[1], t[2], settings)));
          }},
         // The core gives the high end first; the line reads low "to" high.
         {"Button9",
          {"RHREdit", "AgeEdit"},
          {"HighLabel", "LowLabel"},
          {"RHREdit", "AgeEdit"},
-         [](const CoreTexts& t, AngleUnit) { return Shown(TargetHeartRange(t[0], t[1])); }},
+         [](const CoreTexts& t, const CalculationSettings& settings, MathErrorReports&) {
+             return Shown(TargetHeartRange(t[0], t[1], settings));
+         }},
     };
     return calculators;
 }
@@ -815,11 +831,17 @@ void Monkey::ExpectOutcome(const Calculator& calculator, Step& step) const {
     for (const QString& read : step.readTexts) {
         texts.push_back(read.toStdString());
     }
-    halvorix::SetMathErrorHook([&step](const std::string& report) {
-        step.boxes << MathErrorBox(QString::fromStdString(report));
-    });
+    // The reports come up once the calculation is over, before its outcome.
+    MathErrorReports reports;
+    const auto showReports = [&step, &reports] {
+        for (const std::string& report : reports) {
+            step.boxes << MathErrorBox(QString::fromStdString(report));
+        }
+    };
     try {
-        const CoreOutcome outcome = calculator.calculate(texts, step.expected.unit);
+        const CoreOutcome outcome =
+            calculator.calculate(texts, {step.expected.unit, WindowSeparator()}, reports);
+        showReports();
         if (const auto* notice = std::get_if<Notice>(&outcome)) {
             step.boxes << NoticeBox(QString::fromStdString(notice->text),
                                     QString::fromStdString(notice->caption));
@@ -840,9 +862,9 @@ void Monkey::ExpectOutcome(const Calculator& calculator, Step& step) const {
     } catch (const std::exception& failure) {
         // As the error box does before it shows a failure.
         halvorix::ResetFloatingPointEnvironment();
+        showReports();
         step.boxes << FailureBox(QString::fromStdString(failure.what()) + QLatin1Char('.'));
     }
-    halvorix::SetMathErrorHook(&halvorix::ui::ShowMathError);
 }
 
 Monkey::Step Monkey::ClickTab() {
@@ -929,15 +951,13 @@ void Monkey::ExpectResultsInNewUnit(WindowState& expected) const {
         }
         std::optional<CoreOutcome> outcome;
         if (boxTexts == *from) {
-            bool reported = false;
-            halvorix::SetMathErrorHook([&reported](const std::string&) { reported = true; });
+            MathErrorReports reports;
             try {
-                outcome = calculator.calculate(texts, expected.unit);
+                outcome = calculator.calculate(texts, {expected.unit, WindowSeparator()}, reports);
             } catch (const std::exception&) {
                 halvorix::ResetFloatingPointEnvironment();
             }
-            halvorix::SetMathErrorHook(&halvorix::ui::ShowMathError);
-            if (reported) {
+            if (!reports.empty()) {
                 outcome.reset();
             }
         }

@@ -8,7 +8,6 @@
 
 #include <concepts>
 #include <exception>
-#include <string>
 #include <utility>
 
 namespace halvorix::ui {
@@ -34,22 +33,19 @@ template <typename StartUp> int RunGuardedStartUp(StartUp&& startUp) noexcept {
     return 0;
 }
 
-// Runs a calculation that no click asked for, as a change of unit does, without any box: tells
-// whether it ended without a failure and without a report of the math functions. After a failure
-// the floating-point environment is reset, as the error box does, so that the next click starts
-// clean; the math error box is the reports' hook again afterwards.
+// Runs a calculation that no click asked for, as a change of unit does, without any box: the
+// calculation is handed the reports to add to, and this tells whether it ended with no report
+// and no failure. After a failure the floating-point environment is reset, as the error box does,
+// so that the next click starts clean.
 template <typename Calculation> bool RunWithoutBoxes(Calculation&& calculation) {
-    bool reported = false;
-    SetMathErrorHook([&reported](const std::string&) { reported = true; });
-    bool failed = false;
+    MathErrorReports reports;
     try {
-        std::forward<Calculation>(calculation)();
+        std::forward<Calculation>(calculation)(reports);
     } catch (const std::exception&) {
         ResetFloatingPointEnvironment();
-        failed = true;
+        return false;
     }
-    SetMathErrorHook(&ShowMathError);
-    return !failed && !reported;
+    return reports.empty();
 }
 
 // A handler of a signal that runs guarded. Qt calls a connected functor with as many of the

@@ -2,6 +2,7 @@
 #include "ui/windows/mainform.h"
 
 #include "core/ambiguous_case.h"
+#include "core/calculators.h"
 #include "core/distance_factor.h"
 #include "core/heart_range.h"
 #include "core/outcome.h"
@@ -38,12 +39,6 @@ namespace halvorix::ui {
 
 namespace {
 
-// A working's heading: the page's caption, this, the group's name, and the angle unit where the
-// calculator reads or shows angles.
-constexpr char16_t kHeadingSeparator[] = u" › ";
-constexpr char kInDegrees[] = " (degrees)";
-constexpr char kInRadians[] = " (radians)";
-
 std::string TextOf(const QLineEdit* box) {
     return box->text().toStdString();
 }
@@ -62,6 +57,13 @@ BoxTexts TextsOf(const QList<const QLineEdit*>& boxes) {
 
 QString Shown(const std::string& text) {
     return QString::fromStdString(text);
+}
+
+// Each report of the math functions in the math error box, in the order made.
+void ShowMathErrors(const MathErrorReports& reports) {
+    for (const std::string& report : reports) {
+        ShowMathError(report);
+    }
 }
 
 // What a calculation gave, and the number of its entry in the working.
@@ -182,16 +184,6 @@ void StepPage(QTabWidget* notebook, bool forward) {
     notebook->setCurrentIndex((notebook->currentIndex() + (forward ? 1 : -1) + pages) % pages);
 }
 
-// The caption of the notebook's page that holds the control.
-QString PageCaptionOf(const QTabWidget* notebook, const QWidget* control) {
-    for (int index = 0; index < notebook->count(); ++index) {
-        if (notebook->widget(index)->isAncestorOf(control)) {
-            return notebook->tabText(index);
-        }
-    }
-    return QString();
-}
-
 // Shows a window without making it modal; a window already shown comes to the front.
 void ShowModeless(QWidget* window) {
     window->show();
@@ -203,6 +195,7 @@ void ShowModeless(QWidget* window) {
 
 TMainForm::TMainForm() : ui(std::make_unique<Ui::TMainForm>()) {
     ui->setupUi(this);
+    m_settings.decimalSeparator = DecimalSeparatorOf(locale());
     FinishDesignedForm(this);
     // The designed size is the client area; the menu bar lies above it.
     resize(width(), height() + ui->MainMenu1->sizeHint().height());
@@ -280,7 +273,7 @@ void TMainForm::ConnectShowWorking() {
 
 void TMainForm::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LocaleChange) {
-        UseDecimalSeparatorOf(locale());
+        m_settings.decimalSeparator = DecimalSeparatorOf(locale());
     }
     QMainWindow::changeEvent(event);
 }
@@ -291,52 +284,35 @@ void TMainForm::closeEvent(QCloseEvent* event) {
     QCoreApplication::quit();
 }
 
-// Each calculator's group as the heading of its working names it, after the page's caption,
-// and whether the calculator reads or shows angles.
-QString TMainForm::WorkingHeading(const QAbstractButton* button) const {
-    struct Group {
-        const QAbstractButton* button;
-        const char* name;
-        bool angles;
-    };
-    const Group groups[] = {
-        {ui->CalcButton, "Angle from three sides", true},
-        {ui->SSAButton, "Side from an angle and two sides", true},
-        {ui->Button4, "Area from an angle and two sides", true},
-        {ui->Button6, "Possible third sides", true},
-        {ui->QuadButton, "Roots of a quadratic", false},
-        {ui->DistCalc, "Distance between two points", false},
-        {ui->Button7, "Greatest common factor", false},
-        {ui->ArCalcButton, "Term at a position", false},
-        {ui->SeqCalcButton, "Step from two terms", false},
-        {ui->Button9, "Range from the resting rate and age", false},
-    };
-    const Group& group = *std::ranges::find(groups, button, &Group::button);
-    QString heading = PageCaptionOf(ui->TabbedNotebook1, button) +
-                      QString::fromUtf16(kHeadingSeparator) + QString::fromLatin1(group.name);
-    if (group.angles) {
-        heading += QString::fromLatin1(m_angleUnit == AngleUnit::Degrees ? kInDegrees : kInRadians);
-    }
-    return heading;
+// The heading of the working of the calculator with the name, in the unit chosen.
+std::string TMainForm::WorkingHeading(std::string_view calculator) const {
+    return halvorix::WorkingHeading(*FindCalculator(calculator), m_settings.angleUnit);
 }
 
-// Runs a calculation with a Working and adds the working to the run's as one entry under the
-// button's heading: on a failure too, before the failure goes on to the error box. Gives the
-// outcome and the entry's number.
+// Runs a calculation with its reports and a Working. Once it is over, each report comes up in
+// the math error box, then the working goes into the run's as one entry under the calculator's
+// heading: on a failure too, before the failure goes on to the error box. Gives the outcome and
+// the entry's number.
 template <typename Calculation>
-auto TMainForm::RunRecorded(const QAbstractButton* button, Calculation&& calculation) {
-    using Outcome = std::decay_t<std::invoke_result_t<Calculation&, Working*>>;
+auto TMainForm::RunRecorded(std::string_view calculator, Calculation&& calculation) {
+    using Outcome = std::decay_t<std::invoke_result_t<Calculation&, MathErrorReports&, Working*>>;
+    MathErrorReports reports;
     Working working;
-    working.heading = WorkingHeading(button).toStdString();
+    working.heading = WorkingHeading(calculator);
+    std::optional<Outcome> outcome;
+    std::exception_ptr failed;
     try {
-        Outcome outcome = calculation(&working);
-        const qsizetype entry = m_working->Add(WorkingLines(working));
-        return Recorded<Outcome>{std::move(outcome), entry};
+        outcome = calculation(reports, &working);
     } catch (const std::exception& failure) {
         working.failure = FailureMessage(failure);
-        m_working->Add(WorkingLines(working));
-        throw;
+        failed = std::current_exception();
     }
+    ShowMathErrors(reports);
+    const qsizetype entry = m_working->Add(WorkingLines(working));
+    if (failed) {
+        std::rethrow_exception(failed);
+    }
+    return Recorded<Outcome>{std::move(*outcome), entry};
 }
 
 void TMainForm::CalcButtonClick() {
@@ -363,32 +339,35 @@ void TMainForm::Button6Click() {
 }
 
 void TMainForm::QuadButtonClick() {
-    const auto roots = RunRecorded(ui->QuadButton, [this](Working* working) {
-        return ResultsOf(
-            SolveQuadratic(TextOf(ui->EditA), TextOf(ui->EditB), TextOf(ui->EditC), working));
-    });
+    const auto roots =
+        RunRecorded("SolveQuadratic", [this](MathErrorReports& reports, Working* working) {
+            return ResultsOf(SolveQuadratic(TextOf(ui->EditA), TextOf(ui->EditB), TextOf(ui->EditC),
+                                            m_settings, reports, working));
+        });
     DeliverResults(roots.outcome, {ui->Sol1, ui->Sol2}, roots.entry);
 }
 
 void TMainForm::DistCalcClick() {
-    const auto distance = RunRecorded(ui->DistCalc, [this](Working* working) {
-        return PointDistance(TextOf(ui->EditX1), TextOf(ui->EditY1), TextOf(ui->EditX2),
-                             TextOf(ui->EditY2), working);
-    });
+    const auto distance =
+        RunRecorded("PointDistance", [this](MathErrorReports& reports, Working* working) {
+            return PointDistance(TextOf(ui->EditX1), TextOf(ui->EditY1), TextOf(ui->EditX2),
+                                 TextOf(ui->EditY2), m_settings, reports, working);
+        });
     ShowResultOf(ui->AnsLabel, distance.outcome, distance.entry);
 }
 
 void TMainForm::Button7Click() {
-    const auto factor = RunRecorded(ui->Button7, [this](Working* working) {
-        return GreatestCommonFactor(TextOf(ui->Edit10), TextOf(ui->Edit11), working);
+    const auto factor = RunRecorded("GreatestCommonFactor", [this](MathErrorReports&,
+                                                                   Working* working) {
+        return GreatestCommonFactor(TextOf(ui->Edit10), TextOf(ui->Edit11), m_settings, working);
     });
     ShowResultOf(ui->Label15, factor.outcome, factor.entry);
 }
 
 void TMainForm::ArCalcButtonClick() {
-    const auto term = RunRecorded(ui->ArCalcButton, [this](Working* working) {
+    const auto term = RunRecorded("NthTerm", [this](MathErrorReports&, Working* working) {
         return NthTerm(TextOf(ui->Edit12), TextOf(ui->Edit13), TextOf(ui->Edit14),
-                       TextOf(ui->Select1), working);
+                       TextOf(ui->Select1), m_settings, working);
     });
     Deliver(term.outcome, [this, entry = term.entry](const std::string& text) {
         ShowResultOf(ui->Label21, text, entry);
@@ -397,8 +376,9 @@ void TMainForm::ArCalcButtonClick() {
 
 // The step lands in the left calculator's "Step" box as well, ready for a term.
 void TMainForm::SeqCalcButtonClick() {
-    const auto step = RunRecorded(ui->SeqCalcButton, [this](Working* working) {
-        return SequenceStep(TextOf(ui->Select2), TextOf(ui->Edit15), TextOf(ui->Edit16), working);
+    const auto step = RunRecorded("SequenceStep", [this](MathErrorReports&, Working* working) {
+        return SequenceStep(TextOf(ui->Select2), TextOf(ui->Edit15), TextOf(ui->Edit16), m_settings,
+                            working);
     });
     Deliver(step.outcome, [this, entry = step.entry](const std::string& text) {
         ui->Edit14->setText(Shown(text));
@@ -408,8 +388,8 @@ void TMainForm::SeqCalcButtonClick() {
 
 // The line reads the low end, "to", the high end; the core gives the high end first.
 void TMainForm::Button9Click() {
-    const auto range = RunRecorded(ui->Button9, [this](Working* working) {
-        return TargetHeartRange(TextOf(ui->RHREdit), TextOf(ui->AgeEdit), working);
+    const auto range = RunRecorded("TargetHeartRange", [this](MathErrorReports&, Working* working) {
+        return TargetHeartRange(TextOf(ui->RHREdit), TextOf(ui->AgeEdit), m_settings, working);
     });
     m_heartLine->Show(Shown(range.outcome.second), Shown(range.outcome.first));
     for (ResultLabel* end : {ui->LowLabel, ui->HighLabel}) {
@@ -460,16 +440,16 @@ void TMainForm::Degrees1Click() {
 
 // The unit chosen in an earlier run; the settings are read this once.
 void TMainForm::ShowKeptAngleUnit() {
-    m_angleUnit = KeptAngleUnit();
-    (m_angleUnit == AngleUnit::Degrees ? ui->Degrees1 : ui->Radians1)->setChecked(true);
+    m_settings.angleUnit = KeptAngleUnit();
+    (m_settings.angleUnit == AngleUnit::Degrees ? ui->Degrees1 : ui->Radians1)->setChecked(true);
 }
 
 // A new choice is kept at once for the next start. No hint or result of the other unit stays.
 void TMainForm::UseAngleUnit(AngleUnit unit) {
-    if (unit == m_angleUnit) {
+    if (unit == m_settings.angleUnit) {
         return;
     }
-    m_angleUnit = unit;
+    m_settings.angleUnit = unit;
     KeepAngleUnit(unit, this);
     m_degreesHint->Dismiss();
     CalculateAnglesAgain();
@@ -479,40 +459,44 @@ void TMainForm::UseAngleUnit(AngleUnit unit) {
 // solved, so its picture follows each outcome, a notice included.
 void TMainForm::MakeAngleCalculators() {
     m_angleCalculators = {
-        {ui->CalcButton,
+        {"AngleFromSides",
+         ui->CalcButton,
          {ui->Edit1, ui->Edit2, ui->Edit3},
          {ui->Label2},
          nullptr,
-         [this](const BoxTexts& texts, Working* working) -> ResultTexts {
+         [this](const BoxTexts& texts, MathErrorReports& reports, Working* working) -> ResultTexts {
              const std::string angle =
-                 AngleFromSides(texts[0], texts[1], texts[2], m_angleUnit, working);
+                 AngleFromSides(texts[0], texts[1], texts[2], m_settings, reports, working);
              return QStringList{Shown(angle)};
          }},
-        {ui->SSAButton,
+        {"SideFromSidesAndAngle",
+         ui->SSAButton,
          {ui->EditAng, ui->EditSide1, ui->EditSide2},
          {ui->Label1},
          nullptr,
-         [this](const BoxTexts& texts, Working* working) -> ResultTexts {
-             return QStringList{
-                 Shown(SideFromSidesAndAngle(texts[0], texts[1], texts[2], m_angleUnit, working))};
+         [this](const BoxTexts& texts, MathErrorReports& reports, Working* working) -> ResultTexts {
+             return QStringList{Shown(SideFromSidesAndAngle(texts[0], texts[1], texts[2],
+                                                            m_settings, reports, working))};
          }},
-        {ui->Button4,
+        {"AreaFromSidesAndAngle",
+         ui->Button4,
          {ui->Edit4, ui->Edit5, ui->Edit6},
          {ui->Label9},
          nullptr,
-         [this](const BoxTexts& texts, Working* working) -> ResultTexts {
+         [this](const BoxTexts& texts, MathErrorReports&, Working* working) -> ResultTexts {
              return QStringList{
-                 Shown(AreaFromSidesAndAngle(texts[0], texts[1], texts[2], m_angleUnit, working))};
+                 Shown(AreaFromSidesAndAngle(texts[0], texts[1], texts[2], m_settings, working))};
          }},
-        {ui->Button6,
+        {"AmbiguousCaseSides",
+         ui->Button6,
          {ui->Edit7, ui->Edit8, ui->Edit9},
          {ui->AngLabel1, ui->AngLabel2},
          ui->Image5,
-         [this](const BoxTexts& texts, Working* working) {
+         [this](const BoxTexts& texts, MathErrorReports& reports, Working* working) {
              const AmbiguousCase solved =
-                 SolveAmbiguousCase(texts[0], texts[1], texts[2], m_angleUnit, working);
-             ui->Image5->Show(solved, m_angleUnit);
-             return ResultsOf(AmbiguousCaseTexts(solved));
+                 SolveAmbiguousCase(texts[0], texts[1], texts[2], m_settings, reports, working);
+             ui->Image5->Show(solved, m_settings);
+             return ResultsOf(AmbiguousCaseTexts(solved, m_settings.decimalSeparator));
          }},
     };
 }
@@ -527,9 +511,10 @@ TMainForm::AngleCalculator& TMainForm::AngleCalculatorOf(const QAbstractButton* 
 void TMainForm::CalculateAngles(const QAbstractButton* button) {
     AngleCalculator& calculator = AngleCalculatorOf(button);
     const BoxTexts texts = TextsOf(calculator.boxes);
-    const auto angles = RunRecorded(button, [&calculator, &texts](Working* working) {
-        return calculator.calculate(texts, working);
-    });
+    const auto angles = RunRecorded(
+        calculator.calculator, [&calculator, &texts](MathErrorReports& reports, Working* working) {
+            return calculator.calculate(texts, reports, working);
+        });
     calculator.resultsFrom = texts;
     DeliverResults(angles.outcome, calculator.results, angles.entry);
 }
@@ -543,13 +528,13 @@ void TMainForm::CalculateAnglesAgain() {
             continue;
         }
         Working working;
-        working.heading = WorkingHeading(calculator.button).toStdString();
+        working.heading = WorkingHeading(calculator.calculator);
         std::optional<ResultTexts> outcome;
-        const bool calculated = *calculator.resultsFrom == TextsOf(calculator.boxes) &&
-                                RunWithoutBoxes([&calculator, &working, &outcome] {
-                                    outcome =
-                                        calculator.calculate(*calculator.resultsFrom, &working);
-                                });
+        const bool calculated =
+            *calculator.resultsFrom == TextsOf(calculator.boxes) &&
+            RunWithoutBoxes([&calculator, &working, &outcome](MathErrorReports& reports) {
+                outcome = calculator.calculate(*calculator.resultsFrom, reports, &working);
+            });
         if (!calculated) {
             ShowDesignedResults(calculator);
             continue;
@@ -578,8 +563,8 @@ void TMainForm::ShowDesignedResults(AngleCalculator& calculator) {
 // Read in radians, an angle that no triangle has was likely meant in degrees: the result stands
 // as calculated, and a hint beside it says so.
 void TMainForm::OfferDegreesHint(QWidget* page, const QLineEdit* angleBox, QWidget* result) {
-    if (m_angleUnit == AngleUnit::Radians) {
-        m_degreesHint->Offer(page, TextOf(angleBox), result);
+    if (m_settings.angleUnit == AngleUnit::Radians) {
+        m_degreesHint->Offer(page, TextOf(angleBox), m_settings.decimalSeparator, result);
     }
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/calculation_settings.h"
 #include "core/numeric.h"
 #include "core/outcome.h"
 #include "core/working.h"
@@ -16,6 +17,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -84,14 +86,16 @@ private:
     // A calculator that reads or shows angles. The box texts its results came from are kept, so
     // that a change of unit can calculate them again.
     struct AngleCalculator {
+        // The name of its core calculator.
+        std::string_view calculator;
         QAbstractButton* button;
         QList<const QLineEdit*> boxes;
         QList<ResultLabel*> results;
         // The picture that shows the calculation as well, if any.
         AmbiguousCasePicture* picture;
-        // The outcome for the box texts in the chosen unit, its working recorded in the Working
-        // when there is one.
-        std::function<ResultTexts(const BoxTexts&, Working*)> calculate;
+        // The outcome for the box texts under the current settings, its math functions' reports
+        // added to the reports and its working recorded in the Working when there is one.
+        std::function<ResultTexts(const BoxTexts&, MathErrorReports&, Working*)> calculate;
         // None while the results show their designed texts.
         std::optional<BoxTexts> resultsFrom = std::nullopt;
     };
@@ -107,14 +111,15 @@ private:
     void CalculateAngles(const QAbstractButton* button);
     void CalculateAnglesAgain();
     void ShowDesignedResults(AngleCalculator& calculator);
-    QString WorkingHeading(const QAbstractButton* button) const;
+    std::string WorkingHeading(std::string_view calculator) const;
     template <typename Calculation>
-    auto RunRecorded(const QAbstractButton* button, Calculation&& calculation);
+    auto RunRecorded(std::string_view calculator, Calculation&& calculation);
 
     // The designed form, by pointer so that users of the window need none of uic's output.
     std::unique_ptr<Ui::TMainForm> ui;
-    // The unit the triangle pages read and show angles in.
-    AngleUnit m_angleUnit = AngleUnit::Radians;
+    // The unit the triangle pages read and show angles in, and the decimal separator of the
+    // window's locale, with which every calculation reads and writes its reals.
+    CalculationSettings m_settings;
     // Owned by the client area.
     DegreesHint* m_degreesHint = nullptr;
     // Made once the form has its designed sizes.
