@@ -21,8 +21,8 @@ bool IsSide(double candidate) {
     return candidate > 0.0;
 }
 
-std::string CandidateText(double candidate) {
-    return IsSide(candidate) ? RealToText(candidate) : kNotPositive;
+std::string CandidateText(double candidate, char decimalSeparator) {
+    return IsSide(candidate) ? RealToText(candidate, decimalSeparator) : kNotPositive;
 }
 
 // Whether a stored angle lies strictly between 0 and a straight angle. No single real is π: the
@@ -83,11 +83,12 @@ Extended TangentRoot(WorkingRecorder& record, Extended bound) {
     return 0.0f;
 }
 
-Extended DiscriminantRoot(WorkingRecorder& record, Extended discriminant) {
+Extended DiscriminantRoot(WorkingRecorder& record, Extended discriminant,
+                          MathErrorReports& reports) {
     record.Begin("√D", "D > 0, so x has two real values");
     const double sqrtArgument = RoundToDouble(discriminant);
     record.Then(Rounding(discriminant, sqrtArgument), "√{}", Extended(sqrtArgument));
-    const Extended heldRoot = sqrt(sqrtArgument);
+    const Extended heldRoot = sqrt(sqrtArgument, reports);
     record.Then("{}", heldRoot);
     const Extended root = record.StoredAsSingle(heldRoot);
     return root;
@@ -112,10 +113,12 @@ void RecordTriangleCount(WorkingRecorder& record, bool tangent, double larger, d
 // The third side x along the other arm of the angle solves C² = B² + x² − 2Bx·cos A, that is
 // x² + p·x + q = 0 with p = −2B·cos A and q = B² − C².
 AmbiguousCase SolveAmbiguousCase(std::string_view angleText, std::string_view sideBText,
-                                 std::string_view sideCText, AngleUnit unit, Working* working) {
-    WorkingRecorder record(working);
+                                 std::string_view sideCText, const CalculationSettings& settings,
+                                 MathErrorReports& reports, Working* working) {
+    const AngleUnit unit = settings.angleUnit;
+    WorkingRecorder record(working, settings);
     AmbiguousCase solved;
-    solved.angle = record.ReadAngle("A", angleText, unit);
+    solved.angle = record.ReadAngle("A", angleText);
     solved.sideB = record.ReadSingle("B", sideBText);
     solved.sideC = record.ReadSingle("C", sideCText);
     const Extended sideB = solved.sideB;
@@ -162,7 +165,7 @@ AmbiguousCase SolveAmbiguousCase(std::string_view angleText, std::string_view si
     }
 
     const Extended root =
-        tangent ? TangentRoot(record, bound) : DiscriminantRoot(record, discriminant);
+        tangent ? TangentRoot(record, bound) : DiscriminantRoot(record, discriminant, reports);
     const Extended two = Extended(2.0f) * leading;
     const auto candidate = [&](std::string_view name, std::string_view formula,
                                std::string_view pattern, Extended sum,
@@ -194,17 +197,21 @@ AmbiguousCase SolveAmbiguousCase(std::string_view angleText, std::string_view si
     return solved;
 }
 
-TextPairOrNotice AmbiguousCaseTexts(const AmbiguousCase& solved) {
+TextPairOrNotice AmbiguousCaseTexts(const AmbiguousCase& solved, char decimalSeparator) {
     if (!solved.candidates) {
         return kNoRealValues;
     }
     const auto& [larger, smaller] = *solved.candidates;
-    return TextPair{CandidateText(larger), CandidateText(smaller)};
+    return TextPair{CandidateText(larger, decimalSeparator),
+                    CandidateText(smaller, decimalSeparator)};
 }
 
 TextPairOrNotice AmbiguousCaseSides(std::string_view angleText, std::string_view sideBText,
-                                    std::string_view sideCText, AngleUnit unit, Working* working) {
-    return AmbiguousCaseTexts(SolveAmbiguousCase(angleText, sideBText, sideCText, unit, working));
+                                    std::string_view sideCText, const CalculationSettings& settings,
+                                    MathErrorReports& reports, Working* working) {
+    return AmbiguousCaseTexts(
+        SolveAmbiguousCase(angleText, sideBText, sideCText, settings, reports, working),
+        settings.decimalSeparator);
 }
 
 } // namespace halvorix

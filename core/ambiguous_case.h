@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "angle_unit.h"
+#include "calculation_settings.h"
+#include "numeric.h"
 #include "outcome.h"
 #include "working.h"
 
@@ -26,21 +27,23 @@ struct AmbiguousCase {
     std::optional<std::array<double, 2>> candidates;
 };
 
-// Reads the angle, side B and side C, the angle in the given unit, and solves the case. Raises
-// what AmbiguousCaseSides raises. The working, when asked for, is recorded in *working, up to the
-// failure when the calculation raises.
+// Reads the angle, side B and side C, the angle in the unit of the settings, and solves the case.
+// Raises what AmbiguousCaseSides raises. The math functions' reports are added to `reports`. The
+// working, when asked for, is recorded in *working, up to the failure when the calculation
+// raises.
 AmbiguousCase SolveAmbiguousCase(std::string_view angle, std::string_view sideB,
-                                 std::string_view sideC, AngleUnit unit,
-                                 Working* working = nullptr);
+                                 std::string_view sideC, const CalculationSettings& settings,
+                                 MathErrorReports& reports, Working* working = nullptr);
 
-// The texts of a solved case: the two candidates, or the notice that there is no real solution.
-TextPairOrNotice AmbiguousCaseTexts(const AmbiguousCase& solved);
+// The texts of a solved case, with the decimal separator given: the two candidates, or the
+// notice that there is no real solution.
+TextPairOrNotice AmbiguousCaseTexts(const AmbiguousCase& solved, char decimalSeparator);
 
 // The side-side-angle case: the two candidate lengths of the third side (larger first, each
 // "Negative Number" when not positive), or the notice that there is no real solution. The angle
-// is read in the given unit.
+// is read in the unit of the settings.
 TextPairOrNotice AmbiguousCaseSides(std::string_view angle, std::string_view sideB,
-                                    std::string_view sideC, AngleUnit unit,
-                                    Working* working = nullptr);
+                                    std::string_view sideC, const CalculationSettings& settings,
+                                    MathErrorReports& reports, Working* working = nullptr);
 
 } // namespace halvorix

@@ -75,53 +75,57 @@ template <typename... Alternatives> CalculatorOutcome Shown(std::variant<Alterna
                       std::move(outcome));
 }
 
+using Settings = const CalculationSettings&;
+using Reports = MathErrorReports&;
+
 constexpr Calculator kCalculators[] = {
     {"AngleFromSides", kTriangleTrig, "Angle from three sides", true, kThreeSides, kAngle,
-     [](Texts t, AngleUnit unit, Working* working) {
-         return Shown(AngleFromSides(t[0], t[1], t[2], unit, working));
+     [](Texts t, Settings settings, Reports reports, Working* working) {
+         return Shown(AngleFromSides(t[0], t[1], t[2], settings, reports, working));
      }},
     {"SideFromSidesAndAngle", kTriangleTrig, "Side from an angle and two sides", true,
      kAngleAndTwoSides, kSide,
-     [](Texts t, AngleUnit unit, Working* working) {
-         return Shown(SideFromSidesAndAngle(t[0], t[1], t[2], unit, working));
+     [](Texts t, Settings settings, Reports reports, Working* working) {
+         return Shown(SideFromSidesAndAngle(t[0], t[1], t[2], settings, reports, working));
      }},
     {"AreaFromSidesAndAngle", kTriangleTrig, "Area from an angle and two sides", true,
      kAngleAndTwoSides, kArea,
-     [](Texts t, AngleUnit unit, Working* working) {
-         return Shown(AreaFromSidesAndAngle(t[0], t[1], t[2], unit, working));
+     [](Texts t, Settings settings, Reports, Working* working) {
+         return Shown(AreaFromSidesAndAngle(t[0], t[1], t[2], settings, working));
      }},
     {"AmbiguousCaseSides", kAmbiguousCase, "Possible third sides", true, kAmbiguousInputs,
      kTwoSolutions,
-     [](Texts t, AngleUnit unit, Working* working) {
-         const AmbiguousCase solved = SolveAmbiguousCase(t[0], t[1], t[2], unit, working);
-         CalculatorOutcome outcome = Shown(AmbiguousCaseTexts(solved));
+     [](Texts t, Settings settings, Reports reports, Working* working) {
+         const AmbiguousCase solved =
+             SolveAmbiguousCase(t[0], t[1], t[2], settings, reports, working);
+         CalculatorOutcome outcome = Shown(AmbiguousCaseTexts(solved, settings.decimalSeparator));
          outcome.solvedCase = solved;
          return outcome;
      }},
     {"SolveQuadratic", kAlgebra, "Roots of a quadratic", false, kCoefficients, kTwoSolutions,
-     [](Texts t, AngleUnit, Working* working) {
-         return Shown(SolveQuadratic(t[0], t[1], t[2], working));
+     [](Texts t, Settings settings, Reports reports, Working* working) {
+         return Shown(SolveQuadratic(t[0], t[1], t[2], settings, reports, working));
      }},
     {"PointDistance", kAlgebra, "Distance between two points", false, kTwoPoints, kDistance,
-     [](Texts t, AngleUnit, Working* working) {
-         return Shown(PointDistance(t[0], t[1], t[2], t[3], working));
+     [](Texts t, Settings settings, Reports reports, Working* working) {
+         return Shown(PointDistance(t[0], t[1], t[2], t[3], settings, reports, working));
      }},
     {"GreatestCommonFactor", kAlgebra, "Greatest common factor", false, kTwoIntegers, kFactor,
-     [](Texts t, AngleUnit, Working* working) {
-         return Shown(GreatestCommonFactor(t[0], t[1], working));
+     [](Texts t, Settings settings, Reports, Working* working) {
+         return Shown(GreatestCommonFactor(t[0], t[1], settings, working));
      }},
     {"NthTerm", kSequences, "Term at a position", false, kTermInputs, kTerm,
-     [](Texts t, AngleUnit, Working* working) {
-         return Shown(NthTerm(t[0], t[1], t[2], t[3], working));
+     [](Texts t, Settings settings, Reports, Working* working) {
+         return Shown(NthTerm(t[0], t[1], t[2], t[3], settings, working));
      }},
     {"SequenceStep", kSequences, "Step from two terms", false, kStepInputs, kStep,
-     [](Texts t, AngleUnit, Working* working) {
-         return Shown(SequenceStep(t[0], t[1], t[2], working));
+     [](Texts t, Settings settings, Reports, Working* working) {
+         return Shown(SequenceStep(t[0], t[1], t[2], settings, working));
      }},
     {"TargetHeartRange", kHeartRange, "Range from the resting rate and age", false, kHeartInputs,
      kHeartEnds,
-     [](Texts t, AngleUnit, Working* working) {
-         return Shown(TargetHeartRange(t[0], t[1], working));
+     [](Texts t, Settings settings, Reports, Working* working) {
+         return Shown(TargetHeartRange(t[0], t[1], settings, working));
      }},
 };
 
@@ -146,16 +150,17 @@ std::string WorkingHeading(const Calculator& calculator, AngleUnit unit) {
 }
 
 CalculatorOutcome Calculate(const Calculator& calculator, std::span<const std::string> texts,
-                            AngleUnit unit, Working* working) {
+                            const CalculationSettings& settings, MathErrorReports& reports,
+                            Working* working) {
     if (texts.size() != calculator.inputs.size()) {
         throw std::invalid_argument(std::string(calculator.name) + " takes " +
                                     std::to_string(calculator.inputs.size()) + " texts, not " +
                                     std::to_string(texts.size()));
     }
     if (working != nullptr) {
-        working->heading = WorkingHeading(calculator, unit);
+        working->heading = WorkingHeading(calculator, settings.angleUnit);
     }
-    return calculator.compute(texts, unit, working);
+    return calculator.compute(texts, settings, reports, working);
 }
 
 } // namespace halvorix

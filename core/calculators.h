@@ -3,6 +3,8 @@
 
 #include "ambiguous_case.h"
 #include "angle_unit.h"
+#include "calculation_settings.h"
+#include "numeric.h"
 #include "outcome.h"
 #include "working.h"
 
@@ -36,7 +38,7 @@ struct CalculatorInput {
 // What one calculation gives.
 struct CalculatorOutcome {
     // The result texts, one for each of the calculator's results in its order, or its notice.
-    std::variant<std::vector<std::string>, Notice> results;
+    TextsOrNotice results;
     // The ambiguous case as it was solved, so that a front end draws its picture from the same
     // calculation; none for the other calculators.
     std::optional<AmbiguousCase> solvedCase;
@@ -55,7 +57,8 @@ struct Calculator {
     // Its results as the working names them, in the order it gives them.
     std::span<const std::string_view> results;
     // The calculation, on one text for each input; Calculate runs it.
-    CalculatorOutcome (*compute)(std::span<const std::string> texts, AngleUnit unit,
+    CalculatorOutcome (*compute)(std::span<const std::string> texts,
+                                 const CalculationSettings& settings, MathErrorReports& reports,
                                  Working* working);
 };
 
@@ -70,11 +73,13 @@ const Calculator* FindCalculator(std::string_view name);
 // "Triangle Trig › Angle from three sides (radians)".
 std::string WorkingHeading(const Calculator& calculator, AngleUnit unit);
 
-// Runs the calculator on one text for each of its inputs, in their order, with angles in the
-// given unit. The working, when asked for, starts with the heading and is recorded up to the
-// failure when the calculation raises. Raises what the calculator raises, and
+// Runs the calculator on one text for each of its inputs, in their order, under the settings.
+// The math functions' reports are added to `reports` in the order they are made, and stay there
+// when the calculation raises. The working, when asked for, starts with the heading and is
+// recorded up to the failure when the calculation raises. Raises what the calculator raises, and
 // std::invalid_argument for a count of texts that is not the count of its inputs.
 CalculatorOutcome Calculate(const Calculator& calculator, std::span<const std::string> texts,
-                            AngleUnit unit, Working* working = nullptr);
+                            const CalculationSettings& settings, MathErrorReports& reports,
+                            Working* working = nullptr);
 
 } // namespace halvorix

@@ -11,8 +11,9 @@
 namespace halvorix {
 
 std::string PointDistance(std::string_view x1Text, std::string_view y1Text, std::string_view x2Text,
-                          std::string_view y2Text, Working* working) {
-    WorkingRecorder record(working);
+                          std::string_view y2Text, const CalculationSettings& settings,
+                          MathErrorReports& reports, Working* working) {
+    WorkingRecorder record(working, settings);
     const Extended x1 = record.ReadSingle("x₁", x1Text);
     const Extended y1 = record.ReadSingle("y₁", y1Text);
     const Extended x2 = record.ReadSingle("x₂", x2Text);
@@ -21,14 +22,14 @@ std::string PointDistance(std::string_view x1Text, std::string_view y1Text, std:
     // The horizontal square is stored as a double real before the sum, the vertical one is not.
     const Extended heldHorizontalDifference = x1 - x2;
     const double horizontalDifference = RoundToDouble(heldHorizontalDifference);
-    const Extended heldHorizontal = pow(horizontalDifference, 2.0);
+    const Extended heldHorizontal = pow(horizontalDifference, 2.0, reports);
     const double horizontal = RoundToDouble(heldHorizontal);
     const Extended heldVerticalDifference = y1 - y2;
     const double verticalDifference = RoundToDouble(heldVerticalDifference);
-    const Extended vertical = pow(verticalDifference, 2.0);
+    const Extended vertical = pow(verticalDifference, 2.0, reports);
     const Extended heldSum = vertical + horizontal;
     const double sumOfSquares = RoundToDouble(heldSum);
-    const Extended heldDistance = sqrt(sumOfSquares);
+    const Extended heldDistance = sqrt(sumOfSquares, reports);
     const double distance = RoundToDouble(heldDistance);
 
     record.Begin("d");
@@ -42,11 +43,12 @@ std::string PointDistance(std::string_view x1Text, std::string_view y1Text, std:
     record.Then(Rounding(heldSum, sumOfSquares), "√{}", Extended(sumOfSquares));
     record.Then("{}", heldDistance);
     record.Kept(heldDistance, distance);
-    return RealToText(distance);
+    return RealToText(distance, settings.decimalSeparator);
 }
 
-std::string GreatestCommonFactor(std::string_view mText, std::string_view nText, Working* working) {
-    WorkingRecorder record(working);
+std::string GreatestCommonFactor(std::string_view mText, std::string_view nText,
+                                 const CalculationSettings& settings, Working* working) {
+    WorkingRecorder record(working, settings);
     const std::int64_t m = record.ReadInteger("m", mText);
     const std::int64_t n = record.ReadInteger("n", nText);
 

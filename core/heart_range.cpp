@@ -17,8 +17,8 @@ constexpr double kHighFactor = 0.9;
 // Heart-rate reserve: the range runs from 60 % to 90 % of (maximum − resting) above the resting
 // rate, the maximum being 220 less the age.
 TextPair TargetHeartRange(std::string_view restingRateText, std::string_view ageText,
-                          Working* working) {
-    WorkingRecorder record(working);
+                          const CalculationSettings& settings, Working* working) {
+    WorkingRecorder record(working, settings);
     const Extended restingRate = record.ReadSingle("resting rate", restingRateText);
     const Extended age = record.ReadSingle("age", ageText);
 
@@ -48,7 +48,8 @@ TextPair TargetHeartRange(std::string_view restingRateText, std::string_view age
     };
     const double low = end("low", kLowFactor);
     const double high = end("high", kHighFactor);
-    return TextPair{RealToText(high), RealToText(low)};
+    return TextPair{RealToText(high, settings.decimalSeparator),
+                    RealToText(low, settings.decimalSeparator)};
 }
 
 } // namespace halvorix

@@ -13,8 +13,6 @@ namespace halvorix {
 
 namespace {
 
-char g_decimalSeparator = '.';
-
 // Powers of ten as extended reals in the interchange layout, each rounded to nearest with ties to
 // even; the entries up to 10^27 are exact.
 constexpr std::array<Extended, 32> kPowersOfTen = {
@@ -212,10 +210,10 @@ Decimal ToDecimal(Extended magnitude) {
     return {digits, exponent};
 }
 
-std::string Layout(const Decimal& decimal) {
+std::string Layout(const Decimal& decimal, char decimalSeparator) {
     const std::string& digits = decimal.digits;
     const int exponent = decimal.exponent;
-    const std::string separator(1, g_decimalSeparator);
+    const std::string separator(1, decimalSeparator);
     if (exponent > 15 || exponent < -3) {
         std::string text = digits.substr(0, 1);
         if (digits.size() > 1) {
@@ -237,7 +235,7 @@ std::string Layout(const Decimal& decimal) {
 // ("1.234568e-01"), which is the same on every machine, laid out as every number is. A whole
 // number that plain notation would fill up with zeros is written in full instead: the single real
 // 2147483520 is "2147483520", not "2147483500", which reads back as it but is another number.
-template <typename Real> std::string ShortestLayout(Real x) {
+template <typename Real> std::string ShortestLayout(Real x, char decimalSeparator) {
     if (std::isnan(x)) {
         return "NAN";
     }
@@ -262,9 +260,10 @@ template <typename Real> std::string ShortestLayout(Real x) {
     std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(), exponent);
     const Decimal decimal{digits, exponent + 1};
     if (decimal.exponent > static_cast<int>(digits.size()) && decimal.exponent <= 15) {
-        return RealToText(x); // below 10^15 every whole single or double real has 15 digits at most
+        // below 10^15 every whole single or double real has 15 digits at most
+        return RealToText(x, decimalSeparator);
     }
-    const std::string text = Layout(decimal);
+    const std::string text = Layout(decimal, decimalSeparator);
     return x < 0 ? "-" + text : text;
 }
 
@@ -275,7 +274,7 @@ enum class NumberEnd {
 };
 
 // TextToReal without its last check: a value beyond the extended range raises EOverflow.
-Extended ReadReal(std::string_view text, NumberEnd end) {
+Extended ReadReal(std::string_view text, NumberEnd end, char decimalSeparator) {
     Cursor cursor(text);
     cursor.skipBlanks();
     const bool negative = cursor.take('-');
@@ -290,7 +289,7 @@ Extended ReadReal(std::string_view text, NumberEnd end) {
         hasMantissa = true;
     }
     int fractionDigits = 0;
-    if (cursor.take(g_decimalSeparator)) {
+    if (cursor.take(decimalSeparator)) {
         hasMantissa = true;
         while (IsDigit(cursor.peek())) {
             value = AccumulateDigit(value, cursor.peek());
@@ -314,23 +313,15 @@ Extended ReadReal(std::string_view text, NumberEnd end) {
 }
 
 // TextToReal, with what may follow the digits.
-Extended ConvertedReal(std::string_view text, NumberEnd end) {
+Extended ConvertedReal(std::string_view text, NumberEnd end, char decimalSeparator) {
     try {
-        return ReadReal(text, end);
+        return ReadReal(text, end, decimalSeparator);
     } catch (const EOverflow&) {
         throw NotAReal(text); // beyond the extended range, in the digits or in the scaling
     }
 }
 
 } // namespace
-
-char DecimalSeparator() {
-    return g_decimalSeparator;
-}
-
-void SetDecimalSeparator(char separator) {
-    g_decimalSeparator = separator;
-}
 
 Extended ScaleByPowerOfTen(Extended v, int k) {
     if (k == 0) {
@@ -358,8 +349,8 @@ Extended ScaleByPowerOfTen(Extended v, int k) {
     return v;
 }
 
-Extended TextToReal(std::string_view text) {
-    return ConvertedReal(text, NumberEnd::Plain);
+Extended TextToReal(std::string_view text, char decimalSeparator) {
+    return ConvertedReal(text, NumberEnd::Plain, decimalSeparator);
 }
 
 std::int32_t TextToInteger(std::string_view text) {
@@ -400,7 +391,7 @@ std::int32_t TextToInteger(std::string_view text) {
     return static_cast<std::int32_t>(value);
 }
 
-std::string RealToText(double x) {
+std::string RealToText(double x, char decimalSeparator) {
     if (std::isnan(x)) {
         return "NAN";
     }
@@ -410,7 +401,7 @@ std::string RealToText(double x) {
     if (x == 0.0) {
         return "0";
     }
-    const std::string text = Layout(ToDecimal(std::fabs(x)));
+    const std::string text = Layout(ToDecimal(std::fabs(x)), decimalSeparator);
     return x < 0.0 ? "-" + text : text;
 }
 
@@ -418,7 +409,7 @@ std::string IntegerToText(std::int32_t n) {
     return std::to_string(n);
 }
 
-std::string ExtendedToText(Extended x) {
+std::string ExtendedToText(Extended x, char decimalSeparator) {
     if (x.isNan()) {
         return "NAN";
     }
@@ -428,34 +419,36 @@ std::string ExtendedToText(Extended x) {
     if (x.isZero()) {
         return "0";
     }
-    const std::string text = Layout(ToDecimal(x.signBit() ? -x : x));
+    const std::string text = Layout(ToDecimal(x.signBit() ? -x : x), decimalSeparator);
     return x.signBit() ? "-" + text : text;
 }
 
-std::string ShortestText(float x) {
-    return ShortestLayout(x);
+std::string ShortestText(float x, char decimalSeparator) {
+    return ShortestLayout(x, decimalSeparator);
 }
 
-std::string ShortestText(double x) {
-    return ShortestLayout(x);
+std::string ShortestText(double x, char decimalSeparator) {
+    return ShortestLayout(x, decimalSeparator);
 }
 
-float ReadSingle(std::string_view text) {
-    return RoundToSingle(TextToReal(text));
+float ReadSingle(std::string_view text, char decimalSeparator) {
+    return RoundToSingle(TextToReal(text, decimalSeparator));
 }
 
-Extended AngleTextToReal(std::string_view text, AngleUnit unit) {
-    return ConvertedReal(text, unit == AngleUnit::Degrees ? NumberEnd::DegreeSignOrNone
-                                                          : NumberEnd::Plain);
+Extended AngleTextToReal(std::string_view text, const CalculationSettings& settings) {
+    const NumberEnd end =
+        settings.angleUnit == AngleUnit::Degrees ? NumberEnd::DegreeSignOrNone : NumberEnd::Plain;
+    return ConvertedReal(text, end, settings.decimalSeparator);
 }
 
-float ReadAngle(std::string_view text, AngleUnit unit) {
-    return RoundToSingle(AngleTextToReal(text, unit));
+float ReadAngle(std::string_view text, const CalculationSettings& settings) {
+    return RoundToSingle(AngleTextToReal(text, settings));
 }
 
-std::string AngleToText(float angle, AngleUnit unit) {
-    const std::string number = RealToText(angle);
-    return unit == AngleUnit::Degrees && !std::isnan(angle) ? number + kDegreeSign : number;
+std::string AngleToText(float angle, const CalculationSettings& settings) {
+    const std::string number = RealToText(angle, settings.decimalSeparator);
+    const bool inDegrees = settings.angleUnit == AngleUnit::Degrees && !std::isnan(angle);
+    return inDegrees ? number + kDegreeSign : number;
 }
 
 } // namespace halvorix

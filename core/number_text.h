@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "angle_unit.h"
+#include "calculation_settings.h"
 #include "numeric.h"
 
 #include <cstdint>
@@ -10,16 +10,14 @@
 
 namespace halvorix {
 
-// The decimal separator used for reading and writing reals: one character, "." until whoever
-// reads the regional settings sets it.
-char DecimalSeparator();
-void SetDecimalSeparator(char separator);
+// Every real is read and written with the decimal separator handed in: the one of the regional
+// settings, as the calculation settings hold it. No thousands separator is read or written.
 
 // Reads a real: optional blanks, an optional sign, digits with an optional separator and
 // fraction, an optional exponent of at most four digits, optional blanks. Raises EConvertError
 // "'text' is not a valid floating point value" for anything else and for values beyond the
 // extended range. Raises no floating-point fault.
-Extended TextToReal(std::string_view text);
+Extended TextToReal(std::string_view text, char decimalSeparator);
 
 // Reads a 32-bit integer in decimal or hexadecimal ("$FF", "0x1A", "x10"). Raises
 // EConvertError "'text' is not a valid integer value".
@@ -27,19 +25,19 @@ std::int32_t TextToInteger(std::string_view text);
 
 // The general format with 15 significant digits: "NAN", "INF", plain notation for magnitudes
 // from 0.0001 to just below 10^15, scientific ("1.5E-5") for the rest.
-std::string RealToText(double x);
+std::string RealToText(double x, char decimalSeparator);
 
 std::string IntegerToText(std::int32_t n);
 
 // An extended real by the same rule as RealToText, from all of its digits: the text of a value the
 // calculation holds between two stores.
-std::string ExtendedToText(Extended x);
+std::string ExtendedToText(Extended x, char decimalSeparator);
 
 // The shortest text that reads back as the same single (or double) real, laid out as RealToText
 // lays out its digits: 1.1f gives "1.1", 0.1234567891f "0.12345679". A whole number that plain
 // notation would fill up with zeros is written in full: 1e14f gives "100000000376832".
-std::string ShortestText(float x);
-std::string ShortestText(double x);
+std::string ShortestText(float x, char decimalSeparator);
+std::string ShortestText(double x, char decimalSeparator);
 
 // v times 10^k (k > 0) or divided by 10^-k (k < 0), in up to three steps through correctly
 // rounded tables of powers of ten; each step rounds to an extended real, and a step beyond the
@@ -48,20 +46,21 @@ std::string ShortestText(double x);
 Extended ScaleByPowerOfTen(Extended v, int k);
 
 // A real box text as every calculator stores it: TextToReal, then at once RoundToSingle.
-float ReadSingle(std::string_view text);
+float ReadSingle(std::string_view text, char decimalSeparator);
 
-// An angle box text as the triangle calculators read it, in the unit the angle is read in. In
-// radians it is TextToReal. In degrees one degree sign may also follow the number directly, as
-// an angle result shows it: "60°" and " 60° " read as 60, while "60 °", "60°°" and "°60" raise
-// EConvertError naming the whole text as typed.
-Extended AngleTextToReal(std::string_view text, AngleUnit unit);
+// An angle box text as the triangle calculators read it, in the unit and with the separator of the
+// settings. In radians it is TextToReal. In degrees one degree sign may also follow the number
+// directly, as an angle result shows it: "60°" and " 60° " read as 60, while "60 °", "60°°" and
+// "°60" raise EConvertError naming the whole text as typed.
+Extended AngleTextToReal(std::string_view text, const CalculationSettings& settings);
 
 // An angle box text as the triangle calculators store it: AngleTextToReal, then at once
 // RoundToSingle.
-float ReadAngle(std::string_view text, AngleUnit unit);
+float ReadAngle(std::string_view text, const CalculationSettings& settings);
 
-// An angle result as its label shows it: RealToText of the single real, and in degrees a number
-// carries the degree sign ("36.8698959350586°"); "NAN" is no number and carries none.
-std::string AngleToText(float angle, AngleUnit unit);
+// An angle result as its label shows it, in the unit of the settings: RealToText of the single
+// real, and in degrees a number carries the degree sign ("36.8698959350586°"); "NAN" is no number
+// and carries none.
+std::string AngleToText(float angle, const CalculationSettings& settings);
 
 } // namespace halvorix

@@ -163,13 +163,8 @@ template <typename Real> Real Narrowed(Extended x, Real (*convert)(mpfr_srcptr, 
     return rounded;
 }
 
-MathErrorHook& InstalledHook() {
-    static MathErrorHook hook;
-    return hook;
-}
-
-void Report(const char* function, const char* kind) {
-    ShowMathError(std::string(function) + ": " + kind + " error");
+void Report(const char* function, const char* kind, MathErrorReports& reports) {
+    reports.push_back(std::string(function) + ": " + kind + " error");
 }
 
 } // namespace
@@ -309,9 +304,9 @@ Extended WholeToExtended(std::uint64_t n) {
                               n << shift);
 }
 
-Extended sqrt(double x) {
+Extended sqrt(double x, MathErrorReports& reports) {
     if (std::signbit(x) && x != 0.0) { // negative, -inf, or a NaN with its sign bit set
-        Report("sqrt", "DOMAIN");
+        Report("sqrt", "DOMAIN", reports);
         return kNan;
     }
     if (std::isnan(x) || x == 0.0) {
@@ -320,8 +315,8 @@ Extended sqrt(double x) {
     return Computed(mpfr_sqrt, x);
 }
 
-Extended acos(double x) {
-    return acos(x, AngleUnit::Radians);
+Extended acos(double x, MathErrorReports& reports) {
+    return acos(x, AngleUnit::Radians, reports);
 }
 
 Extended sin(double x) {
@@ -356,20 +351,20 @@ Extended cos(double x, AngleUnit unit) {
 }
 
 // The one domain check of acos, for both units.
-Extended acos(double x, AngleUnit unit) {
+Extended acos(double x, AngleUnit unit, MathErrorReports& reports) {
     if (!(x >= -1.0 && x <= 1.0)) {
-        Report("acos", "DOMAIN");
+        Report("acos", "DOMAIN", reports);
         return kNan;
     }
     return unit == AngleUnit::Radians ? Computed(mpfr_acos, x) : Computed(InDegrees<mpfr_acosu>, x);
 }
 
-Extended pow(double x, double y) {
+Extended pow(double x, double y, MathErrorReports& reports) {
     if (y != 2.0) {
         return Computed(mpfr_pow, x, y);
     }
     if (!std::isfinite(x)) {
-        Report("pow", "OVERFLOW");
+        Report("pow", "OVERFLOW", reports);
         return x;
     }
     if (std::fpclassify(x) != FP_NORMAL) {
@@ -377,16 +372,6 @@ Extended pow(double x, double y) {
     }
     const Extended wide = x;
     return wide * wide;
-}
-
-void SetMathErrorHook(MathErrorHook hook) {
-    InstalledHook() = std::move(hook);
-}
-
-void ShowMathError(const std::string& text) {
-    if (InstalledHook()) {
-        InstalledHook()(text);
-    }
 }
 
 void ResetFloatingPointEnvironment() {

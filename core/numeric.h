@@ -5,8 +5,8 @@
 
 #include <bit>
 #include <cstdint>
-#include <functional>
 #include <string>
+#include <vector>
 
 namespace halvorix {
 
@@ -155,16 +155,22 @@ std::uint64_t NearestWhole(Extended x);
 // The whole number n as an extended real, exactly.
 Extended WholeToExtended(std::uint64_t n);
 
-// The math functions, each correctly rounded to an extended real. Outside their domain they
-// report through ShowMathError (DOMAIN and OVERFLOW kinds) or stay silent (TLOSS), then return
-// their default result.
-Extended sqrt(double x);
-Extended acos(double x);
+// The reports of the math functions outside their domain, "function: KIND error" ("acos: DOMAIN
+// error"), in the order they were made. Whoever calculates owns them and hands them in, as it
+// hands in a Working, so that the reports made before a failure are still there when the
+// calculation raises; the window shows each in the math error box once the calculation is over.
+using MathErrorReports = std::vector<std::string>;
+
+// The math functions, each correctly rounded to an extended real. Outside their domain they add
+// a report (DOMAIN and OVERFLOW kinds) or stay silent (TLOSS, the only error sin and cos have),
+// then return their default result.
+Extended sqrt(double x, MathErrorReports& reports);
+Extended acos(double x, MathErrorReports& reports);
 Extended sin(double x);
 Extended cos(double x);
 // Only the square (y == 2) has the rules the calculators rely on; other exponents give the
 // correctly rounded power without any report.
-Extended pow(double x, double y);
+Extended pow(double x, double y, MathErrorReports& reports);
 
 // sin, cos and acos in the given unit, which every caller names. In degrees each is the exact
 // function of the angle in degrees, rounded once to an extended real: sin of a whole multiple of
@@ -173,13 +179,7 @@ Extended pow(double x, double y);
 // DOMAIN error outside [-1, 1] in either unit. In radians they are the functions above.
 Extended sin(double x, AngleUnit unit);
 Extended cos(double x, AngleUnit unit);
-Extended acos(double x, AngleUnit unit);
-
-// The report hook of the math functions: the user interface installs the math error box, the
-// probe and the tests a recorder. With no hook installed a report goes nowhere.
-using MathErrorHook = std::function<void(const std::string& text)>;
-void SetMathErrorHook(MathErrorHook hook);
-void ShowMathError(const std::string& text);
+Extended acos(double x, AngleUnit unit, MathErrorReports& reports);
 
 // Sets the host's floating-point environment to rounding to nearest with no pending status, for
 // the single and double arithmetic outside Extended. Called at start-up and again after every

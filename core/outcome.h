@@ -3,6 +3,7 @@
 
 #include <string>
 #include <variant>
+#include <vector>
 
 namespace halvorix {
 
@@ -22,5 +23,7 @@ struct TextPair {
 
 using TextOrNotice = std::variant<std::string, Notice>;
 using TextPairOrNotice = std::variant<TextPair, Notice>;
+// Any number of result texts in the calculator's order, or its notice.
+using TextsOrNotice = std::variant<std::vector<std::string>, Notice>;
 
 } // namespace halvorix

@@ -13,8 +13,9 @@ const Notice kNoIntercepts{"There are no X intercepts.", "No Ints."};
 } // namespace
 
 TextPairOrNotice SolveQuadratic(std::string_view aText, std::string_view bText,
-                                std::string_view cText, Working* working) {
-    WorkingRecorder record(working);
+                                std::string_view cText, const CalculationSettings& settings,
+                                MathErrorReports& reports, Working* working) {
+    WorkingRecorder record(working, settings);
     const Extended a = record.ReadSingle("A", aText);
     const Extended b = record.ReadSingle("B", bText);
     const Extended c = record.ReadSingle("C", cText);
@@ -36,7 +37,7 @@ TextPairOrNotice SolveQuadratic(std::string_view aText, std::string_view bText,
 
     record.Begin("√D");
     record.Then("√{}", Extended(discriminant));
-    const Extended heldRoot = sqrt(discriminant);
+    const Extended heldRoot = sqrt(discriminant, reports);
     record.Then("{}", heldRoot);
     const Extended root = record.StoredAsSingle(heldRoot);
 
@@ -55,7 +56,8 @@ TextPairOrNotice SolveQuadratic(std::string_view aText, std::string_view bText,
     };
     const float first = solution("x₁", "(−B + √D) / (2A)", "(−{} + {}) / (2 × {})", -b + root);
     const float second = solution("x₂", "(−B − √D) / (2A)", "(−{} − {}) / (2 × {})", -b - root);
-    return TextPair{RealToText(first), RealToText(second)};
+    return TextPair{RealToText(first, settings.decimalSeparator),
+                    RealToText(second, settings.decimalSeparator)};
 }
 
 } // namespace halvorix

@@ -119,14 +119,14 @@ std::int64_t Signed(std::uint64_t magnitude, bool negative) {
 // The product of a term and the ratio before the cut, by the rule of every number. Where its 15
 // digits round it up to the next whole number in size, the cut to `cut` would look wrong; its
 // digits after the separator are then cut too, and are all nines ("2147483391.99999").
-std::string ProductText(Extended product, std::int64_t cut) {
-    const std::string text = ExtendedToText(product);
+std::string ProductText(Extended product, std::int64_t cut, char decimalSeparator) {
+    const std::string text = ExtendedToText(product, decimalSeparator);
     const std::string wholeText = std::to_string(cut < 0 ? -cut : cut);
     if (text.find_first_not_of("-0123456789") != std::string::npos || text == std::to_string(cut)) {
         return text;
     }
     const std::size_t wholeDigits = cut == 0 ? 0 : wholeText.size();
-    return (product.signBit() ? "-" : "") + wholeText + DecimalSeparator() +
+    return (product.signBit() ? "-" : "") + wholeText + decimalSeparator +
            std::string(15 - wholeDigits, '9');
 }
 
@@ -254,7 +254,8 @@ private:
         m_record.Then("trunc({} × {})", previous.value, Extended(m_ratio));
         const Extended product = Product(previous);
         if (!(product == Extended(static_cast<double>(term.value)))) {
-            m_record.Then("trunc(" + ProductText(product, term.value) + ")");
+            m_record.Then("trunc(" + ProductText(product, term.value, m_record.decimalSeparator()) +
+                          ")");
         }
         m_record.Then("{}", term.value);
     }
@@ -285,8 +286,9 @@ void RecordStepCount(WorkingRecorder& record, float position, std::uint64_t coun
 
 } // namespace
 
-std::int32_t GeometricTerm(float firstTerm, float position, float ratio, Working* working) {
-    WorkingRecorder record(working);
+std::int32_t GeometricTerm(float firstTerm, float position, float ratio,
+                           const CalculationSettings& settings, Working* working) {
+    WorkingRecorder record(working, settings);
     TermTrail trail(record, ratio);
     const std::uint64_t count = StepCount(position);
     record.Words("Each term is the one before times r, cut to a whole number toward zero (trunc)");
@@ -348,8 +350,9 @@ std::int32_t GeometricTerm(float firstTerm, float position, float ratio, Working
 }
 
 TextOrNotice NthTerm(std::string_view firstTermText, std::string_view positionText,
-                     std::string_view stepText, std::string_view kind, Working* working) {
-    WorkingRecorder record(working);
+                     std::string_view stepText, std::string_view kind,
+                     const CalculationSettings& settings, Working* working) {
+    WorkingRecorder record(working, settings);
     const bool geometric = kind == kGeometricSequence;
     const float firstTerm = record.ReadSingle("a₁", firstTermText);
     const float position = record.ReadSingle("n", positionText);
@@ -364,18 +367,19 @@ TextOrNotice NthTerm(std::string_view firstTermText, std::string_view positionTe
         const Extended term = change + firstTerm;
         record.Then("{}", term);
         const double shown = record.StoredAsDouble(term);
-        return RealToText(shown);
+        return RealToText(shown, settings.decimalSeparator);
     }
     if (geometric) {
-        return IntegerToText(GeometricTerm(firstTerm, position, step, working));
+        return IntegerToText(GeometricTerm(firstTerm, position, step, settings, working));
     }
     record.Words("No sequence type is chosen, so there is no term to find");
     return kNoTermKind;
 }
 
 TextOrNotice SequenceStep(std::string_view kind, std::string_view firstTermText,
-                          std::string_view secondTermText, Working* working) {
-    WorkingRecorder record(working);
+                          std::string_view secondTermText, const CalculationSettings& settings,
+                          Working* working) {
+    WorkingRecorder record(working, settings);
     const bool arithmetic = kind == kArithmeticSequence;
     if (!arithmetic && kind != kGeometricSequence) {
         record.Words("No sequence type is chosen, so the terms are not read");
@@ -395,7 +399,7 @@ TextOrNotice SequenceStep(std::string_view kind, std::string_view firstTermText,
     record.WhyBeyondSingle();
     const float shown = VariantDoubleToSingle(stored);
     record.Kept(stored, shown);
-    return RealToText(shown);
+    return RealToText(shown, settings.decimalSeparator);
 }
 
 } // namespace halvorix

@@ -7,8 +7,10 @@
 namespace halvorix {
 
 std::string AngleFromSides(std::string_view aText, std::string_view bText, std::string_view cText,
-                           AngleUnit unit, Working* working) {
-    WorkingRecorder record(working);
+                           const CalculationSettings& settings, MathErrorReports& reports,
+                           Working* working) {
+    const AngleUnit unit = settings.angleUnit;
+    WorkingRecorder record(working, settings);
     const Extended a = record.ReadSingle("a", aText);
     const Extended b = record.ReadSingle("b", bText);
     const Extended c = record.ReadSingle("c", cText);
@@ -32,7 +34,7 @@ std::string AngleFromSides(std::string_view aText, std::string_view bText, std::
     const double acosArgument = record.StoredAsDouble(cosine);
 
     // Outside −1 … 1 acos reports its DOMAIN error and gives NAN.
-    const Extended heldAngle = acos(acosArgument, unit);
+    const Extended heldAngle = acos(acosArgument, unit, reports);
     if (heldAngle.isNan()) {
         record.Words("acos({}): no triangle has these sides, since cos A must lie between −1 and 1",
                      Extended(acosArgument));
@@ -42,13 +44,15 @@ std::string AngleFromSides(std::string_view aText, std::string_view bText, std::
     record.Then("{}", AngleValue{heldAngle, unit});
     const float angle = RoundToSingle(heldAngle);
     record.Then(Rounding(heldAngle, angle), "{}", AngleValue{angle, unit});
-    return AngleToText(angle, unit);
+    return AngleToText(angle, settings);
 }
 
 std::string SideFromSidesAndAngle(std::string_view angleText, std::string_view bText,
-                                  std::string_view cText, AngleUnit unit, Working* working) {
-    WorkingRecorder record(working);
-    const float angle = record.ReadAngle("A", angleText, unit);
+                                  std::string_view cText, const CalculationSettings& settings,
+                                  MathErrorReports& reports, Working* working) {
+    const AngleUnit unit = settings.angleUnit;
+    WorkingRecorder record(working, settings);
+    const float angle = record.ReadAngle("A", angleText);
     const Extended b = record.ReadSingle("b", bText);
     const Extended c = record.ReadSingle("c", cText);
 
@@ -80,16 +84,18 @@ std::string SideFromSidesAndAngle(std::string_view angleText, std::string_view b
     record.Begin("a");
     record.Then("√(a²)");
     record.Then("√{}", Extended(sqrtArgument));
-    const Extended heldSide = sqrt(sqrtArgument);
+    const Extended heldSide = sqrt(sqrtArgument, reports);
     record.Then("{}", heldSide);
     const float side = record.StoredAsSingle(heldSide);
-    return RealToText(side);
+    return RealToText(side, settings.decimalSeparator);
 }
 
 std::string AreaFromSidesAndAngle(std::string_view angleText, std::string_view bText,
-                                  std::string_view cText, AngleUnit unit, Working* working) {
-    WorkingRecorder record(working);
-    const float angle = record.ReadAngle("A", angleText, unit);
+                                  std::string_view cText, const CalculationSettings& settings,
+                                  Working* working) {
+    const AngleUnit unit = settings.angleUnit;
+    WorkingRecorder record(working, settings);
+    const float angle = record.ReadAngle("A", angleText);
     const Extended b = record.ReadSingle("b", bText);
     const Extended c = record.ReadSingle("c", cText);
 
@@ -104,7 +110,7 @@ std::string AreaFromSidesAndAngle(std::string_view angleText, std::string_view b
     const Extended heldArea = sine * halfBc;
     record.Then("{}", heldArea);
     const float area = record.StoredAsSingle(heldArea);
-    return RealToText(area);
+    return RealToText(area, settings.decimalSeparator);
 }
 
 } // namespace halvorix

@@ -2,7 +2,6 @@
 #include "variant_conversion.h"
 
 #include "errors.h"
-#include "number_text.h"
 
 #include <clocale>
 #include <cmath>
@@ -20,7 +19,7 @@ bool IsDigit(char c) {
 
 // Copies the digits of a number text in the plain C form ("-12.5e3"), or gives an empty
 // string when the text is not of the accepted shape.
-std::string NormalisedNumber(std::string_view text) {
+std::string NormalisedNumber(std::string_view text, char decimalSeparator) {
     std::size_t i = 0;
     const auto skipBlanks = [&] {
         while (i < text.size() && text[i] == ' ') {
@@ -40,7 +39,7 @@ std::string NormalisedNumber(std::string_view text) {
         number += text[i++];
     }
     std::size_t digits = copyDigits(number);
-    if (i < text.size() && text[i] == DecimalSeparator()) {
+    if (i < text.size() && text[i] == decimalSeparator) {
         ++i;
         number += '.';
         digits += copyDigits(number);
@@ -69,8 +68,8 @@ double ParseInCLocale(const std::string& number) {
 
 } // namespace
 
-double VariantTextToDouble(std::string_view text) {
-    const std::string number = NormalisedNumber(text);
+double VariantTextToDouble(std::string_view text, char decimalSeparator) {
+    const std::string number = NormalisedNumber(text, decimalSeparator);
     if (number.empty()) {
         throw EVariantError();
     }

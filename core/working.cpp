@@ -59,14 +59,14 @@ bool NeedsParentheses(std::string_view number, std::string_view before, std::str
            });
 }
 
-std::string BeyondSingle() {
-    return "a single real cannot exceed " + ExtendedToText(std::numeric_limits<float>::max()) +
-           " in size";
+std::string BeyondSingle(char decimalSeparator) {
+    return "a single real cannot exceed " +
+           ExtendedToText(std::numeric_limits<float>::max(), decimalSeparator) + " in size";
 }
 
-std::string BeyondDouble() {
-    return "a double real cannot exceed " + ExtendedToText(std::numeric_limits<double>::max()) +
-           " in size";
+std::string BeyondDouble(char decimalSeparator) {
+    return "a double real cannot exceed " +
+           ExtendedToText(std::numeric_limits<double>::max(), decimalSeparator) + " in size";
 }
 
 std::string Line(const Step& step) {
@@ -144,29 +144,30 @@ std::vector<std::string> WorkingLines(const Working& working) {
     return LinesAsShown(RecordedLines(working));
 }
 
-std::string NumberText(Extended x) {
-    return ExtendedToText(x);
+std::string NumberText(Extended x, char decimalSeparator) {
+    return ExtendedToText(x, decimalSeparator);
 }
 
-std::string NumberText(std::int64_t n) {
+std::string NumberText(std::int64_t n, char /*decimalSeparator*/) {
     return std::to_string(n);
 }
 
-std::string NumberText(SingleInput x) {
-    return ShortestText(RoundToSingle(x.value)); // exact: the value is a single real
+std::string NumberText(SingleInput x, char decimalSeparator) {
+    // exact: the value is a single real
+    return ShortestText(RoundToSingle(x.value), decimalSeparator);
 }
 
-std::string NumberText(DoubleInput x) {
-    return ShortestText(x.value);
+std::string NumberText(DoubleInput x, char decimalSeparator) {
+    return ShortestText(x.value, decimalSeparator);
 }
 
-std::string NumberText(AngleValue x) {
-    const std::string number = ExtendedToText(x.value);
+std::string NumberText(AngleValue x, char decimalSeparator) {
+    const std::string number = ExtendedToText(x.value, decimalSeparator);
     return x.value.isNan() ? number : WithUnit(number, x.unit); // NAN is no number of degrees
 }
 
-std::string NumberText(AngleInput x) {
-    return WithUnit(NumberText(SingleInput{x.value}), x.unit);
+std::string NumberText(AngleInput x, char decimalSeparator) {
+    return WithUnit(NumberText(SingleInput{x.value}, decimalSeparator), x.unit);
 }
 
 std::string Filled(std::string_view pattern, const std::vector<std::string>& numbers) {
@@ -210,23 +211,29 @@ std::string Subscript(std::uint64_t n) {
 
 // A real is read as an angle in radians is: the number alone.
 float WorkingRecorder::ReadSingle(std::string_view name, std::string_view text) {
-    return ReadAngle(name, text, AngleUnit::Radians);
+    return ReadInUnit(name, text, AngleUnit::Radians);
 }
 
-float WorkingRecorder::ReadAngle(std::string_view name, std::string_view text, AngleUnit unit) {
+float WorkingRecorder::ReadAngle(std::string_view name, std::string_view text) {
+    return ReadInUnit(name, text, m_settings.angleUnit);
+}
+
+float WorkingRecorder::ReadInUnit(std::string_view name, std::string_view text, AngleUnit unit) {
+    const CalculationSettings settings{unit, decimalSeparator()};
     if (!active()) {
-        return halvorix::ReadAngle(text, unit);
+        return halvorix::ReadAngle(text, settings);
     }
     Step& input = StartInput(name, text);
-    const Extended typed = AngleTextToReal(text, unit);
-    input.why = BeyondSingle();
+    const Extended typed = AngleTextToReal(text, settings);
+    input.why = BeyondSingle(decimalSeparator());
     const float stored = RoundToSingle(typed);
     input.why.clear();
-    const std::string shown = ShortestText(stored);
+    const std::string shown = ShortestText(stored, decimalSeparator());
     // The typed number beside the stored one when storing changed it and the stored one is
     // written as a different number ("1.10" and "1.1" are the same number, 0.1234567891 and
     // 0.12345679 are not).
-    if (Rounding(typed, stored) == Relation::Approximate && !(TextToReal(shown) == typed)) {
+    if (Rounding(typed, stored) == Relation::Approximate &&
+        !(TextToReal(shown, decimalSeparator()) == typed)) {
         input.links = {{Relation::Equal, WithUnit(std::string(TypedNumber(text)), unit)},
                        {Relation::Approximate, WithUnit(shown, unit)}};
     } else {
@@ -247,11 +254,11 @@ std::int32_t WorkingRecorder::ReadInteger(std::string_view name, std::string_vie
 
 double WorkingRecorder::ReadVariantDouble(std::string_view name, std::string_view text) {
     if (!active()) {
-        return VariantTextToDouble(text);
+        return VariantTextToDouble(text, decimalSeparator());
     }
     Step& input = StartInput(name, text);
-    const double value = VariantTextToDouble(text);
-    input.links = {{Relation::Equal, ShortestText(value)}};
+    const double value = VariantTextToDouble(text, decimalSeparator());
+    input.links = {{Relation::Equal, ShortestText(value, decimalSeparator())}};
     return value;
 }
 
@@ -263,7 +270,7 @@ void WorkingRecorder::Begin(std::string_view name, std::string_view words) {
 
 void WorkingRecorder::Kept(Extended held, Extended stored) {
     if (active()) {
-        AddLink(Rounding(held, stored), ExtendedToText(stored));
+        AddLink(Rounding(held, stored), ExtendedToText(stored, decimalSeparator()));
     }
 }
 
@@ -299,13 +306,13 @@ double WorkingRecorder::StoredAsDouble(Extended held) {
 
 void WorkingRecorder::WhyBeyondSingle() {
     if (active()) {
-        m_working->steps.back().why = BeyondSingle();
+        m_working->steps.back().why = BeyondSingle(decimalSeparator());
     }
 }
 
 void WorkingRecorder::WhyBeyondDouble() {
     if (active()) {
-        m_working->steps.back().why = BeyondDouble();
+        m_working->steps.back().why = BeyondDouble(decimalSeparator());
     }
 }
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "angle_unit.h"
+#include "calculation_settings.h"
 #include "numeric.h"
 
 #include <cstdint>
@@ -70,17 +70,18 @@ struct AngleInput {
     AngleUnit unit;
 };
 
-// The texts of the numbers in the working: a value held or stored by the rule of the results, a
-// whole number in full, an input as the shortest text. Reals are passed as the Extended they are
-// held in, so that no stored single is mistaken for an input.
-std::string NumberText(Extended x);
-std::string NumberText(std::int64_t n);
-std::string NumberText(SingleInput x);
-std::string NumberText(DoubleInput x);
-std::string NumberText(AngleValue x);
-std::string NumberText(AngleInput x);
-std::string NumberText(float) = delete;
-std::string NumberText(double) = delete;
+// The texts of the numbers in the working, each with the decimal separator of the results: a
+// value held or stored by the rule of the results, a whole number in full (it has no separator),
+// an input as the shortest text. Reals are passed as the Extended they are held in, so that no
+// stored single is mistaken for an input.
+std::string NumberText(Extended x, char decimalSeparator);
+std::string NumberText(std::int64_t n, char decimalSeparator);
+std::string NumberText(SingleInput x, char decimalSeparator);
+std::string NumberText(DoubleInput x, char decimalSeparator);
+std::string NumberText(AngleValue x, char decimalSeparator);
+std::string NumberText(AngleInput x, char decimalSeparator);
+std::string NumberText(float, char) = delete;
+std::string NumberText(double, char) = delete;
 
 // The pattern with each "{}" replaced by the next number text. A negative number right after an
 // operator (+ − × / √) is put in parentheses, and before "²" so is one in exponent form:
@@ -90,19 +91,23 @@ std::string Filled(std::string_view pattern, const std::vector<std::string>& num
 
 // A calculator's way to record its working: every call does nothing when there is no Working, so
 // a calculation without one costs a pointer test per line. The numbers are made into texts only
-// when they are recorded.
+// when they are recorded, with the decimal separator of the settings; the settings' unit is the
+// one the angles are read in.
 class WorkingRecorder {
 public:
-    explicit WorkingRecorder(Working* working) : m_working(working) {}
+    WorkingRecorder(Working* working, const CalculationSettings& settings)
+        : m_working(working), m_settings(settings) {}
 
     bool active() const { return m_working != nullptr; }
+    char decimalSeparator() const { return m_settings.decimalSeparator; }
 
     // The box readers of the calculators, each recording its input before reading it, so that a
     // failure names the input and its text. A single input whose stored value is written as
     // another number than the typed one shows both: "C = 0.1234567891 ≈ 0.12345679". An angle
-    // is read as ReadAngle reads it, and in degrees written with the degree sign: "A = 30°".
+    // is read as ReadAngle reads it, in the settings' unit, and in degrees written with the degree
+    // sign: "A = 30°".
     float ReadSingle(std::string_view name, std::string_view text);
-    float ReadAngle(std::string_view name, std::string_view text, AngleUnit unit);
+    float ReadAngle(std::string_view name, std::string_view text);
     std::int32_t ReadInteger(std::string_view name, std::string_view text);
     double ReadVariantDouble(std::string_view name, std::string_view text);
 
@@ -117,7 +122,7 @@ public:
     template <typename... Numbers>
     void Then(Relation relation, std::string_view pattern, const Numbers&... numbers) {
         if (active()) {
-            AddLink(relation, Filled(pattern, {NumberText(numbers)...}));
+            AddLink(relation, Filled(pattern, {NumberText(numbers, decimalSeparator())...}));
         }
     }
 
@@ -133,14 +138,16 @@ public:
     // A line of words alone.
     template <typename... Numbers> void Words(std::string_view pattern, const Numbers&... numbers) {
         if (active()) {
-            m_working->steps.push_back({Filled(pattern, {NumberText(numbers)...}), {}, {}, {}});
+            m_working->steps.push_back(
+                {Filled(pattern, {NumberText(numbers, decimalSeparator())...}), {}, {}, {}});
         }
     }
 
     // Why the next operation of the current line can fail.
     template <typename... Numbers> void Why(std::string_view pattern, const Numbers&... numbers) {
         if (active()) {
-            m_working->steps.back().why = Filled(pattern, {NumberText(numbers)...});
+            m_working->steps.back().why =
+                Filled(pattern, {NumberText(numbers, decimalSeparator())...});
         }
     }
     // Stores the value held as a single (or double) real, as the calculator does, and writes the
@@ -152,11 +159,13 @@ public:
     void WhyBeyondSingle();
 
 private:
+    float ReadInUnit(std::string_view name, std::string_view text, AngleUnit unit);
     void WhyBeyondDouble();
     Step& StartInput(std::string_view name, std::string_view text);
     void AddLink(Relation relation, std::string text);
 
     Working* m_working;
+    CalculationSettings m_settings;
 };
 
 // "≈" when storing the held value changed it. NaN stays NaN when stored.

@@ -1,32 +1,29 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Every calculator on any texts. The input's first line names the calculator (a first line that
-// names none picks one by its bytes), with a "," after the name for a comma as the decimal
-// separator, then a "°" for angles in degrees; each further line is one text, and missing texts
-// are empty.
+// Every calculator of the registry on any texts. The input's first line names the calculator (a
+// first line that names none picks one by its bytes), with a "," after the name for a comma as
+// the decimal separator, then a "°" for angles in degrees; each further line is one text, and
+// missing texts are empty.
 //
-// Checked: the first text that fails its conversion, or a kind text that names no kind, decides
-// the outcome exactly (in degrees an angle text may carry one degree sign right after its
-// number); otherwise the outcome is a result, the calculator's own notice, or one of the failures
+// Checked: the first text that fails its conversion, read as the registry says the calculator
+// reads it, or a kind text that names no kind, decides the outcome exactly (in degrees an angle
+// text may carry one degree sign right after its number); otherwise the outcome is a result of
+// as many texts as the calculator has results, the calculator's own notice, or one of the failures
 // its arithmetic can raise, with the class's message; math-error reports are only those its
 // functions can make; every result text has the shape of its stored format and reads back as
 // itself, an angle in degrees with its degree sign; and each calculator's results make sense (an
 // angle from 0 to π, or to 180 in degrees, positive candidates in order, a factor that divides
-// both numbers, the geometric term of the plain loop). Run again with its working recorded, each
-// calculation ends the same way with the same reports, and its working has lines.
+// both numbers, the geometric term of the plain loop). The ambiguous case, and only it, gives its
+// solved case, whose texts are its results. Run again with its working recorded, each calculation
+// ends the same way with the same reports, and its working starts with its heading.
 
 #include "fuzz_support.h"
 #include "shown_text.h"
 #include "text_models.h"
 
-#include "core/ambiguous_case.h"
-#include "core/distance_factor.h"
+#include "core/calculators.h"
 #include "core/errors.h"
-#include "core/heart_range.h"
 #include "core/number_text.h"
 #include "core/numeric.h"
-#include "core/quadratic.h"
-#include "core/sequence.h"
-#include "core/triangle.h"
 #include "core/variant_conversion.h"
 #include "core/working.h"
 
@@ -48,48 +45,48 @@ using Texts = std::vector<std::string>;
 constexpr std::string_view kArithmetic = "Arithmetic Sequence";
 constexpr std::string_view kGeometric = "Geometric Sequence";
 
-// How a calculator takes each of its texts.
-enum class Reading {
-    Single,  // TextToReal, then RoundToSingle
-    Angle,   // as Single; in degrees one degree sign may follow the number directly
-    Integer, // TextToInteger
-    Variant, // the sequence step's variant conversion
-    Kind,    // a kind text: anything but the two kinds gives the calculator's notice
+// What a check sees of a calculation: its texts, the settings it ran under and the math
+// functions' reports it made.
+struct Calculation {
+    const Texts& texts;
+    const CalculationSettings& settings;
+    const MathErrorReports& reports;
 };
 
-struct Calculator {
+// What the fuzz target expects of a calculator of the registry, besides how it reads its texts
+// and how many results it gives, which the registry says.
+struct Expectation {
     std::string_view name;
-    std::vector<Reading> readings; // one per text, in the order the calculator takes them
-    std::size_t resultCount;
     std::optional<Notice> notice;
     std::vector<std::string_view> failures; // raised by the arithmetic after the texts are read
     std::vector<std::string_view> reports;
-    // Runs the calculator, recording its working in *working when that is not null.
-    Outcome (*run)(const Texts&, AngleUnit, Working* working);
     // Checks the outcome once the texts are read.
-    void (*check)(const Texts& texts, AngleUnit unit, const Outcome& outcome);
+    void (*check)(const Calculation& calculation, const Outcome& outcome);
 };
 
-Outcome Shown(const std::string& text) {
-    return Result({text});
-}
-Outcome Shown(const TextPair& texts) {
-    return Result({texts.first, texts.second});
-}
 Outcome Shown(const Notice& notice) {
     return {Outcome::Kind::Notice, {notice.text, notice.caption}};
 }
-template <typename... Alternatives> Outcome Shown(const std::variant<Alternatives...>& outcome) {
-    return std::visit([](const auto& alternative) { return Shown(alternative); }, outcome);
+
+Outcome Shown(const TextsOrNotice& results) {
+    if (const auto* notice = std::get_if<Notice>(&results)) {
+        return Shown(*notice);
+    }
+    return Result(std::get<std::vector<std::string>>(results));
+}
+
+char Separator(const Calculation& calculation) {
+    return calculation.settings.decimalSeparator;
 }
 
 // The value of a shown real, which has passed CheckShownReal.
-Extended ShownValue(const std::string& text) {
-    return TextToReal(text);
+Extended ShownValue(const Calculation& calculation, const std::string& text) {
+    return TextToReal(text, Separator(calculation));
 }
 
-float StoredInput(const std::string& text) {
-    return RoundToSingle(TextToReal(text));
+// The text at the index as the calculator stores it, a single real.
+float StoredInput(const Calculation& calculation, std::size_t index) {
+    return ReadSingle(calculation.texts[index], Separator(calculation));
 }
 
 bool IsResult(const Outcome& outcome) {
@@ -102,72 +99,74 @@ constexpr Extended kStraightAngleInDegrees = 180.0;
 // sin and cos of radians give a silent NaN from this magnitude on.
 constexpr float kTotalLossOfPrecision = 9007199254740992.0f;
 
-void CheckAngle(const Texts&, AngleUnit unit, const Outcome& outcome) {
+void CheckAngle(const Calculation& calculation, const Outcome& outcome) {
     if (!IsResult(outcome)) {
         return;
     }
     const std::string& angle = outcome.fields[0];
-    CheckShownAngle(angle, unit, {.nan = true});
-    Expect((angle == "NAN") == !Reports().empty(), "NAN and the acos report go together");
+    CheckShownAngle(angle, calculation.settings, {.nan = true});
+    Expect((angle == "NAN") == !calculation.reports.empty(), "NAN and the acos report go together");
     if (angle != "NAN") {
-        const bool degrees = unit == AngleUnit::Degrees;
+        const bool degrees = calculation.settings.angleUnit == AngleUnit::Degrees;
         const Extended largest = degrees ? kStraightAngleInDegrees : kPiAsSingle;
-        const Extended value = ShownValue(degrees ? NumberOfDegreesText(angle) : angle);
+        const Extended value =
+            ShownValue(calculation, degrees ? NumberOfDegreesText(angle) : angle);
         Expect(value >= 0.0 && value <= largest,
                std::string("an angle beyond 0 … ") + (degrees ? "180: " : "π: ") + angle);
     }
 }
 
-void CheckSide(const Texts&, AngleUnit, const Outcome& outcome) {
+void CheckSide(const Calculation& calculation, const Outcome& outcome) {
     if (!IsResult(outcome)) {
         return;
     }
     const std::string& side = outcome.fields[0];
-    CheckShownReal(side, Stored::Single, {.nan = true});
-    Expect(Reports().empty() || side == "NAN", "a sqrt report without NAN");
-    Expect(side == "NAN" || ShownValue(side) >= 0.0, "a negative side: " + side);
+    CheckShownReal(side, Stored::Single, Separator(calculation), {.nan = true});
+    Expect(calculation.reports.empty() || side == "NAN", "a sqrt report without NAN");
+    Expect(side == "NAN" || ShownValue(calculation, side) >= 0.0, "a negative side: " + side);
 }
 
-void CheckArea(const Texts& texts, AngleUnit unit, const Outcome& outcome) {
+void CheckArea(const Calculation& calculation, const Outcome& outcome) {
     if (!IsResult(outcome)) {
         return;
     }
     const std::string& area = outcome.fields[0];
-    CheckShownReal(area, Stored::Single, {.nan = true});
+    CheckShownReal(area, Stored::Single, Separator(calculation), {.nan = true});
     // In degrees every angle a text can give is finite and reduced exactly.
-    const bool sineLost =
-        unit == AngleUnit::Radians && std::fabs(StoredInput(texts[0])) >= kTotalLossOfPrecision;
+    const bool sineLost = calculation.settings.angleUnit == AngleUnit::Radians &&
+                          std::fabs(StoredInput(calculation, 0)) >= kTotalLossOfPrecision;
     Expect((area == "NAN") == sineLost, "NAN exactly when the sine is lost: " + area);
 }
 
 // A candidate text, or -1 for "Negative Number".
-Extended CandidateValue(const std::string& text) {
+Extended CandidateValue(const Calculation& calculation, const std::string& text) {
     if (text == "Negative Number") {
         return -1.0;
     }
-    CheckShownReal(text, Stored::Double);
-    const Extended value = ShownValue(text);
+    CheckShownReal(text, Stored::Double, Separator(calculation));
+    const Extended value = ShownValue(calculation, text);
     Expect(value > 0.0, "a candidate that is not positive: " + text);
     return value;
 }
 
-void CheckCandidates(const Texts&, AngleUnit, const Outcome& outcome) {
+void CheckCandidates(const Calculation& calculation, const Outcome& outcome) {
     if (IsResult(outcome)) {
-        Expect(CandidateValue(outcome.fields[0]) >= CandidateValue(outcome.fields[1]),
+        Expect(CandidateValue(calculation, outcome.fields[0]) >=
+                   CandidateValue(calculation, outcome.fields[1]),
                "the larger candidate is not first");
     }
 }
 
-void CheckRoots(const Texts&, AngleUnit, const Outcome& outcome) {
+void CheckRoots(const Calculation& calculation, const Outcome& outcome) {
     if (IsResult(outcome)) {
-        CheckShownReal(outcome.fields[0], Stored::Single);
-        CheckShownReal(outcome.fields[1], Stored::Single);
+        CheckShownReal(outcome.fields[0], Stored::Single, Separator(calculation));
+        CheckShownReal(outcome.fields[1], Stored::Single, Separator(calculation));
     }
 }
 
-void CheckDistance(const Texts&, AngleUnit, const Outcome& outcome) {
-    CheckShownReal(outcome.fields[0], Stored::Double);
-    Expect(ShownValue(outcome.fields[0]) >= 0.0, "a negative distance");
+void CheckDistance(const Calculation& calculation, const Outcome& outcome) {
+    CheckShownReal(outcome.fields[0], Stored::Double, Separator(calculation));
+    Expect(ShownValue(calculation, outcome.fields[0]) >= 0.0, "a negative distance");
 }
 
 bool Coprime(std::uint64_t a, std::uint64_t b) {
@@ -177,7 +176,8 @@ bool Coprime(std::uint64_t a, std::uint64_t b) {
     return a == 1;
 }
 
-void CheckFactor(const Texts& texts, AngleUnit, const Outcome& outcome) {
+void CheckFactor(const Calculation& calculation, const Outcome& outcome) {
+    const Texts& texts = calculation.texts;
     constexpr std::int64_t kLargestFactor = std::int64_t{1} << 31;
     CheckShownInteger(outcome.fields[0], 0, kLargestFactor);
     const auto factor = static_cast<std::uint64_t>(ShownInteger(outcome.fields[0]));
@@ -206,161 +206,102 @@ std::optional<std::int32_t> PlainGeometricTerm(float first, float position, floa
     return fits(product) ? std::optional<std::int32_t>(TruncToInteger(product)) : std::nullopt;
 }
 
-void CheckTerm(const Texts& texts, AngleUnit, const Outcome& outcome) {
-    if (texts[3] == kArithmetic) {
+void CheckTerm(const Calculation& calculation, const Outcome& outcome) {
+    if (calculation.texts[3] == kArithmetic) {
         Expect(IsResult(outcome), "the arithmetic term fails");
-        CheckShownReal(outcome.fields[0], Stored::Double);
+        CheckShownReal(outcome.fields[0], Stored::Double, Separator(calculation));
         return;
     }
-    const float position = StoredInput(texts[1]);
+    const float position = StoredInput(calculation, 1);
     if (IsResult(outcome)) {
         CheckShownInteger(outcome.fields[0], -2147483648, 2147483647);
     }
     if (position <= kPlainLoopPositions) {
         const auto plain =
-            PlainGeometricTerm(StoredInput(texts[0]), position, StoredInput(texts[2]));
+            PlainGeometricTerm(StoredInput(calculation, 0), position, StoredInput(calculation, 2));
         const Outcome expected = plain ? Result({std::to_string(*plain)})
                                        : Failure("EOverflow", FixedMessage("EOverflow"));
         Expect(outcome == expected, "the plain loop gives " + Describe(expected));
     }
 }
 
-void CheckStep(const Texts&, AngleUnit, const Outcome& outcome) {
+void CheckStep(const Calculation& calculation, const Outcome& outcome) {
     if (IsResult(outcome)) {
-        CheckShownReal(outcome.fields[0], Stored::Single);
+        CheckShownReal(outcome.fields[0], Stored::Single, Separator(calculation));
     }
 }
 
-void CheckHeartRange(const Texts&, AngleUnit, const Outcome& outcome) {
-    CheckShownReal(outcome.fields[0], Stored::Double);
-    CheckShownReal(outcome.fields[1], Stored::Double);
+void CheckHeartRange(const Calculation& calculation, const Outcome& outcome) {
+    CheckShownReal(outcome.fields[0], Stored::Double, Separator(calculation));
+    CheckShownReal(outcome.fields[1], Stored::Double, Separator(calculation));
 }
 
-const std::vector<Calculator>& Calculators() {
-    using R = Reading;
-    static const std::vector<Calculator> calculators = {
+const std::vector<Expectation>& Expectations() {
+    static const std::vector<Expectation> expectations = {
         {"AngleFromSides",
-         {R::Single, R::Single, R::Single},
-         1,
          std::nullopt,
          {"EInvalidOp", "EZeroDivide"},
          {"acos: DOMAIN error"},
-         [](const Texts& t, AngleUnit unit, Working* working) {
-             return Shown(AngleFromSides(t[0], t[1], t[2], unit, working));
-         },
          CheckAngle},
-        {"SideFromSidesAndAngle",
-         {R::Angle, R::Single, R::Single},
-         1,
-         std::nullopt,
-         {"EOverflow"},
-         {"sqrt: DOMAIN error"},
-         [](const Texts& t, AngleUnit unit, Working* working) {
-             return Shown(SideFromSidesAndAngle(t[0], t[1], t[2], unit, working));
-         },
-         CheckSide},
-        {"AreaFromSidesAndAngle",
-         {R::Angle, R::Single, R::Single},
-         1,
-         std::nullopt,
-         {"EOverflow"},
-         {},
-         [](const Texts& t, AngleUnit unit, Working* working) {
-             return Shown(AreaFromSidesAndAngle(t[0], t[1], t[2], unit, working));
-         },
-         CheckArea},
+        {"SideFromSidesAndAngle", std::nullopt, {"EOverflow"}, {"sqrt: DOMAIN error"}, CheckSide},
+        {"AreaFromSidesAndAngle", std::nullopt, {"EOverflow"}, {}, CheckArea},
         {"AmbiguousCaseSides",
-         {R::Angle, R::Single, R::Single},
-         2,
          Notice{"No Real Values.", "Nope, not gonna happen..."},
          {"EOverflow", "EInvalidOp"},
          {},
-         [](const Texts& t, AngleUnit unit, Working* working) {
-             return Shown(AmbiguousCaseSides(t[0], t[1], t[2], unit, working));
-         },
          CheckCandidates},
         {"SolveQuadratic",
-         {R::Single, R::Single, R::Single},
-         2,
          Notice{"There are no X intercepts.", "No Ints."},
          {"EOverflow", "EZeroDivide", "EInvalidOp"},
          {},
-         [](const Texts& t, AngleUnit, Working* working) {
-             return Shown(SolveQuadratic(t[0], t[1], t[2], working));
-         },
          CheckRoots},
-        {"PointDistance",
-         {R::Single, R::Single, R::Single, R::Single},
-         1,
-         std::nullopt,
-         {},
-         {},
-         [](const Texts& t, AngleUnit, Working* working) {
-             return Shown(PointDistance(t[0], t[1], t[2], t[3], working));
-         },
-         CheckDistance},
-        {"GreatestCommonFactor",
-         {R::Integer, R::Integer},
-         1,
-         std::nullopt,
-         {},
-         {},
-         [](const Texts& t, AngleUnit, Working* working) {
-             return Shown(GreatestCommonFactor(t[0], t[1], working));
-         },
-         CheckFactor},
+        {"PointDistance", std::nullopt, {}, {}, CheckDistance},
+        {"GreatestCommonFactor", std::nullopt, {}, {}, CheckFactor},
         {"NthTerm",
-         {R::Single, R::Single, R::Single, R::Kind},
-         1,
          Notice{"Please Select a Sequence Type.", "Error"},
          {"EOverflow"},
          {},
-         [](const Texts& t, AngleUnit, Working* working) {
-             return Shown(NthTerm(t[0], t[1], t[2], t[3], working));
-         },
          CheckTerm},
         {"SequenceStep",
-         {R::Kind, R::Variant, R::Variant},
-         1,
          Notice{"Please Select A Sequence Type.", "Error"},
          {"EVariantError", "EOverflow", "EZeroDivide", "EInvalidOp"},
          {},
-         [](const Texts& t, AngleUnit, Working* working) {
-             return Shown(SequenceStep(t[0], t[1], t[2], working));
-         },
          CheckStep},
-        {"TargetHeartRange",
-         {R::Single, R::Single},
-         2,
-         std::nullopt,
-         {},
-         {},
-         [](const Texts& t, AngleUnit, Working* working) {
-             return Shown(TargetHeartRange(t[0], t[1], working));
-         },
-         CheckHeartRange},
+        {"TargetHeartRange", std::nullopt, {}, {}, CheckHeartRange},
     };
-    return calculators;
+    return expectations;
+}
+
+// What the fuzz target expects of the calculator; every calculator of the registry has a row.
+const Expectation& ExpectationOf(const Calculator& calculator) {
+    const auto& expectations = Expectations();
+    const auto found = std::ranges::find(expectations, calculator.name, &Expectation::name);
+    if (found == expectations.end()) {
+        Fail("no expectations of the calculator " + std::string(calculator.name));
+    }
+    return *found;
 }
 
 // The failure of a text that its reading rejects, with the message naming the text.
-std::optional<Outcome> ReadingFailure(Reading reading, const std::string& text, AngleUnit unit) {
+std::optional<Outcome> ReadingFailure(Reading reading, const std::string& text,
+                                      const CalculationSettings& settings) {
+    const char separator = settings.decimalSeparator;
+    const bool degrees = settings.angleUnit == AngleUnit::Degrees;
     try {
         switch (reading) {
-        case Reading::Single:
-            (void)RoundToSingle(TextToReal(text));
+        case Reading::Real:
+            (void)ReadSingle(text, separator);
             break;
         case Reading::Angle:
-            (void)RoundToSingle(
-                TextToReal(unit == AngleUnit::Degrees ? NumberOfDegreesText(text) : text));
+            (void)ReadSingle(degrees ? NumberOfDegreesText(text) : text, separator);
             break;
         case Reading::Integer:
             (void)TextToInteger(text);
             break;
-        case Reading::Variant:
-            (void)VariantTextToDouble(text);
+        case Reading::VariantReal:
+            (void)VariantTextToDouble(text, separator);
             break;
-        case Reading::Kind:
+        case Reading::SequenceKind:
             break;
         }
     } catch (const EConvertError&) {
@@ -374,17 +315,22 @@ std::optional<Outcome> ReadingFailure(Reading reading, const std::string& text, 
     return std::nullopt;
 }
 
+struct DecodedInput {
+    const Calculator* calculator;
+    CalculationSettings settings;
+    Texts texts;
+};
+
 // What the texts alone decide, taken in the calculator's order: the first text that fails its
 // reading, or the notice for a kind text that names no kind.
-std::optional<Outcome> DecidedByTexts(const Calculator& calculator, const Texts& texts,
-                                      AngleUnit unit) {
-    for (std::size_t i = 0; i < texts.size(); ++i) {
-        const Reading reading = calculator.readings[i];
-        if (reading == Reading::Kind) {
-            if (texts[i] != kArithmetic && texts[i] != kGeometric) {
-                return Shown(*calculator.notice);
+std::optional<Outcome> DecidedByTexts(const DecodedInput& input, const Expectation& expected) {
+    for (std::size_t i = 0; i < input.texts.size(); ++i) {
+        const Reading reading = input.calculator->inputs[i].reading;
+        if (reading == Reading::SequenceKind) {
+            if (input.texts[i] != kArithmetic && input.texts[i] != kGeometric) {
+                return Shown(*expected.notice);
             }
-        } else if (auto failure = ReadingFailure(reading, texts[i], unit)) {
+        } else if (auto failure = ReadingFailure(reading, input.texts[i], input.settings)) {
             return failure;
         }
     }
@@ -395,48 +341,53 @@ bool Contains(const std::vector<std::string_view>& list, std::string_view item) 
     return std::find(list.begin(), list.end(), item) != list.end();
 }
 
-void CheckOutcome(const Calculator& calculator, const Texts& texts, AngleUnit unit,
-                  const Outcome& outcome) {
+bool ReadsAKind(const Calculator& calculator) {
+    return std::ranges::any_of(calculator.inputs, [](const CalculatorInput& input) {
+        return input.reading == Reading::SequenceKind;
+    });
+}
+
+// A calculation's outcome and the math functions' reports it made, in order.
+struct Calculated {
+    Outcome outcome;
+    MathErrorReports reports;
+};
+
+void CheckOutcome(const DecodedInput& input, const Calculated& calculated) {
+    const Calculator& calculator = *input.calculator;
+    const Expectation& expected = ExpectationOf(calculator);
+    const Outcome& outcome = calculated.outcome;
     const std::string what = std::string(calculator.name) + ": " + Describe(outcome);
-    for (const std::string& report : Reports()) {
-        Expect(Contains(calculator.reports, report), what + " after the report " + report);
+    for (const std::string& report : calculated.reports) {
+        Expect(Contains(expected.reports, report), what + " after the report " + report);
     }
-    if (const auto decided = DecidedByTexts(calculator, texts, unit)) {
+    if (const auto decided = DecidedByTexts(input, expected)) {
         Expect(outcome == *decided, what + " instead of " + Describe(*decided));
-        Expect(Reports().empty(), what + " after a report");
+        Expect(calculated.reports.empty(), what + " after a report");
         return;
     }
-    const bool hasKind = std::find(calculator.readings.begin(), calculator.readings.end(),
-                                   Reading::Kind) != calculator.readings.end();
     switch (outcome.kind) {
     case Outcome::Kind::Notice:
-        Expect(calculator.notice && !hasKind && outcome == Shown(*calculator.notice), what);
+        Expect(expected.notice && !ReadsAKind(calculator) && outcome == Shown(*expected.notice),
+               what);
         return;
     case Outcome::Kind::Failure:
-        Expect(Contains(calculator.failures, outcome.fields[0]) &&
+        Expect(Contains(expected.failures, outcome.fields[0]) &&
                    outcome.fields[1] == FixedMessage(outcome.fields[0]),
                what);
         break;
     case Outcome::Kind::Result:
-        Expect(outcome.fields.size() == calculator.resultCount, what + ": the wrong count");
+        Expect(outcome.fields.size() == calculator.results.size(), what + ": the wrong count");
         break;
     }
-    calculator.check(texts, unit, outcome);
+    expected.check({input.texts, input.settings, calculated.reports}, outcome);
 }
-
-struct CalculatorInput {
-    const Calculator* calculator;
-    char separator;
-    AngleUnit unit;
-    Texts texts;
-};
 
 constexpr std::string_view kDegreesMark = "°";
 
-CalculatorInput Decode(std::string_view input) {
+DecodedInput Decode(std::string_view input) {
     const std::string_view firstLine = input.substr(0, input.find('\n'));
     input.remove_prefix(std::min(input.size(), firstLine.size() + 1));
-    const std::vector<Calculator>& calculators = Calculators();
     std::string_view name = firstLine;
     const bool degrees = name.ends_with(kDegreesMark);
     if (degrees) {
@@ -446,18 +397,17 @@ CalculatorInput Decode(std::string_view input) {
     if (comma) {
         name.remove_suffix(1);
     }
-    auto named = std::find_if(calculators.begin(), calculators.end(),
-                              [&](const Calculator& c) { return c.name == name; });
-    if (named == calculators.end()) {
+    const Calculator* named = FindCalculator(name);
+    if (named == nullptr) {
         std::size_t byteSum = 0;
         for (const char c : firstLine) {
             byteSum += static_cast<unsigned char>(c);
         }
-        named = calculators.begin() + static_cast<std::ptrdiff_t>(byteSum % calculators.size());
+        named = &Calculators()[byteSum % Calculators().size()];
     }
-    CalculatorInput decoded{
-        &*named, comma ? ',' : '.', degrees ? AngleUnit::Degrees : AngleUnit::Radians, {}};
-    while (decoded.texts.size() < named->readings.size()) {
+    DecodedInput decoded{
+        named, {degrees ? AngleUnit::Degrees : AngleUnit::Radians, comma ? ',' : '.'}, {}};
+    while (decoded.texts.size() < named->inputs.size()) {
         const std::string_view line = input.substr(0, input.find('\n'));
         decoded.texts.emplace_back(line);
         input.remove_prefix(std::min(input.size(), line.size() + 1));
@@ -465,30 +415,59 @@ CalculatorInput Decode(std::string_view input) {
     return decoded;
 }
 
-// The calculation again with its working recorded: the same outcome and the same reports, since
-// recording never changes a result, and a working of at least one line.
-void CheckWorking(const CalculatorInput& input, const Outcome& outcome) {
-    const std::vector<std::string> reports = Reports();
-    StartInput(input.separator);
-    Working working;
-    const Outcome recorded =
-        Capture([&] { return input.calculator->run(input.texts, input.unit, &working); });
-    Expect(recorded == outcome && Reports() == reports,
-           std::string(input.calculator->name) + " with its working: " + Describe(recorded) +
-               " instead of " + Describe(outcome));
-    if (outcome.kind == Outcome::Kind::Failure) {
-        working.failure = outcome.fields[1];
+// The registry gives the solved case of the ambiguous case, and of no other calculator; its texts
+// are the results.
+void CheckSolvedCase(const DecodedInput& input, const CalculatorOutcome& calculated) {
+    const bool ambiguous = input.calculator->name == "AmbiguousCaseSides";
+    Expect(calculated.solvedCase.has_value() == ambiguous, std::string(input.calculator->name) +
+                                                               (ambiguous ? " without" : " with") +
+                                                               " a solved case");
+    if (ambiguous) {
+        const TextPairOrNotice texts =
+            AmbiguousCaseTexts(*calculated.solvedCase, input.settings.decimalSeparator);
+        const auto* pair = std::get_if<TextPair>(&texts);
+        const Outcome fromSolved =
+            pair != nullptr ? Result({pair->first, pair->second}) : Shown(std::get<Notice>(texts));
+        Expect(fromSolved == Shown(calculated.results), "the solved case gives other texts");
     }
-    Expect(!WorkingLines(working).empty(), std::string(input.calculator->name) + ": no working");
+}
+
+// Runs the calculator through the registry, recording its working in *working when that is not
+// null.
+Calculated Calculate(const DecodedInput& input, Working* working) {
+    StartInput();
+    Calculated calculated;
+    calculated.outcome = Capture([&] {
+        const CalculatorOutcome outcome =
+            Calculate(*input.calculator, input.texts, input.settings, calculated.reports, working);
+        CheckSolvedCase(input, outcome);
+        return Shown(outcome.results);
+    });
+    return calculated;
+}
+
+// The calculation again with its working recorded: the same outcome and the same reports, since
+// recording never changes a result, and a working that starts with its heading.
+void CheckWorking(const DecodedInput& input, const Calculated& unrecorded) {
+    Working working;
+    const Calculated recorded = Calculate(input, &working);
+    Expect(recorded.outcome == unrecorded.outcome && recorded.reports == unrecorded.reports,
+           std::string(input.calculator->name) + " with its working: " +
+               Describe(recorded.outcome) + " instead of " + Describe(unrecorded.outcome));
+    if (recorded.outcome.kind == Outcome::Kind::Failure) {
+        working.failure = recorded.outcome.fields[1];
+    }
+    const std::vector<std::string> lines = WorkingLines(working);
+    Expect(!lines.empty() &&
+               lines.front() == WorkingHeading(*input.calculator, input.settings.angleUnit),
+           std::string(input.calculator->name) + ": no heading first in its working");
 }
 
 void CheckCalculator(const std::uint8_t* data, std::size_t size) {
-    const CalculatorInput input = Decode({reinterpret_cast<const char*>(data), size});
-    StartInput(input.separator);
-    const Outcome outcome =
-        Capture([&] { return input.calculator->run(input.texts, input.unit, nullptr); });
-    CheckOutcome(*input.calculator, input.texts, input.unit, outcome);
-    CheckWorking(input, outcome);
+    const DecodedInput input = Decode({reinterpret_cast<const char*>(data), size});
+    const Calculated calculated = Calculate(input, nullptr);
+    CheckOutcome(input, calculated);
+    CheckWorking(input, calculated);
 }
 
 } // namespace

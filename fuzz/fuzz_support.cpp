@@ -2,7 +2,6 @@
 #include "fuzz_support.h"
 
 #include "core/errors.h"
-#include "core/number_text.h"
 #include "core/numeric.h"
 
 #include <array>
@@ -13,11 +12,6 @@
 namespace halvorix::fuzz {
 
 namespace {
-
-std::vector<std::string>& RecordedReports() {
-    static std::vector<std::string> reports;
-    return reports;
-}
 
 struct FixedFailure {
     std::string_view className;
@@ -69,15 +63,8 @@ SeparatedText SplitSeparator(const std::uint8_t* data, std::size_t size) {
     return {input.front() == ',' ? ',' : '.', input.substr(1)};
 }
 
-void StartInput(char separator) {
+void StartInput() {
     ResetFloatingPointEnvironment();
-    SetDecimalSeparator(separator);
-    RecordedReports().clear();
-    SetMathErrorHook([](const std::string& text) { RecordedReports().push_back(text); });
-}
-
-const std::vector<std::string>& Reports() {
-    return RecordedReports();
 }
 
 Outcome Capture(const std::function<Outcome()>& call) {

@@ -33,12 +33,8 @@ struct SeparatedText {
 };
 SeparatedText SplitSeparator(const std::uint8_t* data, std::size_t size);
 
-// Leaves the core as a fresh click finds it: the floating-point environment reset, the given
-// decimal separator, and no math-error report recorded yet.
-void StartInput(char separator);
-
-// The math-error reports made since StartInput, in order.
-const std::vector<std::string>& Reports();
+// Leaves the core as a fresh click finds it: the floating-point environment reset.
+void StartInput();
 
 // How a core call ended.
 struct Outcome {

@@ -34,15 +34,15 @@ std::string SpecialText(double value) {
     return value == 0.0 ? "0" : "";
 }
 
-void CheckShown(double value, Stored stored) {
-    const std::string text = RealToText(value);
+void CheckShown(double value, Stored stored, char separator) {
+    const std::string text = RealToText(value, separator);
     const std::string special = SpecialText(value);
     if (!special.empty()) {
         Expect(text == special, "shown as " + Quoted(text));
         return;
     }
-    CheckShownReal(text, stored);
-    const Extended error = TextToReal(text) - value;
+    CheckShownReal(text, stored, separator);
+    const Extended error = TextToReal(text, separator) - value;
     const Extended allowed = kLargestRelativeError * std::fabs(value);
     Expect(error <= allowed && -error <= allowed, Quoted(text) + " is too far off");
 }
@@ -63,11 +63,13 @@ template <typename Real> Real TakeReal(const std::uint8_t*& data, std::size_t& s
 void CheckShownForms(const std::uint8_t* data, std::size_t size) {
     const auto wide = TakeReal<double>(data, size);
     const auto single = TakeReal<float>(data, size);
-    StartInput(size > 0 && data[0] == ',' ? ',' : '.');
-    CheckShown(wide, Stored::Double);
-    CheckShown(single, Stored::Single);
+    const char separator = size > 0 && data[0] == ',' ? ',' : '.';
+    StartInput();
+    CheckShown(wide, Stored::Double, separator);
+    CheckShown(single, Stored::Single, separator);
     if (std::isfinite(single) && single != 0.0f) {
-        Expect(RoundToSingle(TextToReal(RealToText(single))) == single, "another single");
+        Expect(RoundToSingle(TextToReal(RealToText(single, separator), separator)) == single,
+               "another single");
     }
 }
 

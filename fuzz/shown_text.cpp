@@ -90,40 +90,42 @@ bool HasShownRealShape(std::string_view text, char separator) {
     return IsPlain(magnitude, separator);
 }
 
-void CheckShownReal(std::string_view text, Stored stored, SpecialTexts specials) {
+void CheckShownReal(std::string_view text, Stored stored, char separator, SpecialTexts specials) {
     if (text == "NAN" || text == "INF") {
         Expect(text == "NAN" ? specials.nan : specials.inf, "unexpected " + std::string(text));
         return;
     }
     const std::string shown(text);
-    Expect(HasShownRealShape(text, DecimalSeparator()), "not a shown real: " + Quoted(text));
+    Expect(HasShownRealShape(text, separator), "not a shown real: " + Quoted(text));
     try {
-        const Extended reread = TextToReal(text);
+        const Extended reread = TextToReal(text, separator);
         const double rounded =
             stored == Stored::Single ? RoundToSingle(reread) : RoundToDouble(reread);
-        Expect(RealToText(rounded) == shown,
-               Quoted(text) + " reads back as " + Quoted(RealToText(rounded)));
+        Expect(RealToText(rounded, separator) == shown,
+               Quoted(text) + " reads back as " + Quoted(RealToText(rounded, separator)));
     } catch (const EOverflow&) {
         const std::string magnitude = shown.substr(shown.starts_with('-') ? 1 : 0);
-        Expect(stored == Stored::Double && magnitude == LargestDoubleText(DecimalSeparator()),
+        Expect(stored == Stored::Double && magnitude == LargestDoubleText(separator),
                Quoted(text) + " reads back as an overflow");
     } catch (const Exception& failure) {
         Fail(Quoted(text) + " does not read back: " + failure.message());
     }
 }
 
-void CheckShownAngle(std::string_view text, AngleUnit unit, SpecialTexts specials) {
+void CheckShownAngle(std::string_view text, const CalculationSettings& settings,
+                     SpecialTexts specials) {
     if (text == "NAN") {
-        CheckShownReal(text, Stored::Single, specials);
+        CheckShownReal(text, Stored::Single, settings.decimalSeparator, specials);
         return;
     }
     const std::string_view sign = kDegreeSign;
-    const bool degrees = unit == AngleUnit::Degrees;
+    const bool degrees = settings.angleUnit == AngleUnit::Degrees;
     Expect(text.ends_with(sign) == degrees,
            Quoted(text) + (degrees ? " lacks its degree sign" : " has a degree sign in radians"));
-    CheckShownReal(text.substr(0, text.size() - (degrees ? sign.size() : 0)), Stored::Single);
+    CheckShownReal(text.substr(0, text.size() - (degrees ? sign.size() : 0)), Stored::Single,
+                   settings.decimalSeparator);
     try {
-        const std::string reread = AngleToText(ReadAngle(text, unit), unit);
+        const std::string reread = AngleToText(ReadAngle(text, settings), settings);
         Expect(reread == text, Quoted(text) + " typed back reads as " + Quoted(reread));
     } catch (const Exception& failure) {
         Fail(Quoted(text) + " typed back is no angle: " + failure.message());

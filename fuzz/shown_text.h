@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "core/angle_unit.h"
+#include "core/calculation_settings.h"
 
 #include <cstdint>
 #include <string_view>
@@ -24,15 +24,18 @@ struct SpecialTexts {
 // otherwise.
 bool HasShownRealShape(std::string_view text, char separator);
 
-// Checks a shown real: "NAN" or "INF" only where allowed, otherwise the shape above, and the text
-// read back with TextToReal and rounded to the stored format shows as the same text again. Only
-// the top of the double range ("1.79769313486232E308") reads back as an overflow.
-void CheckShownReal(std::string_view text, Stored stored, SpecialTexts specials = {});
+// Checks a shown real, written with the separator given: "NAN" or "INF" only where allowed,
+// otherwise the shape above, and the text read back with TextToReal and rounded to the stored
+// format shows as the same text again. Only the top of the double range ("1.79769313486232E308")
+// reads back as an overflow.
+void CheckShownReal(std::string_view text, Stored stored, char separator,
+                    SpecialTexts specials = {});
 
-// Checks a shown angle, an angle result as the window shows it: "NAN" where allowed, otherwise
-// a shown single real followed in degrees, and only there, by the degree sign; typed back into
-// an angle box of the same unit it reads as the same angle.
-void CheckShownAngle(std::string_view text, AngleUnit unit, SpecialTexts specials = {});
+// Checks a shown angle, an angle result as the window shows it under the settings: "NAN" where
+// allowed, otherwise a shown single real followed in degrees, and only there, by the degree sign;
+// typed back into an angle box of the same unit it reads as the same angle.
+void CheckShownAngle(std::string_view text, const CalculationSettings& settings,
+                     SpecialTexts specials = {});
 
 // Checks a shown whole number: "0" or an optional "-" and digits without leading zeros, within
 // lowest … highest.

@@ -19,7 +19,7 @@ namespace {
 
 void CheckIntegerText(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    StartInput('.');
+    StartInput();
     const std::optional<std::int32_t> expected = ReadIntegerText(text);
     std::int32_t value = 0;
     try {

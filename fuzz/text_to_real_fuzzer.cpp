@@ -83,16 +83,17 @@ void CheckValue(std::string_view text, const RealTextParts& parts, Extended valu
 // Rounding to the stored formats overflows exactly from the first value that rounds beyond
 // the largest finite one, the halfway point above it; every stored value shows as a text that
 // reads back as itself.
-void CheckStoredForms(Extended value) {
+void CheckStoredForms(Extended value, char separator) {
     constexpr Extended kSingleOverflow = 0x1.ffffffp127;
     constexpr Extended kDoubleOverflow = Extended::FromBits(0x43FE, 0xFFFFFFFFFFFFFC00);
     const bool singleOverflows = Magnitude(value) >= kSingleOverflow;
     try {
         const float single = RoundToSingle(value);
         Expect(!singleOverflows, "RoundToSingle misses an overflow");
-        const std::string text = RealToText(single);
-        CheckShownReal(text, Stored::Single);
-        Expect(RoundToSingle(TextToReal(text)) == single, Quoted(text) + " is another single");
+        const std::string text = RealToText(single, separator);
+        CheckShownReal(text, Stored::Single, separator);
+        Expect(RoundToSingle(TextToReal(text, separator)) == single,
+               Quoted(text) + " is another single");
     } catch (const EOverflow&) {
         Expect(singleOverflows, "RoundToSingle overflows in range");
     }
@@ -100,7 +101,7 @@ void CheckStoredForms(Extended value) {
     try {
         const double rounded = RoundToDouble(value);
         Expect(!doubleOverflows, "RoundToDouble misses an overflow");
-        CheckShownReal(RealToText(rounded), Stored::Double);
+        CheckShownReal(RealToText(rounded, separator), Stored::Double, separator);
     } catch (const EOverflow&) {
         Expect(doubleOverflows, "RoundToDouble overflows in range");
     }
@@ -118,29 +119,33 @@ std::string ReadingOutcome(const std::function<float()>& read) {
 
 // The same text in an angle box: in radians read as any real text; in degrees as its number
 // without one degree sign right after it, a text that is no number named as typed.
-void CheckAngleText(std::string_view text) {
-    const std::string asSingle = ReadingOutcome([&] { return ReadSingle(text); });
-    Expect(ReadingOutcome([&] { return ReadAngle(text, AngleUnit::Radians); }) == asSingle,
+void CheckAngleText(std::string_view text, char separator) {
+    const std::string asSingle = ReadingOutcome([&] { return ReadSingle(text, separator); });
+    Expect(ReadingOutcome([&] {
+               return ReadAngle(text, {AngleUnit::Radians, separator});
+           }) == asSingle,
            Quoted(text) + " is read otherwise as an angle in radians");
-    std::string expected = ReadingOutcome([&] { return ReadSingle(NumberOfDegreesText(text)); });
+    std::string expected =
+        ReadingOutcome([&] { return ReadSingle(NumberOfDegreesText(text), separator); });
     if (expected.starts_with("EConvertError")) {
         expected = "EConvertError: " + NotARealMessage(text);
     }
-    const std::string inDegrees =
-        ReadingOutcome([&] { return ReadAngle(text, AngleUnit::Degrees); });
+    const std::string inDegrees = ReadingOutcome([&] {
+        return ReadAngle(text, {AngleUnit::Degrees, separator});
+    });
     Expect(inDegrees == expected,
            Quoted(text) + " in degrees gives " + Quoted(inDegrees) + ", not " + Quoted(expected));
 }
 
 void CheckRealText(const std::uint8_t* data, std::size_t size) {
     const SeparatedText input = SplitSeparator(data, size);
-    StartInput(input.separator);
-    CheckAngleText(input.text);
+    StartInput();
+    CheckAngleText(input.text, input.separator);
     const std::optional<RealTextParts> parts = ReadRealTextForm(input.text, input.separator);
     const Verdict verdict = ExpectedVerdict(parts);
     Extended value;
     try {
-        value = TextToReal(input.text);
+        value = TextToReal(input.text, input.separator);
     } catch (const EConvertError& failure) {
         Expect(verdict != Verdict::Accept, Quoted(input.text) + " is rejected");
         Expect(failure.message() == NotARealMessage(input.text),
@@ -149,7 +154,7 @@ void CheckRealText(const std::uint8_t* data, std::size_t size) {
     }
     Expect(verdict != Verdict::Reject, Quoted(input.text) + " is accepted");
     CheckValue(input.text, *parts, value);
-    CheckStoredForms(value);
+    CheckStoredForms(value, input.separator);
 }
 
 } // namespace

@@ -24,14 +24,14 @@ void ExpectVariantMessage(const EVariantError& failure) {
            "wrong message " + Quoted(failure.message()));
 }
 
-void CheckSingle(double value) {
+void CheckSingle(double value, char separator) {
     constexpr double kSingleOverflow = 0x1.ffffffp127;
     const bool overflows = std::fabs(value) >= kSingleOverflow;
     try {
         const float single = VariantDoubleToSingle(value);
         Expect(!overflows, "a double beyond the single range is accepted");
         Expect(single == static_cast<float>(value), "not the nearest single real");
-        CheckShownReal(RealToText(single), Stored::Single);
+        CheckShownReal(RealToText(single, separator), Stored::Single, separator);
     } catch (const EVariantError& failure) {
         ExpectVariantMessage(failure);
         Expect(overflows, "a double in the single range is rejected");
@@ -40,13 +40,13 @@ void CheckSingle(double value) {
 
 void CheckVariantText(const std::uint8_t* data, std::size_t size) {
     const SeparatedText input = SplitSeparator(data, size);
-    StartInput(input.separator);
+    StartInput();
     const std::optional<RealTextParts> parts = ReadVariantTextForm(input.text, input.separator);
     const double nearest = parts ? NearestDouble(*parts) : 0.0;
     const bool inRange = parts && std::isfinite(nearest);
     double value = 0.0;
     try {
-        value = VariantTextToDouble(input.text);
+        value = VariantTextToDouble(input.text, input.separator);
     } catch (const EVariantError& failure) {
         ExpectVariantMessage(failure);
         Expect(!inRange, Quoted(input.text) + " is rejected");
@@ -55,7 +55,7 @@ void CheckVariantText(const std::uint8_t* data, std::size_t size) {
     Expect(inRange, Quoted(input.text) + " is accepted");
     Expect(value == nearest && std::signbit(value) == std::signbit(nearest),
            Quoted(input.text) + " is not read as the nearest double real");
-    CheckSingle(value);
+    CheckSingle(value, input.separator);
 }
 
 } // namespace

@@ -26,6 +26,8 @@ using support::kVariantError;
 
 constexpr AngleUnit kRadians = AngleUnit::Radians;
 constexpr AngleUnit kDegrees = AngleUnit::Degrees;
+// The designed settings: radians, and the full stop as the decimal separator.
+constexpr CalculationSettings kDesigned;
 
 struct OrderCase {
     const char* name;
@@ -45,35 +47,57 @@ INSTANTIATE_TEST_SUITE_P(
     Calculators, ConversionOrder,
     ::testing::Values(
         OrderCase{"angle_first_text",
-                  [] { AngleFromSides("Side Across From Angle", "x", "y", kRadians); },
+                  [] {
+                      MathErrorReports reports;
+                      AngleFromSides("Side Across From Angle", "x", "y", kDesigned, reports);
+                  },
                   "EConvertError: 'Side Across From Angle' is not a valid floating point value"},
         OrderCase{"angle_overflow_before_next_text",
-                  [] { AngleFromSides("1e39", "abc", "4", kRadians); }, kOverflow},
+                  [] {
+                      MathErrorReports reports;
+                      AngleFromSides("1e39", "abc", "4", kDesigned, reports);
+                  },
+                  kOverflow},
         OrderCase{"side_third_text",
-                  [] { SideFromSidesAndAngle("1", "2", "Other Side", kRadians); },
+                  [] {
+                      MathErrorReports reports;
+                      SideFromSidesAndAngle("1", "2", "Other Side", kDesigned, reports);
+                  },
                   "EConvertError: 'Other Side' is not a valid floating point value"},
-        OrderCase{"area_second_text", [] { AreaFromSidesAndAngle("1", " ", "1e39", kRadians); },
+        OrderCase{"area_second_text", [] { AreaFromSidesAndAngle("1", " ", "1e39", kDesigned); },
                   "EConvertError: ' ' is not a valid floating point value"},
         OrderCase{"ambiguous_initial_texts",
-                  [] { AmbiguousCaseSides("Angle A", "Side B", "Side C", kRadians); },
+                  [] {
+                      MathErrorReports reports;
+                      AmbiguousCaseSides("Angle A", "Side B", "Side C", kDesigned, reports);
+                  },
                   "EConvertError: 'Angle A' is not a valid floating point value"},
-        OrderCase{"quadratic_b_overflows_before_c", [] { SolveQuadratic("1", "4e38", "C"); },
+        OrderCase{"quadratic_b_overflows_before_c",
+                  [] {
+                      MathErrorReports reports;
+                      SolveQuadratic("1", "4e38", "C", kDesigned, reports);
+                  },
                   kOverflow},
-        OrderCase{"distance_fourth_text", [] { PointDistance("0", "0", "1", "Y"); },
+        OrderCase{"distance_fourth_text",
+                  [] {
+                      MathErrorReports reports;
+                      PointDistance("0", "0", "1", "Y", kDesigned, reports);
+                  },
                   "EConvertError: 'Y' is not a valid floating point value"},
-        OrderCase{"factor_first_text", [] { GreatestCommonFactor("1.5", "x"); },
+        OrderCase{"factor_first_text", [] { GreatestCommonFactor("1.5", "x", kDesigned); },
                   "EConvertError: '1.5' is not a valid integer value"},
         OrderCase{"nth_term_numbers_before_kind",
-                  [] { NthTerm("1", "2", "Step", "Choose Sequence Type..."); },
+                  [] { NthTerm("1", "2", "Step", "Choose Sequence Type...", kDesigned); },
                   "EConvertError: 'Step' is not a valid floating point value"},
         OrderCase{"nth_term_step_overflow_before_kind",
-                  [] { NthTerm("1", "2", "1e39", "no kind"); }, kOverflow},
+                  [] { NthTerm("1", "2", "1e39", "no kind", kDesigned); }, kOverflow},
         OrderCase{"sequence_step_first_term",
-                  [] { SequenceStep("Arithmetic Sequence", "Number #1", "1e39"); }, kVariantError},
+                  [] { SequenceStep("Arithmetic Sequence", "Number #1", "1e39", kDesigned); },
+                  kVariantError},
         OrderCase{"sequence_step_kind_before_terms",
-                  [] { SequenceStep("arithmetic sequence", "Number #1", "Number #2"); },
+                  [] { SequenceStep("arithmetic sequence", "Number #1", "Number #2", kDesigned); },
                   kNoFailure},
-        OrderCase{"heart_rate_before_age", [] { TargetHeartRange("RHR", "1e39"); },
+        OrderCase{"heart_rate_before_age", [] { TargetHeartRange("RHR", "1e39", kDesigned); },
                   "EConvertError: 'RHR' is not a valid floating point value"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -93,13 +117,17 @@ class AmbiguousCaseNumbers : public ::testing::TestWithParam<SolvedCase> {};
 // it they are two.
 TEST_P(AmbiguousCaseNumbers, InputsAsReadAndCandidatesAsShown) {
     const SolvedCase& row = GetParam();
-    const AmbiguousCase solved = SolveAmbiguousCase(row.angle, row.sideB, row.sideC, row.unit);
+    const CalculationSettings settings{row.unit, '.'};
+    MathErrorReports reports;
+    const AmbiguousCase solved =
+        SolveAmbiguousCase(row.angle, row.sideB, row.sideC, settings, reports);
     EXPECT_EQ(solved.angle, row.expected.angle);
     EXPECT_EQ(solved.sideB, row.expected.sideB);
     EXPECT_EQ(solved.sideC, row.expected.sideC);
     EXPECT_EQ(solved.candidates, row.expected.candidates);
-    EXPECT_EQ(AmbiguousCaseTexts(solved),
-              AmbiguousCaseSides(row.angle, row.sideB, row.sideC, row.unit));
+    EXPECT_EQ(AmbiguousCaseTexts(solved, settings.decimalSeparator),
+              AmbiguousCaseSides(row.angle, row.sideB, row.sideC, settings, reports));
+    EXPECT_TRUE(reports.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -144,18 +172,19 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The math error box comes once, and the calculation then finishes with "NAN".
 TEST(MathErrorReports, AngleOfImpossibleTriangleReportsOnceThenShowsNan) {
-    std::vector<std::string> reports;
-    SetMathErrorHook([&](const std::string& text) { reports.push_back(text); });
-    EXPECT_EQ(AngleFromSides("10", "3", "4", kRadians), "NAN");
-    SetMathErrorHook(nullptr);
+    MathErrorReports reports;
+    EXPECT_EQ(AngleFromSides("10", "3", "4", kDesigned, reports), "NAN");
     EXPECT_EQ(reports, std::vector<std::string>{"acos: DOMAIN error"});
 }
 
 // A failure ends the calculation at once, and the next one starts clean.
 TEST(FaultRecovery, NextCalculationIsUnaffected) {
-    EXPECT_THROW(SolveQuadratic("0", "-2", "3"), EZeroDivide);
+    MathErrorReports reports;
+    EXPECT_THROW(SolveQuadratic("0", "-2", "3", kDesigned, reports), EZeroDivide);
     ResetFloatingPointEnvironment();
-    EXPECT_EQ(std::get<TextPair>(SolveQuadratic("1", "-3", "2")), (TextPair{"2", "1"}));
+    EXPECT_EQ(std::get<TextPair>(SolveQuadratic("1", "-3", "2", kDesigned, reports)),
+              (TextPair{"2", "1"}));
+    EXPECT_TRUE(reports.empty());
 }
 
 } // namespace

@@ -31,7 +31,7 @@ class MessageQuotesWholeText : public ::testing::TestWithParam<QuotedTextCase> {
 // byte inside it must not cut the message short.
 TEST_P(MessageQuotesWholeText, RealReader) {
     const std::string& text = GetParam().text;
-    EXPECT_EQ(Failure([&] { (void)TextToReal(text); }),
+    EXPECT_EQ(Failure([&] { (void)TextToReal(text, '.'); }),
               "EConvertError: '" + text + "' is not a valid floating point value");
 }
 

@@ -105,19 +105,42 @@ INSTANTIATE_TEST_SUITE_P(
         RoundingCase{"inexact_single", [] { return Extended(RoundToSingle(0.1)); }, BitsText(0.1f)},
         RoundingCase{"through_mpfr_and_back", [] { return ThroughMpfr(0x1p200); },
                      BitsText(0x1p200)},
-        RoundingCase{"square_root", [] { return sqrt(0x1p60); }, BitsText(0x1p30)},
-        RoundingCase{"arc_cosine", [] { return acos(-1.0); },
+        RoundingCase{"square_root",
+                     [] {
+                         MathErrorReports reports;
+                         return sqrt(0x1p60, reports);
+                     },
+                     BitsText(0x1p30)},
+        RoundingCase{"arc_cosine",
+                     [] {
+                         MathErrorReports reports;
+                         return acos(-1.0, reports);
+                     },
                      BitsText(Extended::FromBits(0x4000, 0xC90FDAA22168C235))},
         RoundingCase{"sine", [] { return sin(0x1p40); },
                      BitsText(Extended::FromBits(0xBFFD, 0xCFB89138B6AEC68E))},
-        RoundingCase{"cube", [] { return pow(0x1p10, 3.0); }, BitsText(0x1p30)},
-        RoundingCase{"square", [] { return pow(0x1p-15, 2.0); }, BitsText(0x1p-30)},
+        RoundingCase{"cube",
+                     [] {
+                         MathErrorReports reports;
+                         return pow(0x1p10, 3.0, reports);
+                     },
+                     BitsText(0x1p30)},
+        RoundingCase{"square",
+                     [] {
+                         MathErrorReports reports;
+                         return pow(0x1p-15, 2.0, reports);
+                     },
+                     BitsText(0x1p-30)},
         // 360 × 2^190 degrees, a whole number of turns beyond the caller's range.
         RoundingCase{"sine_in_degrees", [] { return sin(0x1.68p198, AngleUnit::Degrees); },
                      BitsText(0.0)},
         RoundingCase{"cosine_in_degrees", [] { return cos(0x1.68p198, AngleUnit::Degrees); },
                      BitsText(1.0)},
-        RoundingCase{"arc_cosine_in_degrees", [] { return acos(0x1p-30, AngleUnit::Degrees); },
+        RoundingCase{"arc_cosine_in_degrees",
+                     [] {
+                         MathErrorReports reports;
+                         return acos(0x1p-30, AngleUnit::Degrees, reports);
+                     },
                      BitsText(Extended::FromBits(0x4005, 0xB3FFFFFE35A23E5A))}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -18,6 +18,10 @@ using support::Failure;
 using support::Identical;
 using support::NearestExtended;
 
+// The decimal separators of the texts read and shown here.
+constexpr char kPoint = '.';
+constexpr char kComma = ',';
+
 // The powers of ten behind the reader and the writer must be correctly rounded; MPFR's reading
 // of "1eK" is the reference. Scaling 1 by 10^k uses exactly one table entry for k = 0 … 31,
 // k = 32 j and k = 512 m.
@@ -42,10 +46,10 @@ TEST(ScaleByPowerOfTen, DividesForNegativeExponentsAndStopsAtTheTablesEnds) {
     EXPECT_TRUE(Identical(ScaleByPowerOfTen(123.0, -2), NearestExtended("1.23")));
     EXPECT_TRUE(Identical(ScaleByPowerOfTen(5.0, 0), 5.0));
     EXPECT_TRUE(Identical(ScaleByPowerOfTen(1.0, -5119), 0.0)); // below the subnormals
-    EXPECT_TRUE(Identical(ScaleByPowerOfTen(TextToReal("1e4000"), -5120), 0.0));
+    EXPECT_TRUE(Identical(ScaleByPowerOfTen(TextToReal("1e4000", kPoint), -5120), 0.0));
     EXPECT_TRUE(Identical(ScaleByPowerOfTen(1.0, -4950), NearestExtended("1e-4950")));
     // Beyond the last table entry a product can only overflow, a zero stays zero.
-    EXPECT_EQ(Failure([] { (void)ScaleByPowerOfTen(TextToReal("1e-4900"), 5120); }),
+    EXPECT_EQ(Failure([] { (void)ScaleByPowerOfTen(TextToReal("1e-4900", kPoint), 5120); }),
               support::kOverflow);
     EXPECT_EQ(Failure([] { (void)ScaleByPowerOfTen(1.0, 4999); }), support::kOverflow);
     EXPECT_TRUE(Identical(ScaleByPowerOfTen(-0.0, 6000), -0.0));
@@ -65,7 +69,7 @@ TEST(TextToReal, IsNearestForNineteenDigitsWithinTwentySevenPowers) {
             digits += static_cast<char>('0' + digit(random));
         }
         const std::string text = digits + "e" + std::to_string(exponent(random));
-        ASSERT_TRUE(Identical(TextToReal(text), NearestExtended(text))) << text;
+        ASSERT_TRUE(Identical(TextToReal(text, kPoint), NearestExtended(text))) << text;
     }
 }
 
@@ -73,7 +77,7 @@ TEST(TextToReal, MessageQuotesTheWholeText) {
     for (const std::string text :
          {"", " ", "+", "e5", "1.2.3", "3 4", "\t3", "0x10", "12abc", "1e4999", "1e5000", "1e-5000",
           "0e5000", "1,5", " 1e10000 ", "\u2069\u202Eabc"}) {
-        EXPECT_EQ(Failure([&] { (void)TextToReal(text); }),
+        EXPECT_EQ(Failure([&] { (void)TextToReal(text, kPoint); }),
                   "EConvertError: '" + text + "' is not a valid floating point value");
     }
 }
@@ -82,15 +86,15 @@ TEST(TextToReal, MessageQuotesTheWholeText) {
 // would bring the value back.
 TEST(TextToReal, OverflowOfTheDigitsRejectsTheText) {
     const std::string text = "1" + std::string(4940, '0') + "e-4000";
-    EXPECT_EQ(Failure([&] { (void)TextToReal(text); }),
+    EXPECT_EQ(Failure([&] { (void)TextToReal(text, kPoint); }),
               "EConvertError: '" + text + "' is not a valid floating point value");
 }
 
 // A single is rounded once from the extended real: through a double, 16777217.000000001 would
 // first land on the tie 16777217 and then go to the even 16777216.
 TEST(ReadSingle, RoundsOnceFromTheExtendedReal) {
-    EXPECT_EQ(ReadSingle("16777217.000000001"), 16777218.0f);
-    EXPECT_EQ(ReadSingle("16777217"), 16777216.0f);
+    EXPECT_EQ(ReadSingle("16777217.000000001", kPoint), 16777218.0f);
+    EXPECT_EQ(ReadSingle("16777217", kPoint), 16777216.0f);
 }
 
 struct AngleTextCase {
@@ -107,9 +111,11 @@ class AngleText : public ::testing::TestWithParam<AngleTextCase> {};
 // whole text as typed. In radians an angle text is any other real text.
 TEST_P(AngleText, TakesOneDegreeSignRightAfterTheNumberInDegreesOnly) {
     const AngleTextCase& row = GetParam();
-    EXPECT_EQ(
-        support::Outcome([&] { return AngleToText(ReadAngle(row.text, row.unit), row.unit); }),
-        row.outcome);
+    EXPECT_EQ(support::Outcome([&] {
+                  const CalculationSettings settings{row.unit, kPoint};
+                  return AngleToText(ReadAngle(row.text, settings), settings);
+              }),
+              row.outcome);
 }
 
 std::string NotAReal(const std::string& text) {
@@ -136,14 +142,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 // "NAN" is no number and carries no unit.
 TEST(AngleToText, NanCarriesNoDegreeSign) {
-    EXPECT_EQ(AngleToText(NAN, AngleUnit::Degrees), "NAN");
-    EXPECT_EQ(AngleToText(NAN, AngleUnit::Radians), "NAN");
+    EXPECT_EQ(AngleToText(NAN, {AngleUnit::Degrees, kPoint}), "NAN");
+    EXPECT_EQ(AngleToText(NAN, {AngleUnit::Radians, kPoint}), "NAN");
 }
 
 TEST(TextToReal, NegativeZeroKeepsItsSign) {
-    EXPECT_TRUE(TextToReal("-0").signBit());
-    EXPECT_TRUE(TextToReal("-.").signBit());
-    EXPECT_EQ(RealToText(-0.0), "0");
+    EXPECT_TRUE(TextToReal("-0", kPoint).signBit());
+    EXPECT_TRUE(TextToReal("-.", kPoint).signBit());
+    EXPECT_EQ(RealToText(-0.0, kPoint), "0");
 }
 
 struct Layout {
@@ -154,7 +160,7 @@ struct Layout {
 class RealToTextLayout : public ::testing::TestWithParam<Layout> {};
 
 TEST_P(RealToTextLayout, WritesFifteenDigitsInTheRightNotation) {
-    EXPECT_EQ(RealToText(GetParam().value), GetParam().text);
+    EXPECT_EQ(RealToText(GetParam().value, kPoint), GetParam().text);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -167,19 +173,15 @@ INSTANTIATE_TEST_SUITE_P(
                       Layout{5e-324, "4.94065645841247E-324"}, Layout{0.1 + 0.2, "0.3"},
                       Layout{HUGE_VAL, "INF"}, Layout{-HUGE_VAL, "INF"}, Layout{NAN, "NAN"}));
 
-// The decimal separator is a setting; reading and writing both follow it.
-class CommaSeparator : public ::testing::Test {
-protected:
-    void SetUp() override { SetDecimalSeparator(','); }
-    void TearDown() override { SetDecimalSeparator('.'); }
-};
-
-TEST_F(CommaSeparator, ReadsAndWritesCommas) {
-    EXPECT_TRUE(Identical(TextToReal("1,5"), 1.5));
-    EXPECT_THROW((void)TextToReal("1.5"), EConvertError);
-    EXPECT_EQ(RealToText(0.25), "0,25");
-    EXPECT_EQ(RealToText(1.5e-5), "1,5E-5");
-    EXPECT_EQ(DecimalSeparator(), ',');
+// The decimal separator is a setting handed to every call; reading and writing both follow it,
+// and no call leaves it set for the next.
+TEST(CommaSeparator, ReadsAndWritesCommas) {
+    EXPECT_TRUE(Identical(TextToReal("1,5", kComma), 1.5));
+    EXPECT_THROW((void)TextToReal("1.5", kComma), EConvertError);
+    EXPECT_EQ(RealToText(0.25, kComma), "0,25");
+    EXPECT_EQ(RealToText(1.5e-5, kComma), "1,5E-5");
+    EXPECT_TRUE(Identical(TextToReal("1.5", kPoint), 1.5));
+    EXPECT_EQ(RealToText(0.25, kPoint), "0.25");
 }
 
 TEST(TextToInteger, ReadsDecimalAndHexadecimal) {

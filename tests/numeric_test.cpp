@@ -31,6 +31,8 @@ constexpr Extended kNan = std::numeric_limits<double>::quiet_NaN();
 constexpr Extended kLargest = Extended::FromBits(0x7FFE, 0xFFFFFFFFFFFFFFFF);
 constexpr Extended kZero = 0.0;
 constexpr Extended kOne = 1.0;
+// The decimal separator of the texts read and shown here.
+constexpr char kPoint = '.';
 
 struct FaultCase {
     const char* name;
@@ -61,7 +63,8 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"nan_over_zero_passes", [] { (void)(kNan / kZero); }, kNoFailure},
         FaultCase{"infinity_over_zero_passes", [] { (void)(kInf / kZero); }, kNoFailure},
         FaultCase{"underflow_is_silent",
-                  [] { (void)(TextToReal("1e-4000") * TextToReal("1e-4000")); }, kNoFailure},
+                  [] { (void)(TextToReal("1e-4000", kPoint) * TextToReal("1e-4000", kPoint)); },
+                  kNoFailure},
         FaultCase{"comparison_with_nan", [] { (void)(kNan < kOne); }, kInvalidOp},
         FaultCase{"equality_with_nan", [] { (void)(kOne == kNan); }, kInvalidOp},
         FaultCase{"greater_equal_with_nan", [] { (void)(kNan >= kNan); }, kInvalidOp},
@@ -69,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"single_rounds_down_to_largest", [] { (void)RoundToSingle(3.4028235e38); },
                   kNoFailure},
         FaultCase{"single_keeps_infinity", [] { (void)RoundToSingle(kInf); }, kNoFailure},
-        FaultCase{"double_beyond_range", [] { (void)RoundToDouble(TextToReal("1e309")); },
+        FaultCase{"double_beyond_range", [] { (void)RoundToDouble(TextToReal("1e309", kPoint)); },
                   kOverflow},
         FaultCase{"double_keeps_nan", [] { (void)RoundToDouble(kNan); }, kNoFailure},
         FaultCase{"trunc_of_nan", [] { (void)TruncToInteger(kNan); }, kInvalidOp},
@@ -115,8 +118,18 @@ INSTANTIATE_TEST_SUITE_P(
                  Extended::kQuietNan},
         BitsCase{"nan_of_float", std::numeric_limits<float>::quiet_NaN(), 0x7FFF,
                  Extended::kQuietNan},
-        BitsCase{"pi", acos(-1.0), 0x4000, 0xC90FDAA22168C235},
-        BitsCase{"root_two", sqrt(2.0), 0x3FFF, 0xB504F333F9DE6484},
+        BitsCase{"pi",
+                 [] {
+                     MathErrorReports reports;
+                     return acos(-1.0, reports);
+                 }(),
+                 0x4000, 0xC90FDAA22168C235},
+        BitsCase{"root_two",
+                 [] {
+                     MathErrorReports reports;
+                     return sqrt(2.0, reports);
+                 }(),
+                 0x3FFF, 0xB504F333F9DE6484},
         BitsCase{"third", kOne / 3.0, 0x3FFD, 0xAAAAAAAAAAAAAAAB},
         BitsCase{"extended_subnormal", Extended::FromBits(0x017F, Extended::kIntegerBit) * 0x1p-440,
                  0x0000, 0x0000000000000020},
@@ -230,64 +243,65 @@ TEST(Narrowing, RoundsToNearestEven) {
     EXPECT_EQ(RoundToDouble(Extended(0x1p-1074) * 0.5), 0.0);
 }
 
-TEST(Arithmetic, ShowsTheDigitsOfEachStoredFormat) {
-    const Extended third = kOne / 3.0;
-    EXPECT_EQ(RealToText(RoundToSingle(third)), "0.333333343267441");
-    EXPECT_EQ(RealToText(RoundToDouble(third)), "0.333333333333333");
-    EXPECT_EQ(RealToText(RoundToDouble(Extended(2.0) / 3.0)), "0.666666666666667");
-    const Extended sum = Extended(ReadSingle("0.1")) + ReadSingle("0.2");
-    EXPECT_EQ(RealToText(RoundToDouble(sum)), "0.300000004470348");
-    EXPECT_EQ(RealToText(RoundToSingle(sum)), "0.300000011920929");
+// A real as the results show it, with the full stop.
+std::string Shown(double x) {
+    return RealToText(x, kPoint);
 }
 
-// Records the reports the math functions make while a test runs.
+TEST(Arithmetic, ShowsTheDigitsOfEachStoredFormat) {
+    const Extended third = kOne / 3.0;
+    EXPECT_EQ(Shown(RoundToSingle(third)), "0.333333343267441");
+    EXPECT_EQ(Shown(RoundToDouble(third)), "0.333333333333333");
+    EXPECT_EQ(Shown(RoundToDouble(Extended(2.0) / 3.0)), "0.666666666666667");
+    const Extended sum = Extended(ReadSingle("0.1", kPoint)) + ReadSingle("0.2", kPoint);
+    EXPECT_EQ(Shown(RoundToDouble(sum)), "0.300000004470348");
+    EXPECT_EQ(Shown(RoundToSingle(sum)), "0.300000011920929");
+}
+
+// Keeps the reports the math functions make while a test runs.
 class MathFunctions : public ::testing::Test {
 protected:
-    void SetUp() override {
-        SetMathErrorHook([this](const std::string& text) { reports.push_back(text); });
-    }
-    void TearDown() override { SetMathErrorHook(nullptr); }
-    std::vector<std::string> reports;
+    MathErrorReports reports;
 };
 
 TEST_F(MathFunctions, GiveTheDigitsOfEachFormat) {
-    EXPECT_EQ(RealToText(RoundToDouble(sqrt(2.0))), "1.4142135623731");
-    EXPECT_EQ(RealToText(RoundToSingle(sqrt(2.0))), "1.41421353816986");
-    EXPECT_EQ(RealToText(RoundToDouble(acos(-1.0))), "3.14159265358979");
-    EXPECT_EQ(RealToText(RoundToSingle(acos(-1.0))), "3.14159274101257");
-    EXPECT_EQ(RealToText(RoundToDouble(acos(0.5))), "1.0471975511966");
-    EXPECT_EQ(RealToText(RoundToSingle(acos(0.5))), "1.04719758033752");
-    EXPECT_TRUE(Identical(acos(1.0), 0.0));
-    EXPECT_EQ(RealToText(RoundToDouble(pow(-3.0, 2.0))), "9");
+    EXPECT_EQ(Shown(RoundToDouble(sqrt(2.0, reports))), "1.4142135623731");
+    EXPECT_EQ(Shown(RoundToSingle(sqrt(2.0, reports))), "1.41421353816986");
+    EXPECT_EQ(Shown(RoundToDouble(acos(-1.0, reports))), "3.14159265358979");
+    EXPECT_EQ(Shown(RoundToSingle(acos(-1.0, reports))), "3.14159274101257");
+    EXPECT_EQ(Shown(RoundToDouble(acos(0.5, reports))), "1.0471975511966");
+    EXPECT_EQ(Shown(RoundToSingle(acos(0.5, reports))), "1.04719758033752");
+    EXPECT_TRUE(Identical(acos(1.0, reports), 0.0));
+    EXPECT_EQ(Shown(RoundToDouble(pow(-3.0, 2.0, reports))), "9");
     EXPECT_TRUE(reports.empty());
 }
 
 TEST_F(MathFunctions, ReportDomainErrorsAndGoOnWithNan) {
-    EXPECT_TRUE(acos(1.5).isNan());
-    EXPECT_TRUE(sqrt(-1.0).isNan());
-    EXPECT_TRUE(sqrt(-std::numeric_limits<double>::quiet_NaN()).isNan());
-    EXPECT_TRUE(acos(std::numeric_limits<double>::infinity()).isNan());
+    EXPECT_TRUE(acos(1.5, reports).isNan());
+    EXPECT_TRUE(sqrt(-1.0, reports).isNan());
+    EXPECT_TRUE(sqrt(-std::numeric_limits<double>::quiet_NaN(), reports).isNan());
+    EXPECT_TRUE(acos(std::numeric_limits<double>::infinity(), reports).isNan());
     EXPECT_EQ(reports, (std::vector<std::string>{"acos: DOMAIN error", "sqrt: DOMAIN error",
                                                  "sqrt: DOMAIN error", "acos: DOMAIN error"}));
-    EXPECT_EQ(RealToText(RoundToDouble(acos(1.5))), "NAN");
+    EXPECT_EQ(Shown(RoundToDouble(acos(1.5, reports))), "NAN");
 }
 
 TEST_F(MathFunctions, LoseSineAndCosineSilentlyFromTwoToThe53) {
     EXPECT_TRUE(sin(1e16).isNan());
     EXPECT_TRUE(cos(9007199254740992.0).isNan());
     EXPECT_FALSE(sin(1e16).signBit()); // sqrt takes it without a report
-    EXPECT_TRUE(sqrt(RoundToDouble(cos(1e16))).isNan());
+    EXPECT_TRUE(sqrt(RoundToDouble(cos(1e16)), reports).isNan());
     EXPECT_FALSE(sin(9007199254740991.0).isNan());
     EXPECT_TRUE(reports.empty());
 }
 
 TEST_F(MathFunctions, KeepSignedZerosAndSquareSubnormalsToZero) {
-    EXPECT_TRUE(sqrt(-0.0).signBit());
-    EXPECT_TRUE(sqrt(-0.0).isZero());
-    EXPECT_TRUE(Identical(pow(5e-324, 2.0), 0.0));
-    EXPECT_FALSE(pow(-0.0, 2.0).signBit());
+    EXPECT_TRUE(sqrt(-0.0, reports).signBit());
+    EXPECT_TRUE(sqrt(-0.0, reports).isZero());
+    EXPECT_TRUE(Identical(pow(5e-324, 2.0, reports), 0.0));
+    EXPECT_FALSE(pow(-0.0, 2.0, reports).signBit());
     EXPECT_TRUE(reports.empty());
-    EXPECT_TRUE(pow(-std::numeric_limits<double>::infinity(), 2.0).isInfinite());
+    EXPECT_TRUE(pow(-std::numeric_limits<double>::infinity(), 2.0, reports).isInfinite());
     EXPECT_EQ(reports, std::vector<std::string>{"pow: OVERFLOW error"});
 }
 
@@ -301,7 +315,7 @@ constexpr double kNanAngle = std::numeric_limits<double>::quiet_NaN();
 
 struct DegreeCase {
     const char* name;
-    std::function<Extended()> function;
+    std::function<Extended(MathErrorReports& reports)> function;
     Extended expected;  // compared bit for bit, the sign of a zero too; any NaN for a NaN
     std::string report; // the math-error report, or empty
 };
@@ -311,17 +325,11 @@ void PrintTo(const DegreeCase& row, std::ostream* out) {
     *out << row.name;
 }
 
-class DegreeFunctions : public ::testing::TestWithParam<DegreeCase> {
-protected:
-    void SetUp() override {
-        SetMathErrorHook([this](const std::string& text) { reports.push_back(text); });
-    }
-    void TearDown() override { SetMathErrorHook(nullptr); }
-    std::vector<std::string> reports;
-};
+class DegreeFunctions : public ::testing::TestWithParam<DegreeCase> {};
 
 TEST_P(DegreeFunctions, AreExactInDegrees) {
-    const Extended result = GetParam().function();
+    MathErrorReports reports;
+    const Extended result = GetParam().function(reports);
     if (GetParam().expected.isNan()) {
         EXPECT_TRUE(result.isNan()) << support::BitsText(result);
     } else {
@@ -343,58 +351,94 @@ TEST_P(DegreeFunctions, AreExactInDegrees) {
 INSTANTIATE_TEST_SUITE_P(
     SinCosAcos, DegreeFunctions,
     ::testing::Values(
-        DegreeCase{"sin_30", [] { return sin(30.0, kDegrees); }, 0.5, ""},
-        DegreeCase{"sin_minus_30", [] { return sin(-30.0, kDegrees); }, -0.5, ""},
-        DegreeCase{"sin_150", [] { return sin(150.0, kDegrees); }, 0.5, ""},
-        DegreeCase{"sin_90", [] { return sin(90.0, kDegrees); }, 1.0, ""},
-        DegreeCase{"sin_270", [] { return sin(270.0, kDegrees); }, -1.0, ""},
-        DegreeCase{"cos_60", [] { return cos(60.0, kDegrees); }, 0.5, ""},
-        DegreeCase{"cos_120", [] { return cos(120.0, kDegrees); }, -0.5, ""},
-        DegreeCase{"cos_0", [] { return cos(0.0, kDegrees); }, 1.0, ""},
-        DegreeCase{"cos_180", [] { return cos(180.0, kDegrees); }, -1.0, ""},
-        DegreeCase{"acos_half", [] { return acos(0.5, kDegrees); }, 60.0, ""},
-        DegreeCase{"acos_minus_half", [] { return acos(-0.5, kDegrees); }, 120.0, ""},
-        DegreeCase{"acos_minus_one", [] { return acos(-1.0, kDegrees); }, 180.0, ""},
-        DegreeCase{"acos_zero", [] { return acos(0.0, kDegrees); }, 90.0, ""},
-        DegreeCase{"acos_one", [] { return acos(1.0, kDegrees); }, 0.0, ""},
-        DegreeCase{"sin_0", [] { return sin(0.0, kDegrees); }, 0.0, ""},
-        DegreeCase{"sin_minus_0", [] { return sin(-0.0, kDegrees); }, -0.0, ""},
-        DegreeCase{"sin_180", [] { return sin(180.0, kDegrees); }, 0.0, ""},
-        DegreeCase{"sin_minus_180", [] { return sin(-180.0, kDegrees); }, -0.0, ""},
-        DegreeCase{"sin_360", [] { return sin(360.0, kDegrees); }, 0.0, ""},
-        DegreeCase{"sin_minus_540", [] { return sin(-540.0, kDegrees); }, -0.0, ""},
-        DegreeCase{"cos_90", [] { return cos(90.0, kDegrees); }, 0.0, ""},
-        DegreeCase{"cos_minus_90", [] { return cos(-90.0, kDegrees); }, 0.0, ""},
-        DegreeCase{"cos_270", [] { return cos(270.0, kDegrees); }, 0.0, ""},
-        DegreeCase{"cos_minus_450", [] { return cos(-450.0, kDegrees); }, 0.0, ""},
-        DegreeCase{"sin_huge_whole_turns", [] { return sin(kHugeWholeTurns, kDegrees); }, 0.0, ""},
-        DegreeCase{"sin_minus_huge_whole_turns", [] { return sin(-kHugeWholeTurns, kDegrees); },
-                   -0.0, ""},
-        DegreeCase{"cos_huge_whole_turns", [] { return cos(kHugeWholeTurns, kDegrees); }, 1.0, ""},
-        DegreeCase{"sin_minus_1e300", [] { return sin(-kTurnsOf1e300, kDegrees); }, -0.0, ""},
-        DegreeCase{"sin_1e30", [] { return sin(1e30, kDegrees); },
+        DegreeCase{"sin_30", [](MathErrorReports&) { return sin(30.0, kDegrees); }, 0.5, ""},
+        DegreeCase{"sin_minus_30", [](MathErrorReports&) { return sin(-30.0, kDegrees); }, -0.5,
+                   ""},
+        DegreeCase{"sin_150", [](MathErrorReports&) { return sin(150.0, kDegrees); }, 0.5, ""},
+        DegreeCase{"sin_90", [](MathErrorReports&) { return sin(90.0, kDegrees); }, 1.0, ""},
+        DegreeCase{"sin_270", [](MathErrorReports&) { return sin(270.0, kDegrees); }, -1.0, ""},
+        DegreeCase{"cos_60", [](MathErrorReports&) { return cos(60.0, kDegrees); }, 0.5, ""},
+        DegreeCase{"cos_120", [](MathErrorReports&) { return cos(120.0, kDegrees); }, -0.5, ""},
+        DegreeCase{"cos_0", [](MathErrorReports&) { return cos(0.0, kDegrees); }, 1.0, ""},
+        DegreeCase{"cos_180", [](MathErrorReports&) { return cos(180.0, kDegrees); }, -1.0, ""},
+        DegreeCase{"acos_half",
+                   [](MathErrorReports& reports) { return acos(0.5, kDegrees, reports); }, 60.0,
+                   ""},
+        DegreeCase{"acos_minus_half",
+                   [](MathErrorReports& reports) { return acos(-0.5, kDegrees, reports); }, 120.0,
+                   ""},
+        DegreeCase{"acos_minus_one",
+                   [](MathErrorReports& reports) { return acos(-1.0, kDegrees, reports); }, 180.0,
+                   ""},
+        DegreeCase{"acos_zero",
+                   [](MathErrorReports& reports) { return acos(0.0, kDegrees, reports); }, 90.0,
+                   ""},
+        DegreeCase{"acos_one",
+                   [](MathErrorReports& reports) { return acos(1.0, kDegrees, reports); }, 0.0, ""},
+        DegreeCase{"sin_0", [](MathErrorReports&) { return sin(0.0, kDegrees); }, 0.0, ""},
+        DegreeCase{"sin_minus_0", [](MathErrorReports&) { return sin(-0.0, kDegrees); }, -0.0, ""},
+        DegreeCase{"sin_180", [](MathErrorReports&) { return sin(180.0, kDegrees); }, 0.0, ""},
+        DegreeCase{"sin_minus_180", [](MathErrorReports&) { return sin(-180.0, kDegrees); }, -0.0,
+                   ""},
+        DegreeCase{"sin_360", [](MathErrorReports&) { return sin(360.0, kDegrees); }, 0.0, ""},
+        DegreeCase{"sin_minus_540", [](MathErrorReports&) { return sin(-540.0, kDegrees); }, -0.0,
+                   ""},
+        DegreeCase{"cos_90", [](MathErrorReports&) { return cos(90.0, kDegrees); }, 0.0, ""},
+        DegreeCase{"cos_minus_90", [](MathErrorReports&) { return cos(-90.0, kDegrees); }, 0.0, ""},
+        DegreeCase{"cos_270", [](MathErrorReports&) { return cos(270.0, kDegrees); }, 0.0, ""},
+        DegreeCase{"cos_minus_450", [](MathErrorReports&) { return cos(-450.0, kDegrees); }, 0.0,
+                   ""},
+        DegreeCase{"sin_huge_whole_turns",
+                   [](MathErrorReports&) { return sin(kHugeWholeTurns, kDegrees); }, 0.0, ""},
+        DegreeCase{"sin_minus_huge_whole_turns",
+                   [](MathErrorReports&) { return sin(-kHugeWholeTurns, kDegrees); }, -0.0, ""},
+        DegreeCase{"cos_huge_whole_turns",
+                   [](MathErrorReports&) { return cos(kHugeWholeTurns, kDegrees); }, 1.0, ""},
+        DegreeCase{"sin_minus_1e300",
+                   [](MathErrorReports&) { return sin(-kTurnsOf1e300, kDegrees); }, -0.0, ""},
+        DegreeCase{"sin_1e30", [](MathErrorReports&) { return sin(1e30, kDegrees); },
                    Extended::FromBits(0x3FFD, 0x8D2056E994714B38), ""},
-        DegreeCase{"cos_3e38", [] { return cos(3e38, kDegrees); },
+        DegreeCase{"cos_3e38", [](MathErrorReports&) { return cos(3e38, kDegrees); },
                    Extended::FromBits(0x3FFE, 0xD919AE166D4A28FB), ""},
-        DegreeCase{"sin_infinity", [] { return sin(kInfiniteAngle, kDegrees); }, kNan, ""},
-        DegreeCase{"cos_minus_infinity", [] { return cos(-kInfiniteAngle, kDegrees); }, kNan, ""},
-        DegreeCase{"sin_nan", [] { return sin(kNanAngle, kDegrees); }, kNan, ""},
-        DegreeCase{"cos_nan", [] { return cos(kNanAngle, kDegrees); }, kNan, ""},
-        DegreeCase{"acos_above_one", [] { return acos(1.5, kDegrees); }, kNan,
+        DegreeCase{"sin_infinity", [](MathErrorReports&) { return sin(kInfiniteAngle, kDegrees); },
+                   kNan, ""},
+        DegreeCase{"cos_minus_infinity",
+                   [](MathErrorReports&) { return cos(-kInfiniteAngle, kDegrees); }, kNan, ""},
+        DegreeCase{"sin_nan", [](MathErrorReports&) { return sin(kNanAngle, kDegrees); }, kNan, ""},
+        DegreeCase{"cos_nan", [](MathErrorReports&) { return cos(kNanAngle, kDegrees); }, kNan, ""},
+        DegreeCase{"acos_above_one",
+                   [](MathErrorReports& reports) { return acos(1.5, kDegrees, reports); }, kNan,
                    "acos: DOMAIN error"},
-        DegreeCase{"acos_just_below_minus_one", [] { return acos(-1.0000000000000002, kDegrees); },
+        DegreeCase{
+            "acos_just_below_minus_one",
+            [](MathErrorReports& reports) { return acos(-1.0000000000000002, kDegrees, reports); },
+            kNan, "acos: DOMAIN error"},
+        DegreeCase{
+            "acos_infinity",
+            [](MathErrorReports& reports) { return acos(kInfiniteAngle, kDegrees, reports); }, kNan,
+            "acos: DOMAIN error"},
+        DegreeCase{"acos_nan",
+                   [](MathErrorReports& reports) { return acos(kNanAngle, kDegrees, reports); },
                    kNan, "acos: DOMAIN error"},
-        DegreeCase{"acos_infinity", [] { return acos(kInfiniteAngle, kDegrees); }, kNan,
-                   "acos: DOMAIN error"},
-        DegreeCase{"acos_nan", [] { return acos(kNanAngle, kDegrees); }, kNan,
-                   "acos: DOMAIN error"},
-        DegreeCase{"radians_as_before", [] { return acos(-1.0, AngleUnit::Radians); },
-                   Extended::FromBits(0x4000, 0xC90FDAA22168C235), ""}),
+        DegreeCase{
+            "radians_as_before",
+            [](MathErrorReports& reports) { return acos(-1.0, AngleUnit::Radians, reports); },
+            Extended::FromBits(0x4000, 0xC90FDAA22168C235), ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(MathErrorHook, WithoutAHookAReportGoesNowhere) {
-    SetMathErrorHook(nullptr);
-    EXPECT_TRUE(acos(2.0).isNan());
+// A report goes after those the caller holds already: the reports of a calculation keep the order
+// in which its functions made them.
+TEST(MathErrorReports, FollowTheReportsMadeBefore) {
+    MathErrorReports reports = {"sqrt: DOMAIN error"};
+    EXPECT_TRUE(acos(2.0, reports).isNan());
+    EXPECT_EQ(reports, (MathErrorReports{"sqrt: DOMAIN error", "acos: DOMAIN error"}));
+}
+
+// The caller holds the reports, so a calculation that raises after a report leaves it there.
+TEST(MathErrorReports, StayWhenTheCalculationRaisesAfterThem) {
+    MathErrorReports reports;
+    EXPECT_THROW((void)(acos(2.0, reports) < kOne), EInvalidOp);
+    EXPECT_EQ(reports, MathErrorReports{"acos: DOMAIN error"});
 }
 
 } // namespace

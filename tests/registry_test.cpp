@@ -110,6 +110,23 @@ TEST(Registry, HoldsEveryCalculatorOnceInPageOrder) {
     EXPECT_EQ(FindCalculator("anglefromsides"), nullptr);
 }
 
+// A calculation reads and writes with the separator it is handed, and gives back the math
+// functions' reports it made.
+TEST(Registry, CalculatesUnderTheSettingsHandedIn) {
+    MathErrorReports reports;
+    const std::vector<std::string> distance = {"0,5", "0", "0", "0"};
+    EXPECT_EQ(
+        Calculate(*FindCalculator("PointDistance"), distance, {AngleUnit::Radians, ','}, reports)
+            .results,
+        TextsOrNotice{std::vector<std::string>{"0,5"}});
+    const std::vector<std::string> noTriangle = {"1", "1", "3"};
+    EXPECT_EQ(
+        Calculate(*FindCalculator("AngleFromSides"), noTriangle, {AngleUnit::Degrees, '.'}, reports)
+            .results,
+        TextsOrNotice{std::vector<std::string>{"NAN"}});
+    EXPECT_EQ(reports, MathErrorReports{"acos: DOMAIN error"});
+}
+
 class RegistryEntry : public ::testing::TestWithParam<RegistryRow> {
 protected:
     const Calculator& calculator() const {
@@ -126,7 +143,8 @@ TEST_P(RegistryEntry, HeadsItsWorkingWithPageGroupAndUnit) {
               std::string_view(GetParam().headingInRadians) != GetParam().headingInDegrees);
     for (const AngleUnit unit : {AngleUnit::Radians, AngleUnit::Degrees}) {
         Working working;
-        Calculate(calculator(), GetParam().texts, unit, &working);
+        MathErrorReports reports;
+        Calculate(calculator(), GetParam().texts, {unit, '.'}, reports, &working);
         EXPECT_EQ(WorkingLines(working).front(), WorkingHeading(calculator(), unit));
     }
 }
@@ -150,8 +168,9 @@ bool NamesTheInput(std::string_view registryName, const std::string& workingName
 // but the kind, which it only compares; the results are as many as the calculator gives.
 TEST_P(RegistryEntry, InputsAndResultsAreThoseTheCalculatorReadsAndGives) {
     Working working;
+    MathErrorReports reports;
     const CalculatorOutcome outcome =
-        Calculate(calculator(), GetParam().texts, AngleUnit::Radians, &working);
+        Calculate(calculator(), GetParam().texts, CalculationSettings{}, reports, &working);
     std::vector<std::string> read;
     for (const Step& input : working.inputs) {
         read.push_back(input.name);
@@ -172,14 +191,16 @@ TEST_P(RegistryEntry, InputsAndResultsAreThoseTheCalculatorReadsAndGives) {
     EXPECT_EQ(std::get<std::vector<std::string>>(outcome.results).size(), GetParam().resultCount);
     EXPECT_EQ(calculator().results.size(), GetParam().resultCount);
     EXPECT_EQ(outcome.solvedCase.has_value(), calculator().name == "AmbiguousCaseSides");
+    EXPECT_TRUE(reports.empty());
 }
 
 TEST_P(RegistryEntry, RefusesAWrongCountOfTexts) {
     std::vector<std::string> texts = GetParam().texts;
     texts.push_back("1");
-    EXPECT_THROW(Calculate(calculator(), texts, AngleUnit::Radians), std::invalid_argument);
+    MathErrorReports reports;
+    EXPECT_THROW(Calculate(calculator(), texts, {}, reports), std::invalid_argument);
     texts.resize(texts.size() - 2);
-    EXPECT_THROW(Calculate(calculator(), texts, AngleUnit::Radians), std::invalid_argument);
+    EXPECT_THROW(Calculate(calculator(), texts, {}, reports), std::invalid_argument);
 }
 
 // The golden working files hold a case of every calculator, so that they check its heading.

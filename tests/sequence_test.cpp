@@ -25,6 +25,9 @@ using support::kOverflow;
 using support::kVariantError;
 using support::Outcome;
 
+// The designed settings: the full stop as the decimal separator.
+constexpr CalculationSettings kDesigned;
+
 // The geometric term one multiplication at a time, as the definition reads: truncate the first
 // term, then for i = 1, 2, … while i < position multiply (exactly, in extended real) and
 // truncate; any term outside the 32-bit range is an overflow.
@@ -106,7 +109,7 @@ TEST(GeometricTerm, AgreesWithTheStepByStepLoop) {
         const float first = RandomFirstTerm(random);
         const float ratio = RandomRatio(random);
         const float at = i % 3 == 0 ? std::round(position(random)) : position(random);
-        ASSERT_EQ(TermText([&] { return GeometricTerm(first, at, ratio); }),
+        ASSERT_EQ(TermText([&] { return GeometricTerm(first, at, ratio, kDesigned); }),
                   TermText([&] { return StepByStepGeometricTerm(first, at, ratio); }))
             << "first " << first << " position " << at << " ratio " << ratio << " (seed " << seed
             << ")";
@@ -136,7 +139,7 @@ TEST(GeometricTerm, WorkingShowsTheTermsOfTheStepByStepLoop) {
         const float at = i % 3 == 0 ? std::round(position(random)) : position(random);
         Working working;
         const std::string result =
-            TermText([&] { return GeometricTerm(first, at, ratio, &working); });
+            TermText([&] { return GeometricTerm(first, at, ratio, kDesigned, &working); });
         const bool failed = result.starts_with("E");
         const std::size_t terms = working.steps.size() - (failed ? 1 : 0);
         for (std::size_t s = 0; s < terms; ++s) {
@@ -169,7 +172,8 @@ class GeometricTermFarOut : public ::testing::TestWithParam<FarTerm> {};
 // Positions far beyond the 32-bit counter still end, with the term the loop would reach.
 TEST_P(GeometricTermFarOut, Ends) {
     const FarTerm& c = GetParam();
-    EXPECT_EQ(TermText([&] { return GeometricTerm(c.first, c.position, c.ratio); }), c.outcome);
+    EXPECT_EQ(TermText([&] { return GeometricTerm(c.first, c.position, c.ratio, kDesigned); }),
+              c.outcome);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -203,7 +207,7 @@ class VariantConversion : public ::testing::TestWithParam<VariantText> {};
 
 // The sequence step reads its terms with its own parser: these are the forms it takes.
 TEST_P(VariantConversion, AcceptsPlainNumbersOnly) {
-    EXPECT_EQ(Outcome([] { return RealToText(VariantTextToDouble(GetParam().text)); }),
+    EXPECT_EQ(Outcome([] { return RealToText(VariantTextToDouble(GetParam().text, '.'), '.'); }),
               GetParam().value)
         << "'" << GetParam().text << "'";
 }
@@ -223,10 +227,8 @@ INSTANTIATE_TEST_SUITE_P(
                       VariantText{"nan", kVariantError}));
 
 TEST(VariantConversion, FollowsTheDecimalSeparator) {
-    SetDecimalSeparator(',');
-    EXPECT_EQ(VariantTextToDouble("1,5"), 1.5);
-    EXPECT_THROW((void)VariantTextToDouble("1.5"), EVariantError);
-    SetDecimalSeparator('.');
+    EXPECT_EQ(VariantTextToDouble("1,5", ','), 1.5);
+    EXPECT_THROW((void)VariantTextToDouble("1.5", ','), EVariantError);
 }
 
 TEST(VariantConversion, RejectsStepsBeyondTheSingleRange) {

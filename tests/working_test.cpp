@@ -76,6 +76,10 @@ TEST_P(Rendering, WritesOneStepALine) {
 constexpr Relation kEqual = Relation::Equal;
 constexpr Relation kApproximate = Relation::Approximate;
 
+// The designed settings: radians, and the full stop as the decimal separator.
+constexpr CalculationSettings kDesigned;
+constexpr char kPoint = '.';
+
 INSTANTIATE_TEST_SUITE_P(
     Working, Rendering,
     ::testing::Values(
@@ -132,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
 // the value.
 TEST(WorkingRecorder, LeavesOutRepeatsAndMarksRoundings) {
     Working working;
-    WorkingRecorder record(&working);
+    WorkingRecorder record(&working, kDesigned);
     record.Begin("x₁");
     record.Then("{} / {}", Extended(4.0), Extended(2.0));
     record.Then("{}", Extended(2.0));
@@ -148,7 +152,7 @@ TEST(WorkingRecorder, LeavesOutRepeatsAndMarksRoundings) {
 }
 
 TEST(WorkingRecorder, RecordsNothingWithoutAWorking) {
-    WorkingRecorder record(nullptr);
+    WorkingRecorder record(nullptr, kDesigned);
     EXPECT_FALSE(record.active());
     EXPECT_EQ(record.ReadSingle("A", "2.5"), 2.5f);
     record.Begin("D");
@@ -169,7 +173,7 @@ class InputLine : public ::testing::TestWithParam<InputCase> {};
 // stored, with the typed number before it when that is another number.
 TEST_P(InputLine, ShowsTheNumberStored) {
     Working working;
-    WorkingRecorder(&working).ReadSingle("A", GetParam().text);
+    WorkingRecorder(&working, kDesigned).ReadSingle("A", GetParam().text);
     EXPECT_EQ(WorkingLines(working), std::vector<std::string>{GetParam().expected});
 }
 
@@ -199,7 +203,7 @@ class AngleInputLine : public ::testing::TestWithParam<AngleInputCase> {};
 // sign, whether or not it was typed.
 TEST_P(AngleInputLine, ShowsTheAngleStored) {
     Working working;
-    WorkingRecorder(&working).ReadAngle("A", GetParam().text, GetParam().unit);
+    WorkingRecorder(&working, {GetParam().unit, kPoint}).ReadAngle("A", GetParam().text);
     EXPECT_EQ(WorkingLines(working), std::vector<std::string>{GetParam().expected});
 }
 
@@ -214,12 +218,12 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(AngleText, CarriesTheDegreeSignAfterANumberOfDegrees) {
-    EXPECT_EQ(NumberText(AngleValue{36.5, AngleUnit::Degrees}), "36.5°");
-    EXPECT_EQ(NumberText(AngleValue{0.5, AngleUnit::Radians}), "0.5");
-    EXPECT_EQ(NumberText(AngleValue{Extended(1.0) / Extended(3.0), AngleUnit::Degrees}),
+    EXPECT_EQ(NumberText(AngleValue{36.5, AngleUnit::Degrees}, kPoint), "36.5°");
+    EXPECT_EQ(NumberText(AngleValue{0.5, AngleUnit::Radians}, kPoint), "0.5");
+    EXPECT_EQ(NumberText(AngleValue{Extended(1.0) / Extended(3.0), AngleUnit::Degrees}, kPoint),
               "0.333333333333333°");
-    EXPECT_EQ(NumberText(AngleValue{std::nanf(""), AngleUnit::Degrees}), "NAN");
-    EXPECT_EQ(NumberText(AngleInput{0.1234567891f, AngleUnit::Degrees}), "0.12345679°");
+    EXPECT_EQ(NumberText(AngleValue{std::nanf(""), AngleUnit::Degrees}, kPoint), "NAN");
+    EXPECT_EQ(NumberText(AngleInput{0.1234567891f, AngleUnit::Degrees}, kPoint), "0.12345679°");
 }
 
 struct ShortestCase {
@@ -231,7 +235,7 @@ struct ShortestCase {
 class ShortestSingleText : public ::testing::TestWithParam<ShortestCase> {};
 
 TEST_P(ShortestSingleText, IsLaidOutAsEveryNumber) {
-    EXPECT_EQ(ShortestText(GetParam().value), GetParam().expected);
+    EXPECT_EQ(ShortestText(GetParam().value, kPoint), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -249,17 +253,15 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ShortestText, FollowsTheDecimalSeparator) {
-    SetDecimalSeparator(',');
-    EXPECT_EQ(ShortestText(2.5f), "2,5");
-    EXPECT_EQ(ShortestText(0.1), "0,1");
-    EXPECT_EQ(ShortestText(1.5e-5f), "1,5E-5");
-    SetDecimalSeparator('.');
+    EXPECT_EQ(ShortestText(2.5f, ','), "2,5");
+    EXPECT_EQ(ShortestText(0.1, ','), "0,1");
+    EXPECT_EQ(ShortestText(1.5e-5f, ','), "1,5E-5");
 }
 
 TEST(ShortestText, DoubleRealsTakeTheirOwnShortestDigits) {
-    EXPECT_EQ(ShortestText(0.1), "0.1");
-    EXPECT_EQ(ShortestText(1e-20), "1E-20");
-    EXPECT_EQ(ShortestText(1.7e308), "1.7E308");
+    EXPECT_EQ(ShortestText(0.1, kPoint), "0.1");
+    EXPECT_EQ(ShortestText(1e-20, kPoint), "1E-20");
+    EXPECT_EQ(ShortestText(1.7e308, kPoint), "1.7E308");
 }
 
 // The shortest text of any finite single real reads back, through the calculators' reader, as
@@ -271,9 +273,9 @@ TEST(ShortestText, ReadsBackAsTheSameSingle) {
         if (!std::isfinite(value) || value == 0.0f) {
             continue;
         }
-        ASSERT_EQ(std::bit_cast<std::uint32_t>(ReadSingle(ShortestText(value))),
+        ASSERT_EQ(std::bit_cast<std::uint32_t>(ReadSingle(ShortestText(value, kPoint), kPoint)),
                   std::bit_cast<std::uint32_t>(value))
-            << ShortestText(value);
+            << ShortestText(value, kPoint);
     }
 }
 
@@ -291,34 +293,36 @@ std::string LastValue(const Working& working, std::string_view name) {
 TEST(Working, LastValuesAreTheResultTexts) {
     std::mt19937 random(20261218);
     std::uniform_real_distribution<float> number(-1000.0f, 1000.0f);
-    const auto text = [&] { return ShortestText(number(random)); };
+    const auto text = [&] { return ShortestText(number(random), kPoint); };
+    MathErrorReports reports;
     for (int i = 0; i < 300; ++i) {
         const std::string a = text(), b = text(), c = text(), d = text();
         Working quadratic;
-        const auto roots = SolveQuadratic(a, b, c, &quadratic);
-        ASSERT_EQ(roots, SolveQuadratic(a, b, c));
+        const auto roots = SolveQuadratic(a, b, c, kDesigned, reports, &quadratic);
+        ASSERT_EQ(roots, SolveQuadratic(a, b, c, kDesigned, reports));
         if (const auto* pair = std::get_if<TextPair>(&roots)) {
             EXPECT_EQ(LastValue(quadratic, "x₁"), pair->first) << a << ' ' << b << ' ' << c;
             EXPECT_EQ(LastValue(quadratic, "x₂"), pair->second) << a << ' ' << b << ' ' << c;
         }
         Working distance;
-        const std::string shown = PointDistance(a, b, c, d, &distance);
-        ASSERT_EQ(shown, PointDistance(a, b, c, d));
+        const std::string shown = PointDistance(a, b, c, d, kDesigned, reports, &distance);
+        ASSERT_EQ(shown, PointDistance(a, b, c, d, kDesigned, reports));
         EXPECT_EQ(LastValue(distance, "d"), shown);
         Working heart;
-        const TextPair range = TargetHeartRange(a, b, &heart);
-        ASSERT_EQ(range, TargetHeartRange(a, b));
+        const TextPair range = TargetHeartRange(a, b, kDesigned, &heart);
+        ASSERT_EQ(range, TargetHeartRange(a, b, kDesigned));
         EXPECT_EQ(LastValue(heart, "high"), range.first);
         EXPECT_EQ(LastValue(heart, "low"), range.second);
         Working term;
-        const auto nth = NthTerm(a, b, c, kArithmeticSequence, &term);
-        ASSERT_EQ(nth, NthTerm(a, b, c, kArithmeticSequence));
+        const auto nth = NthTerm(a, b, c, kArithmeticSequence, kDesigned, &term);
+        ASSERT_EQ(nth, NthTerm(a, b, c, kArithmeticSequence, kDesigned));
         EXPECT_EQ(LastValue(term, "aₙ"), std::get<std::string>(nth));
         Working step;
-        const auto ratio = SequenceStep(kGeometricSequence, a, b, &step);
-        ASSERT_EQ(ratio, SequenceStep(kGeometricSequence, a, b));
+        const auto ratio = SequenceStep(kGeometricSequence, a, b, kDesigned, &step);
+        ASSERT_EQ(ratio, SequenceStep(kGeometricSequence, a, b, kDesigned));
         EXPECT_EQ(LastValue(step, "r"), std::get<std::string>(ratio));
     }
+    EXPECT_TRUE(reports.empty()); // their roots, squares and sums stay in the functions' domains
 }
 
 // Whether the working says that the candidate `name` is not positive, as its "Negative Number"
@@ -337,27 +341,35 @@ TEST(Working, AngleResultsAreTheLastValues) {
     std::mt19937 random(20261219);
     std::uniform_real_distribution<float> length(0.0f, 100.0f);
     std::uniform_real_distribution<float> turn(-400.0f, 400.0f);
+    const auto text = [](float number) { return ShortestText(number, kPoint); };
     for (const AngleUnit unit : {AngleUnit::Radians, AngleUnit::Degrees}) {
+        const CalculationSettings settings{unit, kPoint};
         for (int i = 0; i < 300; ++i) {
             const float angleValue = turn(random) / (unit == AngleUnit::Radians ? 60.0f : 1.0f);
-            const std::string angle = ShortestText(angleValue);
-            const std::string b = ShortestText(length(random)), c = ShortestText(length(random));
-            const std::string a = ShortestText(length(random));
+            const std::string angle = text(angleValue);
+            const std::string b = text(length(random)), c = text(length(random));
+            const std::string a = text(length(random));
+            // Each calculation reports the same once recorded, if it reports at all.
+            MathErrorReports reports;
+            MathErrorReports recordedReports;
             Working across;
-            const std::string found = AngleFromSides(a, b, c, unit, &across);
-            ASSERT_EQ(found, AngleFromSides(a, b, c, unit));
+            const std::string found = AngleFromSides(a, b, c, settings, recordedReports, &across);
+            ASSERT_EQ(found, AngleFromSides(a, b, c, settings, reports));
             EXPECT_EQ(LastValue(across, "A"), found) << a << ' ' << b << ' ' << c;
             Working side;
-            const std::string shownSide = SideFromSidesAndAngle(angle, b, c, unit, &side);
-            ASSERT_EQ(shownSide, SideFromSidesAndAngle(angle, b, c, unit));
+            const std::string shownSide =
+                SideFromSidesAndAngle(angle, b, c, settings, recordedReports, &side);
+            ASSERT_EQ(shownSide, SideFromSidesAndAngle(angle, b, c, settings, reports));
             EXPECT_EQ(LastValue(side, "a"), shownSide);
             Working area;
-            const std::string shownArea = AreaFromSidesAndAngle(angle, b, c, unit, &area);
-            ASSERT_EQ(shownArea, AreaFromSidesAndAngle(angle, b, c, unit));
+            const std::string shownArea = AreaFromSidesAndAngle(angle, b, c, settings, &area);
+            ASSERT_EQ(shownArea, AreaFromSidesAndAngle(angle, b, c, settings));
             EXPECT_EQ(LastValue(area, "Area"), shownArea);
             Working ambiguous;
-            const auto candidates = AmbiguousCaseSides(angle, b, c, unit, &ambiguous);
-            ASSERT_EQ(candidates, AmbiguousCaseSides(angle, b, c, unit));
+            const auto candidates =
+                AmbiguousCaseSides(angle, b, c, settings, recordedReports, &ambiguous);
+            ASSERT_EQ(candidates, AmbiguousCaseSides(angle, b, c, settings, reports));
+            ASSERT_EQ(recordedReports, reports);
             if (const auto* pair = std::get_if<TextPair>(&candidates)) {
                 const std::pair<std::string, std::string> shown[] = {{"x₁", pair->first},
                                                                      {"x₂", pair->second}};

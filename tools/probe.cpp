@@ -45,10 +45,10 @@ using halvorix::Notice;
 using Texts = std::vector<std::string>;
 using Outcome = std::vector<std::string>; // the fields of the outcome line
 
-// What the options and the directives choose: the unit of angles, and whether the answers hold
-// the working.
+// What the options and the directives choose: the unit of angles and the decimal separator, and
+// whether the answers hold the working.
 struct ProbeSettings {
-    halvorix::AngleUnit angles = halvorix::AngleUnit::Radians;
+    halvorix::CalculationSettings calculation;
     bool showsWorking = false;
 };
 
@@ -64,23 +64,24 @@ std::optional<halvorix::AngleUnit> AngleUnitNamed(std::string_view name) {
 }
 
 // The checks of the number texts, which are no calculators: each reads one text and shows the
-// number it holds.
+// number it holds, with the decimal separator given.
 struct NumberCheck {
     std::string_view name;
-    std::string (*shown)(const std::string& text);
+    std::string (*shown)(const std::string& text, char separator);
 };
 
 constexpr NumberCheck kNumberChecks[] = {
     {"Single",
-     [](const std::string& text) { return halvorix::RealToText(halvorix::ReadSingle(text)); }},
+     [](const std::string& text, char separator) {
+         return halvorix::RealToText(halvorix::ReadSingle(text, separator), separator);
+     }},
     {"Double",
-     [](const std::string& text) {
-         return halvorix::RealToText(halvorix::RoundToDouble(halvorix::TextToReal(text)));
+     [](const std::string& text, char separator) {
+         const double value = halvorix::RoundToDouble(halvorix::TextToReal(text, separator));
+         return halvorix::RealToText(value, separator);
      }},
-    {"Integer",
-     [](const std::string& text) {
-         return halvorix::IntegerToText(halvorix::TextToInteger(text));
-     }},
+    {"Integer", [](const std::string& text,
+                   char) { return halvorix::IntegerToText(halvorix::TextToInteger(text)); }},
 };
 
 const NumberCheck* FindNumberCheck(std::string_view name) {
@@ -156,9 +157,10 @@ std::optional<Outcome> WrongCount(std::string_view name, std::size_t expected, s
                                 " texts, not " + std::to_string(given)};
 }
 
-// Runs the case, a calculator of the core or a number check, recording the calculator's working
-// in *working when that is not null.
-Outcome Run(const Texts& fields, const ProbeSettings& settings, halvorix::Working* working) {
+// Runs the case, a calculator of the core or a number check, adding the math functions' reports
+// to `reports` and recording the calculator's working in *working when that is not null.
+Outcome Run(const Texts& fields, const halvorix::CalculationSettings& settings,
+            halvorix::MathErrorReports& reports, halvorix::Working* working) {
     const std::string& name = fields[0];
     const std::span<const std::string> texts(fields.begin() + 1, fields.end());
     try {
@@ -166,13 +168,13 @@ Outcome Run(const Texts& fields, const ProbeSettings& settings, halvorix::Workin
             if (auto wrong = WrongCount(name, 1, texts.size())) {
                 return *wrong;
             }
-            return {"ok", check->shown(texts[0])};
+            return {"ok", check->shown(texts[0], settings.decimalSeparator)};
         }
         if (const halvorix::Calculator* calculator = halvorix::FindCalculator(name)) {
             if (auto wrong = WrongCount(name, calculator->inputs.size(), texts.size())) {
                 return *wrong;
             }
-            return Ok(halvorix::Calculate(*calculator, texts, settings.angles, working));
+            return Ok(halvorix::Calculate(*calculator, texts, settings, reports, working));
         }
     } catch (const halvorix::Exception& failure) {
         halvorix::ResetFloatingPointEnvironment();
@@ -183,23 +185,21 @@ Outcome Run(const Texts& fields, const ProbeSettings& settings, halvorix::Workin
 
 using Answer = std::vector<std::string>; // its lines, without the line ends
 
-// The math-error reports of the case being run, in the order the calculation made them.
-Answer& Reports() {
-    static Answer reports;
-    return reports;
-}
-
-// The reports, the working lines when the answers hold them, then the outcome line. A failure
-// is handed to the working as the window hands it, by its message.
+// The reports in the order the calculation made them, the working lines when the answers hold
+// them, then the outcome line. A failure is handed to the working as the window hands it, by its
+// message.
 Answer AnswerCase(std::string_view line, const ProbeSettings& settings) {
-    Reports().clear();
+    halvorix::MathErrorReports reports;
     halvorix::Working working;
-    const Outcome outcome =
-        Run(SplitFields(line), settings, settings.showsWorking ? &working : nullptr);
+    const Outcome outcome = Run(SplitFields(line), settings.calculation, reports,
+                                settings.showsWorking ? &working : nullptr);
     if (outcome[0] == "raise") {
         working.failure = outcome[2];
     }
-    Answer answer = Reports();
+    Answer answer;
+    for (const std::string& report : reports) {
+        answer.push_back(Line({"report", report}));
+    }
     if (settings.showsWorking) {
         for (const std::string& workingLine : halvorix::WorkingLines(working)) {
             answer.push_back(Line({"working", workingLine}));
@@ -270,7 +270,7 @@ public:
         Finish();
         if (line.starts_with(kSeparatorDirective) &&
             line.size() == kSeparatorDirective.size() + 1) {
-            halvorix::SetDecimalSeparator(line.back());
+            m_settings.calculation.decimalSeparator = line.back();
         }
         if (line.starts_with(kAnglesDirective)) {
             TakeAngleUnit(line.substr(kAnglesDirective.size()), lineNumber);
@@ -293,7 +293,7 @@ public:
 private:
     void TakeAngleUnit(std::string_view name, int lineNumber) {
         if (const auto unit = AngleUnitNamed(name)) {
-            m_settings.angles = *unit;
+            m_settings.calculation.angleUnit = *unit;
         } else {
             std::cout << m_fileName << ':' << lineNumber << ": no angle unit named " << name
                       << '\n';
@@ -354,10 +354,10 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--separator") == 0 && i + 1 < argc &&
             std::strlen(argv[i + 1]) == 1) {
-            halvorix::SetDecimalSeparator(argv[++i][0]);
+            settings.calculation.decimalSeparator = argv[++i][0];
         } else if (std::strcmp(argv[i], "--angles") == 0 && i + 1 < argc &&
                    AngleUnitNamed(argv[i + 1])) {
-            settings.angles = *AngleUnitNamed(argv[++i]);
+            settings.calculation.angleUnit = *AngleUnitNamed(argv[++i]);
         } else if (std::strcmp(argv[i], "--working") == 0) {
             settings.showsWorking = true;
         } else if (std::strcmp(argv[i], "--check") == 0 && i + 1 < argc) {
@@ -369,8 +369,5 @@ int main(int argc, char** argv) {
         }
     }
     halvorix::ResetFloatingPointEnvironment();
-    halvorix::SetMathErrorHook([](const std::string& text) {
-        Reports().push_back(Line({"report", text}));
-    });
     return caseFile.empty() ? AnswerStandardInput(settings) : CheckCaseFile(caseFile, settings);
 }

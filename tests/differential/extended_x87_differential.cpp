@@ -298,13 +298,14 @@ void CheckDoubleOperations(Tally& tally, double d, float f, std::uint64_t whole)
     tally.check("widening of a single", operand, BitsText(f), ShownX87(f));
     tally.check("WholeToExtended", std::to_string(whole), BitsText(WholeToExtended(whole)),
                 ShownX87(static_cast<long double>(whole)));
-    if (!std::signbit(d)) { // the domain of sqrt without its report
+    MathErrorReports reports; // none: the operands lie in the domains
+    if (!std::signbit(d)) {   // the domain of sqrt without its report
         const auto shown = std::function<std::string(long double)>(ShownX87);
-        tally.check("sqrt", operand, BitsText(sqrt(d)),
+        tally.check("sqrt", operand, BitsText(sqrt(d, reports)),
                     X87Outcome<long double, long double>(X87SquareRoot, d, shown));
     }
     if (std::fpclassify(d) == FP_NORMAL) {
-        tally.check("pow(x, 2)", operand, BitsText(pow(d, 2.0)),
+        tally.check("pow(x, 2)", operand, BitsText(pow(d, 2.0, reports)),
                     ShownX87(static_cast<long double>(d) * d));
     }
 }

@@ -77,7 +77,12 @@ struct Check {
 
 // Returns the exit status: 0 when every result is the correctly rounded one.
 int CompareWithMpfr(Run& run) {
-    const Check checks[] = {{"acos", acos, mpfr_acos, RandomCosine},
+    // The arguments of acos lie in its domain, where it makes no report.
+    const auto acosInDomain = [](double x) {
+        MathErrorReports reports;
+        return acos(x, reports);
+    };
+    const Check checks[] = {{"acos", acosInDomain, mpfr_acos, RandomCosine},
                             {"sin", sin, mpfr_sin, RandomAngle},
                             {"cos", cos, mpfr_cos, RandomAngle}};
     Tally tally("MPFR");

@@ -132,8 +132,7 @@ int CompareWithExactExpansion(Run& run) {
     for (std::size_t i = 0; i < run.count; ++i) {
         const double value = RandomDouble(run.random);
         const char separator = OneIn(run.random, 4) ? ',' : '.';
-        SetDecimalSeparator(separator);
-        const std::string shown = RealToText(value);
+        const std::string shown = RealToText(value, separator);
         const std::string reference = ReferenceText(value, separator);
         const bool nearTie = IsNearTie(value);
         nearTies += nearTie ? 1 : 0;

@@ -67,9 +67,9 @@ int CompareWithMpfr(Run& run) {
     Tally tally("MPFR");
     for (std::size_t i = 0; i < run.count; ++i) {
         const Sample sample = RandomSample(run.random);
-        SetDecimalSeparator(sample.separator);
-        tally.check("TextToReal", "'" + sample.text + "'",
-                    support::Outcome([&] { return support::BitsText(TextToReal(sample.text)); }),
+        tally.check("TextToReal", "'" + sample.text + "'", support::Outcome([&] {
+                        return support::BitsText(TextToReal(sample.text, sample.separator));
+                    }),
                     support::BitsText(support::NearestExtended(sample.reference)));
     }
     std::printf("TextToReal against MPFR: %zu texts, %zu differ\n", run.count, tally.differing());

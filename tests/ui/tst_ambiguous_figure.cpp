@@ -18,6 +18,7 @@
 
 using halvorix::AmbiguousCase;
 using halvorix::AngleUnit;
+using halvorix::MathErrorReports;
 using halvorix::SolveAmbiguousCase;
 using halvorix::ui::AmbiguousCasePicture;
 using halvorix::ui::AmbiguousFigure;
@@ -95,10 +96,17 @@ std::unique_ptr<AmbiguousCasePicture> PageLikePicture() {
     return picture;
 }
 
+// The settings of a calculation in the unit, with the full stop as the decimal separator.
+halvorix::CalculationSettings Designed(AngleUnit unit) {
+    return {unit, '.'};
+}
+
 // A case typed as the boxes would hold it, solved as the calculator solves it.
 AmbiguousCase Solved(const QString& angle, const QString& sideB, const QString& sideC,
                      AngleUnit unit) {
-    return SolveAmbiguousCase(angle.toStdString(), sideB.toStdString(), sideC.toStdString(), unit);
+    MathErrorReports reports;
+    return SolveAmbiguousCase(angle.toStdString(), sideB.toStdString(), sideC.toStdString(),
+                              Designed(unit), reports);
 }
 
 // A case where side C just reaches the arm's line, with the one candidate the calculator gives
@@ -246,7 +254,7 @@ void TestAmbiguousFigure::apexesOnSideC() {
     QFETCH(QString, sideC);
     QFETCH(int, triangles);
     const auto picture = PageLikePicture();
-    picture->Show(Solved(angle, sideB, sideC, unit), unit);
+    picture->Show(Solved(angle, sideB, sideC, unit), Designed(unit));
     const std::optional<AmbiguousFigure> figure = picture->figure();
     QVERIFY(figure.has_value());
     const QTransform& toPicture = figure->toPicture;
@@ -334,7 +342,7 @@ void TestAmbiguousFigure::pictures() {
     QFETCH(int, triangles);
     QFETCH(QString, description);
     const auto picture = PageLikePicture();
-    picture->Show(Solved(angle, sideB, sideC, unit), unit);
+    picture->Show(Solved(angle, sideB, sideC, unit), Designed(unit));
     QCOMPARE(picture->accessibleDescription(), description);
     const QImage pixels = ShownPixels(*picture);
     const QImage diagram = DesignedDiagram(*picture);
@@ -374,7 +382,7 @@ void TestAmbiguousFigure::rightTriangle() {
     QFETCH(AngleUnit, unit);
     QFETCH(QString, description);
     const auto picture = PageLikePicture();
-    picture->Show(solved, unit);
+    picture->Show(solved, Designed(unit));
     QCOMPARE(picture->accessibleDescription(), description);
     const std::optional<AmbiguousFigure> figure = picture->figure();
     QVERIFY(figure.has_value());
@@ -431,7 +439,7 @@ void TestAmbiguousFigure::lettersApart() {
     QFETCH(AngleUnit, unit);
     QFETCH(QString, letters);
     const auto picture = PageLikePicture();
-    picture->Show(solved, unit);
+    picture->Show(solved, Designed(unit));
     const std::optional<AmbiguousFigure> figure = picture->figure();
     QVERIFY(figure.has_value());
     const QList<FigureLetter> placed = picture->letters();

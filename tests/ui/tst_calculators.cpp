@@ -1090,7 +1090,7 @@ void TestCalculators::beyondAnyTriangle_data() {
 void TestCalculators::beyondAnyTriangle() {
     QFETCH(QString, angle);
     QFETCH(bool, beyond);
-    QCOMPARE(halvorix::ui::BeyondAnyTriangle(angle.toStdString()), beyond);
+    QCOMPARE(halvorix::ui::BeyondAnyTriangle(angle.toStdString(), '.'), beyond);
 }
 
 // In radians an angle larger than π shows its result as designed, and then a hint beside it,
@@ -1614,8 +1614,8 @@ void TestCalculators::workingAsTheProbeWritesIt() {
     QCOMPARE(Entries().last().heading, heading);
     // The heading as well: the probe writes it as the working's first line.
     QCOMPARE(halvorix::ui::EntryLines(Entries().last()), ProbeWorking(probeCase, unit));
-    // A failure's box and a notice come after the entry; a math error box comes at its step,
-    // while the calculation still runs.
+    // A failure's box and a notice come after the entry; a math error box comes before it, once
+    // the calculation is over.
     QList<qsizetype> entriesAtBoxes;
     for (const SeenBox& box : boxes) {
         entriesAtBoxes << (box == MathErrorBox(box.text) ? before : before + 1);

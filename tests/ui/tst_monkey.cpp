@@ -9,9 +9,9 @@
 // Without HALVORIX_SEED a run takes a new seed. CTest runs the monkey on one fixed seed, and
 // tests/ui/monkey_soak.sh on new seeds, one run after another.
 #include "core/calculators.h"
-#include "core/number_text.h"
 #include "core/numeric.h"
 #include "tests/ui/test_support.h"
+#include "ui/shell/decimal_separator.h"
 #include "ui/shell/message_boxes.h"
 #include "ui/windows/aboutform.h"
 #include "ui/windows/calculator_bindings.h"
@@ -49,6 +49,7 @@
 #include <unistd.h>
 
 using halvorix::AngleUnit;
+using halvorix::MathErrorReports;
 using halvorix::Notice;
 using halvorix::ui::AboutForm;
 using halvorix::ui::MainForm;
@@ -90,8 +91,13 @@ private:
 
 // The texts a user types: numbers of every shape, junk, blanks and nothing at all.
 
+// The window's decimal separator, that of the locale it reads.
+char WindowSeparator() {
+    return halvorix::ui::DecimalSeparatorOf(QLocale());
+}
+
 QString Separator() {
-    return QString(QLatin1Char(halvorix::DecimalSeparator()));
+    return QString(QLatin1Char(WindowSeparator()));
 }
 
 QString WholeNumber(Dice& dice) {
@@ -269,9 +275,11 @@ const QList<Calculator>& Calculators() {
     return calculators;
 }
 
-// What the registry makes of the texts, in the unit.
-CoreOutcome OutcomeOf(const Calculator& calculator, const CoreTexts& texts, AngleUnit unit) {
-    const halvorix::CalculatorOutcome outcome = halvorix::Calculate(*calculator.entry, texts, unit);
+// What the registry makes of the texts, in the unit and with the window's separator.
+CoreOutcome OutcomeOf(const Calculator& calculator, const CoreTexts& texts, AngleUnit unit,
+                      MathErrorReports& reports) {
+    const halvorix::CalculatorOutcome outcome =
+        halvorix::Calculate(*calculator.entry, texts, {unit, WindowSeparator()}, reports);
     if (const auto* notice = std::get_if<Notice>(&outcome.results)) {
         return *notice;
     }
@@ -769,11 +777,16 @@ void Monkey::ExpectOutcome(const Calculator& calculator, Step& step) const {
     for (const QString& read : step.readTexts) {
         texts.push_back(read.toStdString());
     }
-    halvorix::SetMathErrorHook([&step](const std::string& report) {
-        step.boxes << MathErrorBox(QString::fromStdString(report));
-    });
+    // The reports come up once the calculation is over, before its outcome.
+    MathErrorReports reports;
+    const auto showReports = [&step, &reports] {
+        for (const std::string& report : reports) {
+            step.boxes << MathErrorBox(QString::fromStdString(report));
+        }
+    };
     try {
-        const CoreOutcome outcome = OutcomeOf(calculator, texts, step.expected.unit);
+        const CoreOutcome outcome = OutcomeOf(calculator, texts, step.expected.unit, reports);
+        showReports();
         if (const auto* notice = std::get_if<Notice>(&outcome)) {
             step.boxes << NoticeBox(QString::fromStdString(notice->text),
                                     QString::fromStdString(notice->caption));
@@ -789,9 +802,9 @@ void Monkey::ExpectOutcome(const Calculator& calculator, Step& step) const {
     } catch (const std::exception& failure) {
         // As the error box does before it shows a failure.
         halvorix::ResetFloatingPointEnvironment();
+        showReports();
         step.boxes << FailureBox(QString::fromStdString(failure.what()) + QLatin1Char('.'));
     }
-    halvorix::SetMathErrorHook(&halvorix::ui::ShowMathError);
 }
 
 Monkey::Step Monkey::ClickTab() {
@@ -878,15 +891,13 @@ void Monkey::ExpectResultsInNewUnit(WindowState& expected) const {
         }
         std::optional<CoreOutcome> outcome;
         if (boxTexts == *from) {
-            bool reported = false;
-            halvorix::SetMathErrorHook([&reported](const std::string&) { reported = true; });
+            MathErrorReports reports;
             try {
-                outcome = OutcomeOf(calculator, texts, expected.unit);
+                outcome = OutcomeOf(calculator, texts, expected.unit, reports);
             } catch (const std::exception&) {
                 halvorix::ResetFloatingPointEnvironment();
             }
-            halvorix::SetMathErrorHook(&halvorix::ui::ShowMathError);
-            if (reported) {
+            if (!reports.empty()) {
                 outcome.reset();
             }
         }

@@ -2,7 +2,6 @@
 // The application shell: start-up, the notebook's pages, the About and donation windows, and the
 // ways the program ends.
 #include "core/errors.h"
-#include "core/number_text.h"
 #include "tests/ui/test_support.h"
 #include "ui/windows/aboutform.h"
 #include "ui/windows/designed_style.h"
@@ -473,17 +472,24 @@ void TestShell::startUpReadsTheSeparatorOfTheLocale_data() {
     QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates) << '.';
 }
 
-// The program reads the decimal separator of the user's locale before its first window.
+// The program reads the decimal separator of the user's locale as it makes its main window, and
+// its calculations read and write reals with it.
 void TestShell::startUpReadsTheSeparatorOfTheLocale() {
     QFETCH(QLocale, locale);
     QFETCH(char, separator);
     const QLocale before;
     QLocale::setDefault(locale);
     halvorix::ui::PrepareApplication();
-    const char read = halvorix::DecimalSeparator();
+    StartAgain();
+    const QString point(QLatin1Char{separator});
+    ShowPageOf(Button(MainForm, "Button4"));
+    TypeAll({"Edit4", "0" + point + "5", "Edit5", "2", "Edit6", "3"});
+    Click(Button(MainForm, "Button4"));
+    const QString area = TextOf(MainForm, "Label9");
     QLocale::setDefault(before);
     halvorix::ui::PrepareApplication();
-    QCOMPARE(read, separator);
+    StartAgain();
+    QCOMPARE(area, "1" + point + "43827664852142");
 }
 
 // The unit is written when the student chooses it, as the one setting of the program, and the

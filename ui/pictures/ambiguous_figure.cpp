@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/pictures/ambiguous_figure.h"
 
-#include "core/number_text.h"
-
 #include "ui/pictures/art.h"
 #include "ui/results/shortened_number.h"
 
@@ -460,7 +458,8 @@ QList<FigureLetter> PlaceLetters(const AmbiguousFigure& figure, const QFontMetri
 }
 
 // Each length is shortened as the result labels shorten theirs, to the room of its row.
-void DrawLegend(QPainter& painter, const QStringList& thirdSides, const QFontMetricsF& metrics) {
+void DrawLegend(QPainter& painter, const QStringList& thirdSides, char decimalSeparator,
+                const QFontMetricsF& metrics) {
     if (thirdSides.isEmpty()) {
         painter.setPen(kInk);
         painter.drawText(LegendRow(0, metrics), Qt::AlignLeft | Qt::AlignVCenter,
@@ -479,9 +478,8 @@ void DrawLegend(QPainter& painter, const QStringList& thirdSides, const QFontMet
         const QRectF textPlace = place.adjusted(kTextIndent, 0, 0, 0);
         painter.setPen(kInk);
         painter.drawText(textPlace, Qt::AlignLeft | Qt::AlignVCenter,
-                         ShortenedNumberText(thirdSides[index],
-                                             QChar::fromLatin1(DecimalSeparator()), width,
-                                             int(textPlace.width())));
+                         ShortenedNumberText(thirdSides[index], QChar::fromLatin1(decimalSeparator),
+                                             width, int(textPlace.width())));
     }
 }
 
@@ -525,13 +523,15 @@ AmbiguousCasePicture::AmbiguousCasePicture(QWidget* parent) : QWidget(parent) {
     setAccessibleDescription(Text(kDesignedDescription));
 }
 
-void AmbiguousCasePicture::Show(const AmbiguousCase& solved, AngleUnit unit) {
-    const TextPairOrNotice outcome = AmbiguousCaseTexts(solved);
+void AmbiguousCasePicture::Show(const AmbiguousCase& solved, const CalculationSettings& settings) {
+    const AngleUnit unit = settings.angleUnit;
+    const TextPairOrNotice outcome = AmbiguousCaseTexts(solved, settings.decimalSeparator);
     const auto* results = std::get_if<TextPair>(&outcome);
     const ShownTriangles shown =
         results == nullptr ? ShownTriangles{} : TrianglesOf(*solved.candidates, *results);
-    const DrawnCase drawn{Radians(solved.angle, unit), solved.sideB, solved.sideC, shown.triangles,
-                          shown.texts};
+    const DrawnCase drawn{
+        Radians(solved.angle, unit), solved.sideB, solved.sideC, shown.triangles, shown.texts,
+        settings.decimalSeparator};
     const auto laidOut = LayOut(drawn);
     if (const auto* reason = std::get_if<Undrawable>(&laidOut)) {
         m_drawn.reset();
@@ -590,7 +590,7 @@ void AmbiguousCasePicture::paintEvent(QPaintEvent* /*event*/) {
             letter.box.topLeft() - metrics.tightBoundingRect(letter.letter).topLeft();
         painter.drawText(origin, letter.letter);
     }
-    DrawLegend(painter, m_drawn->thirdSides, metrics);
+    DrawLegend(painter, m_drawn->thirdSides, m_drawn->decimalSeparator, metrics);
 }
 
 std::variant<AmbiguousFigure, Undrawable>

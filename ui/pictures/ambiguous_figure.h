@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/ambiguous_case.h"
+#include "core/calculation_settings.h"
 #include "core/numeric.h"
 
 #include <QList>
@@ -80,9 +81,9 @@ class AmbiguousCasePicture : public QWidget {
 public:
     explicit AmbiguousCasePicture(QWidget* parent = nullptr);
 
-    // Shows a solved case whose angle was read in the given unit. The texts of its candidates are
-    // the ones the result labels show.
-    void Show(const AmbiguousCase& solved, AngleUnit unit);
+    // Shows a solved case whose angle was read under the settings, in their unit. The texts of its
+    // candidates are the ones the result labels show, with the settings' decimal separator.
+    void Show(const AmbiguousCase& solved, const CalculationSettings& settings);
     // Shows the designed diagram and its description again, as before the first calculation.
     void ShowDesigned();
 
@@ -97,13 +98,15 @@ protected:
 
 private:
     // What a case drawn to scale needs: the angle in radians, the two sides, the triangles that
-    // fit and the texts of their third sides as the result labels show them.
+    // fit and the texts of their third sides as the result labels show them, with the decimal
+    // separator they are written with.
     struct DrawnCase {
         double angle;
         double sideB;
         double sideC;
         FittingTriangles triangles;
         QStringList thirdSides;
+        char decimalSeparator;
     };
 
     std::variant<AmbiguousFigure, Undrawable> LayOut(const DrawnCase& drawn) const;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/results/result_label.h"
 
-#include "core/number_text.h"
+#include "ui/shell/decimal_separator.h"
 #include "ui/shell/guard.h"
 
 #include <QAction>
@@ -42,9 +42,10 @@ bool SameLine(const QRect& a, const QRect& b) {
     return a.top() <= b.bottom() && b.top() <= a.bottom();
 }
 
-// The decimal separator the result texts are written with.
-QChar ResultSeparator() {
-    return QChar::fromLatin1(DecimalSeparator());
+// The decimal separator the result texts of the label are written with: that of its locale, which
+// the main window's calculations read theirs from.
+QChar ResultSeparator(const QWidget* label) {
+    return QChar::fromLatin1(DecimalSeparatorOf(label->locale()));
 }
 
 } // namespace
@@ -71,7 +72,7 @@ void ResultLabel::ShowResult(const QString& text, int room) {
         ShowResult(text, text, kUnstretched);
         return;
     }
-    const QChar separator = ResultSeparator();
+    const QChar separator = ResultSeparator(this);
     const auto narrowestWidthAt = [this, &text, separator](int stretch) {
         const TextWidth width = WidthAt(stretch);
         return width(ShownForms(text, separator, width).last());
@@ -237,7 +238,7 @@ void ResultLine::Show(const QString& lowText, const QString& highText) {
     const auto lineWidth = [this](int lowWidth, int highWidth) {
         return HighLeftAfter(lowWidth) + highWidth - m_low->x();
     };
-    const QChar separator = ResultSeparator();
+    const QChar separator = ResultSeparator(m_low);
     const auto narrowestLineWidthAt = [&](int stretch) {
         const TextWidth width = m_low->WidthAt(stretch);
         return lineWidth(width(ShownForms(lowText, separator, width).last()),

@@ -3,15 +3,13 @@
 
 #include "core/errors.h"
 #include "core/numeric.h"
-#include "ui/results/accessibility.h"
 #include "ui/pictures/art.h"
-#include "ui/windows/designed_style.h"
+#include "ui/results/accessibility.h"
 #include "ui/shell/message_boxes.h"
-#include "ui/shell/decimal_separator.h"
+#include "ui/windows/designed_style.h"
 
 #include <QApplication>
 #include <QFont>
-#include <QLocale>
 #include <QStyle>
 
 namespace halvorix::ui {
@@ -48,8 +46,6 @@ void PrepareApplication() {
     UseFontSubstitutes();
     InstallAccessibleInterfaces();
     ResetFloatingPointEnvironment();
-    UseDecimalSeparatorOf(QLocale());
-    SetMathErrorHook(&ShowMathError);
 }
 
 int RunGuardedStartUp(const std::function<void()>& startUp) {

@@ -9,8 +9,8 @@ namespace halvorix::ui {
 inline constexpr char kApplicationTitle[] = "Brenvale Halvorix V. 3.0";
 
 // Everything the program sets before its first window: the application title and icon, font
-// substitutes, the floating-point environment, the decimal separator of the user's locale and
-// the math error box as the math functions' report hook.
+// substitutes and the floating-point environment. The main window reads the decimal separator of
+// the user's locale as it is made.
 void PrepareApplication();
 
 // Runs the start-up steps, which end with the event loop. A failure of the program's own kind

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/shell/decimal_separator.h"
 
-#include "core/number_text.h"
-
 #include <QLocale>
 
 namespace halvorix::ui {
@@ -13,10 +11,6 @@ char DecimalSeparatorOf(const QLocale& locale) {
         return static_cast<char>(point.front().unicode());
     }
     return '.';
-}
-
-void UseDecimalSeparatorOf(const QLocale& locale) {
-    SetDecimalSeparator(DecimalSeparatorOf(locale));
 }
 
 } // namespace halvorix::ui

@@ -9,7 +9,4 @@ namespace halvorix::ui {
 // single ASCII character, otherwise ".".
 char DecimalSeparatorOf(const QLocale& locale);
 
-// Makes the number texts read and write reals with the locale's decimal separator.
-void UseDecimalSeparatorOf(const QLocale& locale);
-
 } // namespace halvorix::ui

@@ -7,7 +7,6 @@
 #include <QObject>
 
 #include <exception>
-#include <string>
 #include <utility>
 
 namespace halvorix::ui {
@@ -22,22 +21,19 @@ template <typename Handler> void RunGuarded(Handler&& handler) noexcept {
     }
 }
 
-// Runs a calculation that no click asked for, as a change of unit does, without any box: tells
-// whether it ended without a failure and without a report of the math functions. After a failure
-// the floating-point environment is reset, as the error box does, so that the next click starts
-// clean; the math error box is the reports' hook again afterwards.
+// Runs a calculation that no click asked for, as a change of unit does, without any box: the
+// calculation is handed the reports to add to, and this tells whether it ended with no report
+// and no failure. After a failure the floating-point environment is reset, as the error box does,
+// so that the next click starts clean.
 template <typename Calculation> bool RunWithoutBoxes(Calculation&& calculation) {
-    bool reported = false;
-    SetMathErrorHook([&reported](const std::string&) { reported = true; });
-    bool failed = false;
+    MathErrorReports reports;
     try {
-        std::forward<Calculation>(calculation)();
+        std::forward<Calculation>(calculation)(reports);
     } catch (const std::exception&) {
         ResetFloatingPointEnvironment();
-        failed = true;
+        return false;
     }
-    SetMathErrorHook(&ShowMathError);
-    return !failed && !reported;
+    return reports.empty();
 }
 
 // Binds a signal to a handler method of a window; every binding of the program goes through here,

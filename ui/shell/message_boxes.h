@@ -23,9 +23,10 @@ void ShowNotice(const Notice& notice);
 // the next click starts clean.
 void ShowFailure(const std::exception& failure);
 
-// The math error box, the report hook of the math functions: the report text unchanged,
-// captioned with the program file's name, the stop icon and one OK button, modal for the whole
-// program. The calculation goes on when it is dismissed.
+// The math error box, which shows a report of the math functions ("acos: DOMAIN error"): the
+// report text unchanged, captioned with the program file's name, the stop icon and one OK button,
+// modal for the whole program. Each report of a calculation is shown once the calculation is
+// over, in the order made, before its results or its error box.
 void ShowMathError(const std::string& report);
 
 // The box that says the choice of angle unit holds for this run only, since the settings file

@@ -39,13 +39,15 @@ QList<QRect> ShownControls(const QWidget* page) {
 
 } // namespace
 
-bool BeyondAnyTriangle(std::string_view angleText) {
-    return std::abs(ReadSingle(angleText)) > std::numbers::pi_v<float>;
+bool BeyondAnyTriangle(std::string_view angleText, char decimalSeparator) {
+    return std::abs(ReadSingle(angleText, decimalSeparator)) > std::numbers::pi_v<float>;
 }
 
-QString DegreesHintText(std::string_view angleText) {
-    const double degrees = double(ReadSingle(angleText)) * (180.0 / std::numbers::pi);
-    return QString::fromUtf8(kReadInRadians) + QString::fromStdString(RealToText(degrees)) +
+QString DegreesHintText(std::string_view angleText, char decimalSeparator) {
+    const double degrees =
+        double(ReadSingle(angleText, decimalSeparator)) * (180.0 / std::numbers::pi);
+    return QString::fromUtf8(kReadInRadians) +
+           QString::fromStdString(RealToText(degrees, decimalSeparator)) +
            QString::fromUtf8(kDegreeSign) + QString::fromUtf8(kChooseDegrees);
 }
 
@@ -89,12 +91,13 @@ DegreesHint::DegreesHint(QWidget* clientArea) : QLabel(clientArea) {
     connect(&m_timer, &QTimer::timeout, this, &DegreesHint::Dismiss);
 }
 
-void DegreesHint::Offer(QWidget* page, std::string_view angleText, QWidget* result) {
-    if (m_hintedPages.contains(page) || !BeyondAnyTriangle(angleText)) {
+void DegreesHint::Offer(QWidget* page, std::string_view angleText, char decimalSeparator,
+                        QWidget* result) {
+    if (m_hintedPages.contains(page) || !BeyondAnyTriangle(angleText, decimalSeparator)) {
         return;
     }
     m_hintedPages.insert(page);
-    ShowBeside(page, result, DegreesHintText(angleText));
+    ShowBeside(page, result, DegreesHintText(angleText, decimalSeparator));
 }
 
 void DegreesHint::ShowBeside(QWidget* page, QWidget* result, const QString& text) {

@@ -2,6 +2,7 @@
 #include "ui/windows/mainform.h"
 
 #include "core/calculators.h"
+#include "core/numeric.h"
 #include "core/outcome.h"
 #include "core/working.h"
 #include "ui/pictures/ambiguous_figure.h"
@@ -39,6 +40,13 @@ constexpr char kAmbiguousCaseCaption[] = "Ambiguious Case";
 
 QString Shown(const std::string& text) {
     return QString::fromStdString(text);
+}
+
+// Each report of the math functions in the math error box, in the order made.
+void ShowMathErrors(const MathErrorReports& reports) {
+    for (const std::string& report : reports) {
+        ShowMathError(report);
+    }
 }
 
 // An entry of the run's working: the heading, and the lines the core recorded under it.
@@ -143,6 +151,7 @@ void ShowModeless(QWidget* window) {
 
 TMainForm::TMainForm() {
     ui.setupUi(this);
+    m_settings.decimalSeparator = DecimalSeparatorOf(locale());
     FinishDesignedForm(this);
     // The designed size is the client area; the menu bar lies above it.
     resize(width(), height() + ui.MainMenu1->sizeHint().height());
@@ -214,7 +223,7 @@ void TMainForm::ConnectShowWorking() {
 
 void TMainForm::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LocaleChange) {
-        UseDecimalSeparatorOf(locale());
+        m_settings.decimalSeparator = DecimalSeparatorOf(locale());
     }
     QMainWindow::changeEvent(event);
 }
@@ -225,20 +234,27 @@ void TMainForm::closeEvent(QCloseEvent* event) {
     QCoreApplication::quit();
 }
 
-// Runs a calculator in the unit chosen with its working recorded, and adds the working to the
-// run's as one entry: on a failure too, before the failure goes on to the error box. Gives the
-// outcome and the entry's number.
+// Runs a calculator under the settings with its reports and its working recorded. Once it is
+// over, each report comes up in the math error box, then the working goes into the run's as one
+// entry: on a failure too, before the failure goes on to the error box. Gives the outcome and the
+// entry's number.
 TMainForm::Recorded TMainForm::RunRecorded(const Calculator& calculator, const BoxTexts& texts) {
+    MathErrorReports reports;
     Working working;
+    std::optional<CalculatorOutcome> outcome;
+    std::exception_ptr failed;
     try {
-        CalculatorOutcome outcome = Calculate(calculator, texts, m_angleUnit, &working);
-        const qsizetype entry = m_working->Add(EntryOf(working));
-        return {std::move(outcome), entry};
+        outcome = Calculate(calculator, texts, m_settings, reports, &working);
     } catch (const std::exception& failure) {
         working.failure = FailureMessage(failure);
-        m_working->Add(EntryOf(working));
-        throw;
+        failed = std::current_exception();
     }
+    ShowMathErrors(reports);
+    const qsizetype entry = m_working->Add(EntryOf(working));
+    if (failed) {
+        std::rethrow_exception(failed);
+    }
+    return {std::move(*outcome), entry};
 }
 
 // Reads the calculator's boxes and lists, runs it, shows its outcome and keeps the texts its
@@ -266,7 +282,7 @@ void TMainForm::CalculatorButtonClick(CalculatorBinding& calculator) {
 // so that no earlier result stands beside it.
 void TMainForm::ShowOutcome(CalculatorBinding& calculator, const CalculatorOutcome& outcome) {
     if (calculator.picture != nullptr && outcome.solvedCase) {
-        calculator.picture->Show(*outcome.solvedCase, m_angleUnit);
+        calculator.picture->Show(*outcome.solvedCase, m_settings);
     }
     const auto* results = std::get_if<std::vector<std::string>>(&outcome.results);
     if (results == nullptr) {
@@ -340,16 +356,16 @@ void TMainForm::Degrees1Click() {
 
 // The unit chosen in an earlier run; the settings are read this once.
 void TMainForm::ShowKeptAngleUnit() {
-    m_angleUnit = KeptAngleUnit();
-    (m_angleUnit == AngleUnit::Degrees ? ui.Degrees1 : ui.Radians1)->setChecked(true);
+    m_settings.angleUnit = KeptAngleUnit();
+    (m_settings.angleUnit == AngleUnit::Degrees ? ui.Degrees1 : ui.Radians1)->setChecked(true);
 }
 
 // A new choice is kept at once for the next start. No hint or result of the other unit stays.
 void TMainForm::UseAngleUnit(AngleUnit unit) {
-    if (unit == m_angleUnit) {
+    if (unit == m_settings.angleUnit) {
         return;
     }
-    m_angleUnit = unit;
+    m_settings.angleUnit = unit;
     KeepAngleUnit(unit, this);
     m_degreesHint->Dismiss();
     CalculateAgainInNewUnit();
@@ -368,8 +384,9 @@ void TMainForm::CalculateAgainInNewUnit() {
         std::optional<CalculatorOutcome> outcome;
         const bool calculated =
             *from == TextsOf(calculator.inputs) &&
-            RunWithoutBoxes([this, &calculator, &from, &working, &outcome] {
-                outcome = Calculate(*calculator.calculator, *from, m_angleUnit, &working);
+            RunWithoutBoxes([this, &calculator, &from, &working,
+                             &outcome](MathErrorReports& reports) {
+                outcome = Calculate(*calculator.calculator, *from, m_settings, reports, &working);
             });
         if (!calculated) {
             ShowDesignedResults(calculator);
@@ -401,12 +418,13 @@ void TMainForm::ShowDesignedResults(const CalculatorBinding& calculator) {
 void TMainForm::OfferDegreesHint(const CalculatorBinding& calculator) {
     const std::span<const CalculatorInput> inputs = calculator.calculator->inputs;
     const auto angle = std::ranges::find(inputs, Reading::Angle, &CalculatorInput::reading);
-    if (m_angleUnit != AngleUnit::Radians || angle == inputs.end()) {
+    if (m_settings.angleUnit != AngleUnit::Radians || angle == inputs.end()) {
         return;
     }
     const BoxTexts texts = TextsOf(calculator.inputs);
     m_degreesHint->Offer(PageOf(ui.TabbedNotebook1, calculator.button),
-                         texts[angle - inputs.begin()], calculator.results.first());
+                         texts[angle - inputs.begin()], m_settings.decimalSeparator,
+                         calculator.results.first());
 }
 
 // Enter in a box or list of a calculator group runs the group's button.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/angle_unit.h"
+#include "core/calculation_settings.h"
 #include "core/calculators.h"
 #include "ui/windows/calculator_bindings.h"
 #include "ui/windows/degrees_hint.h"
@@ -70,8 +71,9 @@ private:
     void ShowDesignedResults(const CalculatorBinding& calculator);
 
     Ui::TMainForm ui;
-    // The unit the triangle pages read and show angles in.
-    AngleUnit m_angleUnit = AngleUnit::Radians;
+    // The unit the triangle pages read and show angles in, and the decimal separator of the
+    // window's locale, with which every calculation reads and writes its reals.
+    CalculationSettings m_settings;
     // Owned by the client area.
     DegreesHint* m_degreesHint = nullptr;
     // Made once the form has its designed sizes.
