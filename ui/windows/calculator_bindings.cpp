@@ -3,6 +3,9 @@
 
 #include "ui_mainform.h"
 
+#include <QComboBox>
+#include <QLineEdit>
+
 #include <string>
 
 namespace halvorix::ui {

@@ -183,6 +183,7 @@ void TMainForm::ConnectHandlers() {
         connect(button, &QAbstractButton::clicked, m_degreesHint, &DegreesHint::Dismiss);
         ConnectGuarded(button, &QAbstractButton::clicked, this, handler);
     }
+    // Every calculator button runs the one handler with its binding, after the hint has gone.
     for (CalculatorBinding& calculator : m_calculators) {
         connect(calculator.button, &QAbstractButton::clicked, m_degreesHint, &DegreesHint::Dismiss);
         connect(calculator.button, &QAbstractButton::clicked, this, [this, &calculator] {
