@@ -361,7 +361,8 @@ Extended acos(double x, AngleUnit unit, MathErrorReports& reports) {
 
 Extended pow(double x, double y, MathErrorReports& reports) {
     if (y != 2.0) {
-        return Computed(mpfr_pow, x, y);
+        throw std::invalid_argument("pow: the calculators take the square only, not the power " +
+                                    std::to_string(y));
     }
     if (!std::isfinite(x)) {
         Report("pow", "OVERFLOW", reports);

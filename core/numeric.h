@@ -168,8 +168,8 @@ Extended sqrt(double x, MathErrorReports& reports);
 Extended acos(double x, MathErrorReports& reports);
 Extended sin(double x);
 Extended cos(double x);
-// Only the square (y == 2) has the rules the calculators rely on; other exponents give the
-// correctly rounded power without any report.
+// The square of x, the one power the calculators take: y is 2.0, and any other exponent is
+// refused with std::invalid_argument.
 Extended pow(double x, double y, MathErrorReports& reports);
 
 // sin, cos and acos in the given unit, which every caller names. In degrees each is the exact

@@ -295,14 +295,19 @@ std::int32_t GeometricTerm(float firstTerm, float position, float ratio,
     RecordStepCount(record, position, count);
 
     trail.BeginFirst(firstTerm);
-    const float truncated = std::trunc(firstTerm);
-    // Compared as doubles: 2147483647 has no single real, and 2^31 must not pass as one.
-    if (!(truncated >= -2147483648.0 && truncated <= static_cast<double>(kLargestTerm))) {
+    // TruncToInteger cuts the first term once it is known to fit, since a term outside the 32-bit
+    // range overflows rather than wraps. Its whole part fits exactly when -2^31 - 1 < a < 2^31,
+    // compared as doubles: -2^31 - 1 has no single real. The products below are cut by
+    // MagnitudeStep, in whole numbers, and not by TruncToInteger: a product outside the range
+    // overflows too, and a run of equal changes is taken without forming its products.
+    const double first = firstTerm;
+    if (!(first > -2147483649.0 && first < 2147483648.0)) {
         throw EOverflow();
     }
-    bool negative = truncated < 0.0f;
-    std::uint64_t magnitude = static_cast<std::uint64_t>(std::fabs(truncated));
-    trail.First(Signed(magnitude, negative));
+    const std::int64_t term = TruncToInteger(firstTerm);
+    bool negative = term < 0;
+    std::uint64_t magnitude = static_cast<std::uint64_t>(negative ? -term : term);
+    trail.First(term);
     std::uint64_t remaining = count;
     const bool alternates = ratio < 0.0f;
     const MagnitudeStep next(ratio);

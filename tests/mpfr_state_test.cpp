@@ -119,12 +119,8 @@ INSTANTIATE_TEST_SUITE_P(
                      BitsText(Extended::FromBits(0x4000, 0xC90FDAA22168C235))},
         RoundingCase{"sine", [] { return sin(0x1p40); },
                      BitsText(Extended::FromBits(0xBFFD, 0xCFB89138B6AEC68E))},
-        RoundingCase{"cube",
-                     [] {
-                         MathErrorReports reports;
-                         return pow(0x1p10, 3.0, reports);
-                     },
-                     BitsText(0x1p30)},
+        RoundingCase{"cosine", [] { return cos(0x1p40); },
+                     BitsText(Extended::FromBits(0xBFFE, 0xE9FC2BBD9D5441D9))},
         RoundingCase{"square",
                      [] {
                          MathErrorReports reports;

@@ -305,6 +305,13 @@ TEST_F(MathFunctions, KeepSignedZerosAndSquareSubnormalsToZero) {
     EXPECT_EQ(reports, std::vector<std::string>{"pow: OVERFLOW error"});
 }
 
+// The calculators square and take no other power, so pow has the square alone.
+TEST_F(MathFunctions, TakeTheSquareAsTheOnlyPower) {
+    EXPECT_THROW((void)pow(2.0, 3.0, reports), std::invalid_argument);
+    EXPECT_THROW((void)pow(2.0, 0.5, reports), std::invalid_argument);
+    EXPECT_TRUE(reports.empty());
+}
+
 constexpr AngleUnit kDegrees = AngleUnit::Degrees;
 // 360 × 2^190 and 1e300 (as a double): whole numbers of turns far beyond any reduction in
 // floating point.
