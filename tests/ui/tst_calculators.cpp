@@ -2,15 +2,17 @@
 // Every calculator end to end through the real main window: type into the boxes, click the button,
 // read the labels and the message boxes, most recorded as the program makes them, a few as they
 // come up on the screen.
+#include "core/calculators.h"
 #include "tests/ui/test_support.h"
 #include "core/working.h"
 #include "ui/pictures/ambiguous_figure.h"
-#include "ui/windows/degrees_hint.h"
-#include "ui/windows/program_windows.h"
-#include "ui/windows/mainform.h"
 #include "ui/results/result_label.h"
-#include "ui/working/working_log.h"
+#include "ui/windows/calculator_bindings.h"
+#include "ui/windows/degrees_hint.h"
+#include "ui/windows/mainform.h"
+#include "ui/windows/program_windows.h"
 #include "ui/working/working_controller.h"
+#include "ui/working/working_log.h"
 #include "ui/working/working_window.h"
 
 #include <QAbstractButton>
@@ -26,6 +28,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTextDocumentFragment>
@@ -34,9 +37,12 @@
 
 #include <functional>
 #include <limits>
+#include <span>
 #include <string>
+#include <variant>
 #include <vector>
 
+using halvorix::ui::CalculatorBinding;
 using halvorix::ui::MainForm;
 using namespace halvorix::uitest;
 
@@ -406,6 +412,9 @@ private slots:
     void angleWorkingSaysItsUnit_data();
     void angleWorkingSaysItsUnit();
     void showWorkingOpensAtTheResultsEntry();
+    void bindingFollowsTheRegistry_data();
+    void bindingFollowsTheRegistry();
+    void everyCalculatorIsBoundOnce();
     void cleanup();
 };
 
@@ -1767,6 +1776,75 @@ void TestCalculators::showWorkingOpensAtTheResultsEntry() {
     Calculate("QuadButton", {"EditB", "0", "EditC", "1"});
     QCOMPARE(recorder.boxes(), QList{NoticeBox("There are no X intercepts.", "No Ints.")});
     QVERIFY(!showWorking->isEnabled());
+}
+
+void TestCalculators::bindingFollowsTheRegistry_data() {
+    QTest::addColumn<qsizetype>("row");
+    const std::span<const CalculatorBinding> bindings = MainForm->CalculatorBindings();
+    for (qsizetype row = 0; row < qsizetype(bindings.size()); ++row) {
+        const CalculatorBinding& binding = bindings[row];
+        QTest::addRow("%s on %s", std::string(binding.calculator->name).c_str(),
+                      qPrintable(binding.button->objectName()))
+            << row;
+    }
+}
+
+// Each calculator of the window is bound to an entry of the registry, with a box or list for each
+// of the entry's inputs (a list where it reads a sequence kind) and a label for each of its
+// results, all on the page whose caption the entry's working heading names.
+void TestCalculators::bindingFollowsTheRegistry() {
+    QFETCH(qsizetype, row);
+    const CalculatorBinding& binding = MainForm->CalculatorBindings()[row];
+    QVERIFY(binding.calculator != nullptr);
+    QCOMPARE(halvorix::FindCalculator(binding.calculator->name), binding.calculator);
+    const std::span<const halvorix::CalculatorInput> inputs = binding.calculator->inputs;
+    QCOMPARE(binding.inputs.size(), qsizetype(inputs.size()));
+    QCOMPARE(binding.results.size(), qsizetype(binding.calculator->results.size()));
+
+    const auto* notebook = Find<QTabWidget>(MainForm, "TabbedNotebook1");
+    const QWidget* page = nullptr;
+    for (int index = 0; index < notebook->count(); ++index) {
+        if (notebook->widget(index)->isAncestorOf(binding.button)) {
+            page = notebook->widget(index);
+            QCOMPARE(notebook->tabText(index).toStdString(), binding.calculator->page);
+        }
+    }
+    QVERIFY(page != nullptr);
+
+    QList<const QWidget*> controls;
+    for (qsizetype index = 0; index < binding.inputs.size(); ++index) {
+        const halvorix::ui::InputControl& input = binding.inputs[index];
+        QCOMPARE(std::holds_alternative<QComboBox*>(input),
+                 inputs[index].reading == halvorix::Reading::SequenceKind);
+        controls << halvorix::ui::WidgetOf(input);
+    }
+    controls << QList<const QWidget*>(binding.results.begin(), binding.results.end());
+    controls << QList<const QWidget*>(binding.unreadBoxes.begin(), binding.unreadBoxes.end());
+    if (binding.resultBox != nullptr) {
+        controls << binding.resultBox;
+    }
+    if (binding.picture != nullptr) {
+        controls << binding.picture;
+    }
+    for (const QWidget* control : controls) {
+        QVERIFY2(page->isAncestorOf(control), qPrintable(control->objectName()));
+    }
+}
+
+// The window shows every calculator of the registry, each with a button of its own.
+void TestCalculators::everyCalculatorIsBoundOnce() {
+    QStringList bound;
+    QSet<const QAbstractButton*> buttons;
+    for (const CalculatorBinding& binding : MainForm->CalculatorBindings()) {
+        bound << QString::fromUtf8(binding.calculator->name);
+        buttons << binding.button;
+    }
+    QStringList registered;
+    for (const halvorix::Calculator& calculator : halvorix::Calculators()) {
+        registered << QString::fromUtf8(calculator.name);
+    }
+    QCOMPARE(bound, registered);
+    QCOMPARE(buttons.size(), bound.size());
 }
 
 // A test that chose degrees leaves the next one in radians, and one that opened the Working

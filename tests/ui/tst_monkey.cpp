@@ -6,17 +6,15 @@
 //
 // Each run prints its seed; HALVORIX_SEED=<seed> replays that run action for action, and
 // HALVORIX_MONKEY_ACTIONS=<count> makes a run longer or shorter than the usual 20,000 actions.
-#include "core/ambiguous_case.h"
-#include "core/distance_factor.h"
-#include "core/heart_range.h"
+// Without HALVORIX_SEED a run takes a new seed. CTest runs the monkey on one fixed seed, and
+// tests/ui/monkey_soak.sh on new seeds, one run after another.
+#include "core/calculators.h"
 #include "core/numeric.h"
-#include "core/quadratic.h"
-#include "core/sequence.h"
-#include "core/triangle.h"
 #include "tests/ui/test_support.h"
 #include "ui/shell/decimal_separator.h"
 #include "ui/shell/message_boxes.h"
 #include "ui/windows/aboutform.h"
+#include "ui/windows/calculator_bindings.h"
 #include "ui/windows/degrees_hint.h"
 #include "ui/windows/mainform.h"
 #include "ui/windows/program_windows.h"
@@ -51,10 +49,8 @@
 #include <unistd.h>
 
 using halvorix::AngleUnit;
-using halvorix::CalculationSettings;
 using halvorix::MathErrorReports;
 using halvorix::Notice;
-using halvorix::TextPair;
 using halvorix::ui::AboutForm;
 using halvorix::ui::MainForm;
 using halvorix::ui::RegForm;
@@ -224,135 +220,85 @@ QString AnyText(Dice& dice) {
     return kTextShapes[dice.Weighted(weights)].make(dice);
 }
 
-// The calculators as the window wires them, each with the core operation behind its button: the
-// monkey asks the core for the outcome of the same texts and expects exactly that on the window.
+// The calculators as the window binds them, each named by its controls and with its entry of the
+// registry: the monkey asks the registry for the outcome of the same texts and expects exactly
+// that on the window.
 
 using CoreTexts = std::vector<std::string>;
-// The result texts in the order of the calculator's outputs, or its notice.
+// The result texts in the order of the calculator's results, or its notice.
 using CoreOutcome = std::variant<QStringList, Notice>;
 
-CoreOutcome Shown(const std::string& text) {
-    return QStringList{QString::fromStdString(text)};
-}
-
-CoreOutcome Shown(const TextPair& texts) {
-    return QStringList{QString::fromStdString(texts.first), QString::fromStdString(texts.second)};
-}
-
-CoreOutcome Shown(const Notice& notice) {
-    return notice;
-}
-
-template <typename... Alternatives>
-CoreOutcome Shown(const std::variant<Alternatives...>& outcome) {
-    return std::visit([](const auto& alternative) { return Shown(alternative); }, outcome);
-}
-
-// The step lands in two places, the left calculator's "Step" box and the step label.
-CoreOutcome WrittenTwice(const CoreOutcome& outcome) {
-    if (const auto* texts = std::get_if<QStringList>(&outcome)) {
-        return *texts + *texts;
-    }
-    return outcome;
-}
-
 struct Calculator {
+    const halvorix::Calculator* entry;
     QString button;
-    QStringList inputs;  // in the order the handler reads them
-    QStringList outputs; // in the order the results are written
+    QStringList inputs;  // in the order the entry reads them
+    QStringList results; // the labels, in the order of the entry's results
+    QString resultBox;   // a box that takes the first result as well, if any
     QStringList group;   // every box and list of the group: Enter in any of them calculates
-    std::function<CoreOutcome(const CoreTexts&, const CalculationSettings&, MathErrorReports&)>
-        calculate;
-    // Its results depend on the angle unit: a change of unit calculates them again.
-    bool inUnit = false;
     // Its notice says that there is no result: its labels show their designed texts again.
     bool noticeMeansNoResult = false;
 };
 
+template <typename Control> QStringList NamesOf(const QList<Control*>& controls) {
+    QStringList names;
+    for (const Control* control : controls) {
+        names << control->objectName();
+    }
+    return names;
+}
+
+QStringList NamesOf(const QList<halvorix::ui::InputControl>& inputs) {
+    QStringList names;
+    for (const halvorix::ui::InputControl& input : inputs) {
+        names << halvorix::ui::WidgetOf(input)->objectName();
+    }
+    return names;
+}
+
 const QList<Calculator>& Calculators() {
-    using namespace halvorix;
-    static const QList<Calculator> calculators = {
-        {"CalcButton",
-         {"Edit1", "Edit2", "Edit3"},
-         {"Label2"},
-         {"Edit1", "Edit2", "Edit3"},
-         [](const CoreTexts& t, const CalculationSettings& settings, MathErrorReports& reports) {
-             return Shown(AngleFromSides(t[0], t[1], t[2], settings, reports));
-         },
-         true},
-        {"SSAButton",
-         {"EditAng", "EditSide1", "EditSide2"},
-         {"Label1"},
-         {"EditAng", "EditSide1", "EditSide2"},
-         [](const CoreTexts& t, const CalculationSettings& settings, MathErrorReports& reports) {
-             return Shown(SideFromSidesAndAngle(t[0], t[1], t[2], settings, reports));
-         },
-         true},
-        {"Button4",
-         {"Edit4", "Edit5", "Edit6"},
-         {"Label9"},
-         {"Edit4", "Edit5", "Edit6"},
-         [](const CoreTexts& t, const CalculationSettings& settings, MathErrorReports&) {
-             return Shown(AreaFromSidesAndAngle(t[0], t[1], t[2], settings));
-         },
-         true},
-        {"Button6",
-         {"Edit7", "Edit8", "Edit9"},
-         {"AngLabel1", "AngLabel2"},
-         {"Edit7", "Edit8", "Edit9"},
-         [](const CoreTexts& t, const CalculationSettings& settings, MathErrorReports& reports) {
-             return Shown(AmbiguousCaseSides(t[0], t[1], t[2], settings, reports));
-         },
-         true,
-         true},
-        {"QuadButton",
-         {"EditA", "EditB", "EditC"},
-         {"Sol1", "Sol2"},
-         {"EditA", "EditB", "EditC"},
-         [](const CoreTexts& t, const CalculationSettings& settings, MathErrorReports& reports) {
-             return Shown(SolveQuadratic(t[0], t[1], t[2], settings, reports));
-         },
-         false,
-         true},
-        {"DistCalc",
-         {"EditX1", "EditY1", "EditX2", "EditY2"},
-         {"AnsLabel"},
-         {"EditX1", "EditY1", "EditX2", "EditY2"},
-         [](const CoreTexts& t, const CalculationSettings& settings, MathErrorReports& reports) {
-             return Shown(PointDistance(t[0], t[1], t[2], t[3], settings, reports));
-         }},
-        {"Button7",
-         {"Edit10", "Edit11"},
-         {"Label15"},
-         {"Edit10", "Edit11"},
-         [](const CoreTexts& t, const CalculationSettings& settings, MathErrorReports&) {
-             return Shown(GreatestCommonFactor(t[0], t[1], settings));
-         }},
-        {"ArCalcButton",
-         {"Edit12", "Edit13", "Edit14", "Select1"},
-         {"Label21"},
-         {"Select1", "Edit12", "Edit13", "Edit14"},
-         [](const CoreTexts& t, const CalculationSettings& settings, MathErrorReports&) {
-             return Shown(NthTerm(t[0], t[1], t[2], t[3], settings));
-         }},
-        // The third number of the sequence belongs to the group but is not read.
-        {"SeqCalcButton",
-         {"Select2", "Edit15", "Edit16"},
-         {"Edit14", "Label23"},
-         {"Edit15", "Edit16", "Edit17", "Select2"},
-         [](const CoreTexts& t, const CalculationSettings& settings, MathErrorReports&) {
-             return WrittenTwice(Shown(SequenceStep(t[0], t[1], t[2], settings)));
-         }},
-        // The core gives the high end first; the line reads low "to" high.
-        {"Button9",
-         {"RHREdit", "AgeEdit"},
-         {"HighLabel", "LowLabel"},
-         {"RHREdit", "AgeEdit"},
-         [](const CoreTexts& t, const CalculationSettings& settings, MathErrorReports&) {
-             return Shown(TargetHeartRange(t[0], t[1], settings));
-         }},
-    };
+    static const QList<Calculator> calculators = [] {
+        QList<Calculator> bound;
+        for (const halvorix::ui::CalculatorBinding& binding : MainForm->CalculatorBindings()) {
+            bound << Calculator{
+                .entry = binding.calculator,
+                .button = binding.button->objectName(),
+                .inputs = NamesOf(binding.inputs),
+                .results = NamesOf(binding.results),
+                .resultBox =
+                    binding.resultBox != nullptr ? binding.resultBox->objectName() : QString(),
+                .group = NamesOf(binding.inputs) + NamesOf(binding.unreadBoxes),
+                .noticeMeansNoResult = binding.noticeMeansNoResult,
+            };
+        }
+        return bound;
+    }();
     return calculators;
+}
+
+// What the registry makes of the texts, in the unit and with the window's separator.
+CoreOutcome OutcomeOf(const Calculator& calculator, const CoreTexts& texts, AngleUnit unit,
+                      MathErrorReports& reports) {
+    const halvorix::CalculatorOutcome outcome =
+        halvorix::Calculate(*calculator.entry, texts, {unit, WindowSeparator()}, reports);
+    if (const auto* notice = std::get_if<Notice>(&outcome.results)) {
+        return *notice;
+    }
+    QStringList results;
+    for (const std::string& result : std::get<std::vector<std::string>>(outcome.results)) {
+        results << QString::fromStdString(result);
+    }
+    return results;
+}
+
+// The results where the calculator writes them: the result box takes the first one as well.
+void ExpectResults(const Calculator& calculator, const QStringList& results,
+                   QMap<QString, QString>& texts) {
+    if (!calculator.resultBox.isEmpty()) {
+        texts[calculator.resultBox] = results.value(0);
+    }
+    for (qsizetype i = 0; i < calculator.results.size(); ++i) {
+        texts[calculator.results[i]] = results.value(i);
+    }
 }
 
 // The button that leads from "Triangle Trig" to "Ambiguious Case"; the only button on a page that
@@ -619,6 +565,7 @@ private:
     void ExpectCalculation(const Calculator& calculator, Step& step) const;
     void ExpectOutcome(const Calculator& calculator, Step& step) const;
     void ExpectResultsInNewUnit(WindowState& expected) const;
+    void ExpectDesignedTexts(const Calculator& calculator, WindowState& expected) const;
     QString DesignedText(const QString& label) const;
 
     WindowState Read() const;
@@ -670,10 +617,9 @@ Monkey::Monkey(std::uint64_t seed)
         m_textControls << control;
     }
     for (const Calculator& calculator : Calculators()) {
-        for (const QString& output : calculator.outputs) {
-            if (const auto* label = MainForm->findChild<const QLabel*>(output)) {
-                m_resultLabels << ResultLabel{label, label->text(), label->x()};
-            }
+        for (const QString& result : calculator.results) {
+            const auto* label = Find<const QLabel>(MainForm, result);
+            m_resultLabels << ResultLabel{label, label->text(), label->x()};
         }
     }
     m_state = Read();
@@ -839,24 +785,18 @@ void Monkey::ExpectOutcome(const Calculator& calculator, Step& step) const {
         }
     };
     try {
-        const CoreOutcome outcome =
-            calculator.calculate(texts, {step.expected.unit, WindowSeparator()}, reports);
+        const CoreOutcome outcome = OutcomeOf(calculator, texts, step.expected.unit, reports);
         showReports();
         if (const auto* notice = std::get_if<Notice>(&outcome)) {
             step.boxes << NoticeBox(QString::fromStdString(notice->text),
                                     QString::fromStdString(notice->caption));
             if (calculator.noticeMeansNoResult) {
-                for (const QString& output : calculator.outputs) {
-                    step.expected.texts[output] = DesignedText(output);
-                }
+                ExpectDesignedTexts(calculator, step.expected);
             }
         } else {
-            const QStringList& results = std::get<QStringList>(outcome);
-            for (qsizetype i = 0; i < calculator.outputs.size(); ++i) {
-                step.expected.texts[calculator.outputs[i]] = results.value(i);
-            }
+            ExpectResults(calculator, std::get<QStringList>(outcome), step.expected.texts);
         }
-        if (calculator.inUnit) {
+        if (calculator.entry->usesAngleUnit) {
             step.expected.resultsFrom[calculator.button] = step.readTexts;
         }
     } catch (const std::exception& failure) {
@@ -953,7 +893,7 @@ void Monkey::ExpectResultsInNewUnit(WindowState& expected) const {
         if (boxTexts == *from) {
             MathErrorReports reports;
             try {
-                outcome = calculator.calculate(texts, {expected.unit, WindowSeparator()}, reports);
+                outcome = OutcomeOf(calculator, texts, expected.unit, reports);
             } catch (const std::exception&) {
                 halvorix::ResetFloatingPointEnvironment();
             }
@@ -961,14 +901,21 @@ void Monkey::ExpectResultsInNewUnit(WindowState& expected) const {
                 outcome.reset();
             }
         }
-        const QStringList* results = outcome ? std::get_if<QStringList>(&*outcome) : nullptr;
-        for (qsizetype i = 0; i < calculator.outputs.size(); ++i) {
-            const QString& output = calculator.outputs[i];
-            expected.texts[output] = results != nullptr ? results->value(i) : DesignedText(output);
-        }
         if (!outcome) {
+            ExpectDesignedTexts(calculator, expected);
             expected.resultsFrom.remove(calculator.button);
+        } else if (const auto* results = std::get_if<QStringList>(&*outcome)) {
+            ExpectResults(calculator, *results, expected.texts);
+        } else if (calculator.noticeMeansNoResult) {
+            ExpectDesignedTexts(calculator, expected);
         }
+    }
+}
+
+// The calculator's labels show their designed texts again.
+void Monkey::ExpectDesignedTexts(const Calculator& calculator, WindowState& expected) const {
+    for (const QString& label : calculator.results) {
+        expected.texts[label] = DesignedText(label);
     }
 }
 

@@ -1,14 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/windows/mainform.h"
 
-#include "core/ambiguous_case.h"
 #include "core/calculators.h"
-#include "core/distance_factor.h"
-#include "core/heart_range.h"
+#include "core/numeric.h"
 #include "core/outcome.h"
-#include "core/quadratic.h"
-#include "core/sequence.h"
-#include "core/triangle.h"
+#include "core/working.h"
 #include "ui/pictures/ambiguous_figure.h"
 #include "ui/pictures/art.h"
 #include "ui/shell/decimal_separator.h"
@@ -30,30 +26,14 @@
 #include <algorithm>
 #include <exception>
 #include <optional>
+#include <span>
 #include <string>
-#include <type_traits>
 #include <utility>
 #include <variant>
 
 namespace halvorix::ui {
 
 namespace {
-
-std::string TextOf(const QLineEdit* box) {
-    return box->text().toStdString();
-}
-
-std::string TextOf(const QComboBox* list) {
-    return list->currentText().toStdString();
-}
-
-BoxTexts TextsOf(const QList<const QLineEdit*>& boxes) {
-    BoxTexts texts;
-    for (const QLineEdit* box : boxes) {
-        texts.push_back(TextOf(box));
-    }
-    return texts;
-}
 
 QString Shown(const std::string& text) {
     return QString::fromStdString(text);
@@ -66,62 +46,14 @@ void ShowMathErrors(const MathErrorReports& reports) {
     }
 }
 
-// What a calculation gave, and the number of its entry in the working.
-template <typename Outcome> struct Recorded {
-    Outcome outcome;
-    qsizetype entry;
-};
-
-ResultTexts ResultsOf(const TextPairOrNotice& outcome) {
-    if (const Notice* notice = std::get_if<Notice>(&outcome)) {
-        return *notice;
-    }
-    const TextPair& texts = std::get<TextPair>(outcome);
-    return QStringList{Shown(texts.first), Shown(texts.second)};
-}
-
-// A sequence calculator's outcome: its result goes onto the page; a notice that asks for a kind
-// goes into the notice box and leaves the page as it is.
-template <typename Result, typename WriteResult>
-void Deliver(const std::variant<Result, Notice>& outcome, WriteResult writeResult) {
-    if (const Notice* notice = std::get_if<Notice>(&outcome)) {
-        ShowNotice(*notice);
-    } else {
-        writeResult(std::get<Result>(outcome));
-    }
-}
-
-// The results go into the labels in order; a notice that there are none brings back the labels'
-// designed texts, so that no earlier result stands beside it.
-void ShowResultsOrDesignedTexts(const ResultTexts& outcome, const QList<ResultLabel*>& labels) {
-    const QStringList* texts = std::get_if<QStringList>(&outcome);
-    for (qsizetype index = 0; index < labels.size(); ++index) {
-        if (texts != nullptr) {
-            labels[index]->ShowResult(texts->at(index));
-        } else {
-            labels[index]->ShowDesignedText();
+// The page of the notebook that holds the control.
+QWidget* PageOf(const QTabWidget* notebook, const QWidget* control) {
+    for (int index = 0; index < notebook->count(); ++index) {
+        if (notebook->widget(index)->isAncestorOf(control)) {
+            return notebook->widget(index);
         }
     }
-}
-
-// A result and the entry of the working it came with.
-void ShowResultOf(ResultLabel* label, const std::string& result, qsizetype entry) {
-    label->ShowResult(Shown(result));
-    label->KeepWorkingEntry(entry);
-}
-
-// The outcome of a calculator whose notice says that there is no result: the labels change
-// before the notice comes up. Results keep the entry of the working they came with.
-void DeliverResults(const ResultTexts& outcome, const QList<ResultLabel*>& labels,
-                    qsizetype entry) {
-    ShowResultsOrDesignedTexts(outcome, labels);
-    if (const Notice* notice = std::get_if<Notice>(&outcome)) {
-        ShowNotice(*notice);
-        return;
-    }
-    for (ResultLabel* label : labels) {
-        label->KeepWorkingEntry(entry);
-    }
+    return nullptr;
 }
 
 // The width of a drop-down list's edit field that text can take.
@@ -206,10 +138,9 @@ TMainForm::TMainForm() : ui(std::make_unique<Ui::TMainForm>()) {
     for (ResultLabel* result : findChildren<ResultLabel*>()) {
         result->KeepDesignedText();
     }
-    m_heartLine.emplace(ui->LowLabel, ui->Label20, ui->HighLabel);
+    m_calculators = BindCalculators(*ui);
     m_degreesHint = new DegreesHint(ui->ClientArea);
     m_working = new WorkingController(this, ui->Working1);
-    MakeAngleCalculators();
     ShowKeptAngleUnit();
     ConnectHandlers();
     ConnectShowWorking();
@@ -221,17 +152,7 @@ TMainForm::~TMainForm() = default;
 void TMainForm::ConnectHandlers() {
     using Handler = void (TMainForm::*)();
     const std::pair<QAbstractButton*, Handler> buttonClicks[] = {
-        {ui->CalcButton, &TMainForm::CalcButtonClick},
-        {ui->SSAButton, &TMainForm::SSAButtonClick},
-        {ui->Button4, &TMainForm::Button4Click},
         {ui->Button5, &TMainForm::Button5Click},
-        {ui->Button6, &TMainForm::Button6Click},
-        {ui->QuadButton, &TMainForm::QuadButtonClick},
-        {ui->DistCalc, &TMainForm::DistCalcClick},
-        {ui->Button7, &TMainForm::Button7Click},
-        {ui->ArCalcButton, &TMainForm::ArCalcButtonClick},
-        {ui->SeqCalcButton, &TMainForm::SeqCalcButtonClick},
-        {ui->Button9, &TMainForm::Button9Click},
         {ui->Button1, &TMainForm::Button1Click},
         {ui->Button2, &TMainForm::MillButClick},
     };
@@ -239,6 +160,13 @@ void TMainForm::ConnectHandlers() {
         // The hint of a calculation goes as the next one starts, before it may offer its own.
         ConnectGuarded(button, &QAbstractButton::clicked, m_degreesHint, &DegreesHint::Dismiss);
         ConnectGuarded(button, &QAbstractButton::clicked, this, handler);
+    }
+    // Every calculator button runs the one handler with its binding, after the hint has gone.
+    for (CalculatorBinding& calculator : m_calculators) {
+        ConnectGuarded(calculator.button, &QAbstractButton::clicked, m_degreesHint,
+                       &DegreesHint::Dismiss);
+        ConnectGuarded(calculator.button, &QAbstractButton::clicked, this,
+                       [this, &calculator] { CalculatorButtonClick(calculator); });
     }
     const std::pair<QAction*, Handler> menuClicks[] = {
         // File
@@ -284,25 +212,17 @@ void TMainForm::closeEvent(QCloseEvent* event) {
     QCoreApplication::quit();
 }
 
-// The heading of the working of the calculator with the name, in the unit chosen.
-std::string TMainForm::WorkingHeading(std::string_view calculator) const {
-    return halvorix::WorkingHeading(*FindCalculator(calculator), m_settings.angleUnit);
-}
-
-// Runs a calculation with its reports and a Working. Once it is over, each report comes up in
-// the math error box, then the working goes into the run's as one entry under the calculator's
-// heading: on a failure too, before the failure goes on to the error box. Gives the outcome and
-// the entry's number.
-template <typename Calculation>
-auto TMainForm::RunRecorded(std::string_view calculator, Calculation&& calculation) {
-    using Outcome = std::decay_t<std::invoke_result_t<Calculation&, MathErrorReports&, Working*>>;
+// Runs a calculator under the settings with its reports and its working recorded. Once it is
+// over, each report comes up in the math error box, then the working goes into the run's as one
+// entry: on a failure too, before the failure goes on to the error box. Gives the outcome and the
+// entry's number.
+TMainForm::Recorded TMainForm::RunRecorded(const Calculator& calculator, const BoxTexts& texts) {
     MathErrorReports reports;
     Working working;
-    working.heading = WorkingHeading(calculator);
-    std::optional<Outcome> outcome;
+    std::optional<CalculatorOutcome> outcome;
     std::exception_ptr failed;
     try {
-        outcome = calculation(reports, &working);
+        outcome = Calculate(calculator, texts, m_settings, reports, &working);
     } catch (const std::exception& failure) {
         working.failure = FailureMessage(failure);
         failed = std::current_exception();
@@ -312,89 +232,63 @@ auto TMainForm::RunRecorded(std::string_view calculator, Calculation&& calculati
     if (failed) {
         std::rethrow_exception(failed);
     }
-    return Recorded<Outcome>{std::move(*outcome), entry};
+    return {std::move(*outcome), entry};
 }
 
-void TMainForm::CalcButtonClick() {
-    CalculateAngles(ui->CalcButton);
+// Reads the calculator's boxes and lists, runs it, shows its outcome and keeps the texts its
+// results came from when they depend on the angle unit. Results keep the entry of the working
+// they came with; a notice comes up after the page shows the outcome.
+void TMainForm::CalculatorButtonClick(CalculatorBinding& calculator) {
+    const BoxTexts texts = TextsOf(calculator.inputs);
+    const Recorded recorded = RunRecorded(*calculator.calculator, texts);
+    if (calculator.calculator->usesAngleUnit) {
+        m_resultsFrom.insert(&calculator, texts);
+    }
+    ShowOutcome(calculator, recorded.outcome);
+    if (const Notice* notice = std::get_if<Notice>(&recorded.outcome.results)) {
+        ShowNotice(*notice);
+    } else {
+        for (ResultLabel* label : calculator.results) {
+            label->KeepWorkingEntry(recorded.entry);
+        }
+    }
+    OfferDegreesHint(calculator);
 }
 
-void TMainForm::SSAButtonClick() {
-    CalculateAngles(ui->SSAButton);
-    OfferDegreesHint(ui->TriangleTrigPage, ui->EditAng, ui->Label1);
-}
-
-void TMainForm::Button4Click() {
-    CalculateAngles(ui->Button4);
-    OfferDegreesHint(ui->TriangleTrigPage, ui->Edit4, ui->Label9);
+// The picture follows each outcome, a notice included. The results go into the result box, if
+// any, and the labels; a notice that says there are none brings back the labels' designed texts,
+// so that no earlier result stands beside it.
+void TMainForm::ShowOutcome(CalculatorBinding& calculator, const CalculatorOutcome& outcome) {
+    if (calculator.picture != nullptr && outcome.solvedCase) {
+        calculator.picture->Show(*outcome.solvedCase, m_settings);
+    }
+    const auto* results = std::get_if<std::vector<std::string>>(&outcome.results);
+    if (results == nullptr) {
+        if (calculator.noticeMeansNoResult) {
+            for (ResultLabel* label : calculator.results) {
+                label->ShowDesignedText();
+            }
+        }
+        return;
+    }
+    QStringList texts;
+    for (const std::string& result : *results) {
+        texts << Shown(result);
+    }
+    if (calculator.resultBox != nullptr) {
+        calculator.resultBox->setText(texts.first());
+    }
+    if (calculator.line) {
+        calculator.line->Show(calculator.results, texts);
+        return;
+    }
+    for (qsizetype index = 0; index < calculator.results.size(); ++index) {
+        calculator.results[index]->ShowResult(texts[index]);
+    }
 }
 
 void TMainForm::Button5Click() {
     SelectPage(ui->TabbedNotebook1, ui->AmbiguousCasePage);
-}
-
-void TMainForm::Button6Click() {
-    CalculateAngles(ui->Button6);
-    OfferDegreesHint(ui->AmbiguousCasePage, ui->Edit7, ui->AngLabel1);
-}
-
-void TMainForm::QuadButtonClick() {
-    const auto roots =
-        RunRecorded("SolveQuadratic", [this](MathErrorReports& reports, Working* working) {
-            return ResultsOf(SolveQuadratic(TextOf(ui->EditA), TextOf(ui->EditB), TextOf(ui->EditC),
-                                            m_settings, reports, working));
-        });
-    DeliverResults(roots.outcome, {ui->Sol1, ui->Sol2}, roots.entry);
-}
-
-void TMainForm::DistCalcClick() {
-    const auto distance =
-        RunRecorded("PointDistance", [this](MathErrorReports& reports, Working* working) {
-            return PointDistance(TextOf(ui->EditX1), TextOf(ui->EditY1), TextOf(ui->EditX2),
-                                 TextOf(ui->EditY2), m_settings, reports, working);
-        });
-    ShowResultOf(ui->AnsLabel, distance.outcome, distance.entry);
-}
-
-void TMainForm::Button7Click() {
-    const auto factor = RunRecorded("GreatestCommonFactor", [this](MathErrorReports&,
-                                                                   Working* working) {
-        return GreatestCommonFactor(TextOf(ui->Edit10), TextOf(ui->Edit11), m_settings, working);
-    });
-    ShowResultOf(ui->Label15, factor.outcome, factor.entry);
-}
-
-void TMainForm::ArCalcButtonClick() {
-    const auto term = RunRecorded("NthTerm", [this](MathErrorReports&, Working* working) {
-        return NthTerm(TextOf(ui->Edit12), TextOf(ui->Edit13), TextOf(ui->Edit14),
-                       TextOf(ui->Select1), m_settings, working);
-    });
-    Deliver(term.outcome, [this, entry = term.entry](const std::string& text) {
-        ShowResultOf(ui->Label21, text, entry);
-    });
-}
-
-// The step lands in the left calculator's "Step" box as well, ready for a term.
-void TMainForm::SeqCalcButtonClick() {
-    const auto step = RunRecorded("SequenceStep", [this](MathErrorReports&, Working* working) {
-        return SequenceStep(TextOf(ui->Select2), TextOf(ui->Edit15), TextOf(ui->Edit16), m_settings,
-                            working);
-    });
-    Deliver(step.outcome, [this, entry = step.entry](const std::string& text) {
-        ui->Edit14->setText(Shown(text));
-        ShowResultOf(ui->Label23, text, entry);
-    });
-}
-
-// The line reads the low end, "to", the high end; the core gives the high end first.
-void TMainForm::Button9Click() {
-    const auto range = RunRecorded("TargetHeartRange", [this](MathErrorReports&, Working* working) {
-        return TargetHeartRange(TextOf(ui->RHREdit), TextOf(ui->AgeEdit), m_settings, working);
-    });
-    m_heartLine->Show(Shown(range.outcome.second), Shown(range.outcome.first));
-    for (ResultLabel* end : {ui->LowLabel, ui->HighLabel}) {
-        end->KeepWorkingEntry(range.entry);
-    }
 }
 
 void TMainForm::NextPageKey() {
@@ -452,96 +346,33 @@ void TMainForm::UseAngleUnit(AngleUnit unit) {
     m_settings.angleUnit = unit;
     KeepAngleUnit(unit, this);
     m_degreesHint->Dismiss();
-    CalculateAnglesAgain();
+    CalculateAgainInNewUnit();
 }
 
-// The calculators whose results depend on the angle unit. The ambiguous case is drawn as it is
-// solved, so its picture follows each outcome, a notice included.
-void TMainForm::MakeAngleCalculators() {
-    m_angleCalculators = {
-        {"AngleFromSides",
-         ui->CalcButton,
-         {ui->Edit1, ui->Edit2, ui->Edit3},
-         {ui->Label2},
-         nullptr,
-         [this](const BoxTexts& texts, MathErrorReports& reports, Working* working) -> ResultTexts {
-             const std::string angle =
-                 AngleFromSides(texts[0], texts[1], texts[2], m_settings, reports, working);
-             return QStringList{Shown(angle)};
-         }},
-        {"SideFromSidesAndAngle",
-         ui->SSAButton,
-         {ui->EditAng, ui->EditSide1, ui->EditSide2},
-         {ui->Label1},
-         nullptr,
-         [this](const BoxTexts& texts, MathErrorReports& reports, Working* working) -> ResultTexts {
-             return QStringList{Shown(SideFromSidesAndAngle(texts[0], texts[1], texts[2],
-                                                            m_settings, reports, working))};
-         }},
-        {"AreaFromSidesAndAngle",
-         ui->Button4,
-         {ui->Edit4, ui->Edit5, ui->Edit6},
-         {ui->Label9},
-         nullptr,
-         [this](const BoxTexts& texts, MathErrorReports&, Working* working) -> ResultTexts {
-             return QStringList{
-                 Shown(AreaFromSidesAndAngle(texts[0], texts[1], texts[2], m_settings, working))};
-         }},
-        {"AmbiguousCaseSides",
-         ui->Button6,
-         {ui->Edit7, ui->Edit8, ui->Edit9},
-         {ui->AngLabel1, ui->AngLabel2},
-         ui->Image5,
-         [this](const BoxTexts& texts, MathErrorReports& reports, Working* working) {
-             const AmbiguousCase solved =
-                 SolveAmbiguousCase(texts[0], texts[1], texts[2], m_settings, reports, working);
-             ui->Image5->Show(solved, m_settings);
-             return ResultsOf(AmbiguousCaseTexts(solved, m_settings.decimalSeparator));
-         }},
-    };
-}
-
-TMainForm::AngleCalculator& TMainForm::AngleCalculatorOf(const QAbstractButton* button) {
-    return *std::find_if(
-        m_angleCalculators.begin(), m_angleCalculators.end(),
-        [button](const AngleCalculator& calculator) { return calculator.button == button; });
-}
-
-// A click on the calculator's button; the texts its results come from are kept.
-void TMainForm::CalculateAngles(const QAbstractButton* button) {
-    AngleCalculator& calculator = AngleCalculatorOf(button);
-    const BoxTexts texts = TextsOf(calculator.boxes);
-    const auto angles = RunRecorded(
-        calculator.calculator, [&calculator, &texts](MathErrorReports& reports, Working* working) {
-            return calculator.calculate(texts, reports, working);
-        });
-    calculator.resultsFrom = texts;
-    DeliverResults(angles.outcome, calculator.results, angles.entry);
-}
-
-// After a change of unit each result is calculated again, without any box, where its boxes still
-// hold the texts it came from. Where they changed since, or where the calculation now fails or
-// reports a math error, it goes back to its designed text.
-void TMainForm::CalculateAnglesAgain() {
-    for (AngleCalculator& calculator : m_angleCalculators) {
-        if (!calculator.resultsFrom) {
+// After a change of unit each result of a calculator using the angle unit is calculated again,
+// without any box, where its boxes still hold the texts it came from. Where they changed since,
+// or where the calculation now fails or reports a math error, it goes back to its designed text.
+void TMainForm::CalculateAgainInNewUnit() {
+    for (CalculatorBinding& calculator : m_calculators) {
+        const auto from = m_resultsFrom.constFind(&calculator);
+        if (from == m_resultsFrom.constEnd()) {
             continue;
         }
         Working working;
-        working.heading = WorkingHeading(calculator.calculator);
-        std::optional<ResultTexts> outcome;
+        std::optional<CalculatorOutcome> outcome;
         const bool calculated =
-            *calculator.resultsFrom == TextsOf(calculator.boxes) &&
-            RunWithoutBoxes([&calculator, &working, &outcome](MathErrorReports& reports) {
-                outcome = calculator.calculate(*calculator.resultsFrom, reports, &working);
+            *from == TextsOf(calculator.inputs) &&
+            RunWithoutBoxes([this, &calculator, &from, &working,
+                             &outcome](MathErrorReports& reports) {
+                outcome = Calculate(*calculator.calculator, *from, m_settings, reports, &working);
             });
         if (!calculated) {
             ShowDesignedResults(calculator);
             continue;
         }
-        ShowResultsOrDesignedTexts(*outcome, calculator.results);
+        ShowOutcome(calculator, *outcome);
         // A result calculated again is a new result: its working is the one in the new unit.
-        if (std::holds_alternative<QStringList>(*outcome)) {
+        if (std::holds_alternative<std::vector<std::string>>(outcome->results)) {
             const qsizetype entry = m_working->Add(WorkingLines(working));
             for (ResultLabel* label : calculator.results) {
                 label->KeepWorkingEntry(entry);
@@ -550,66 +381,41 @@ void TMainForm::CalculateAnglesAgain() {
     }
 }
 
-void TMainForm::ShowDesignedResults(AngleCalculator& calculator) {
+void TMainForm::ShowDesignedResults(const CalculatorBinding& calculator) {
     for (ResultLabel* result : calculator.results) {
         result->ShowDesignedText();
     }
     if (calculator.picture != nullptr) {
         calculator.picture->ShowDesigned();
     }
-    calculator.resultsFrom.reset();
+    m_resultsFrom.remove(&calculator);
 }
 
-// Read in radians, an angle that no triangle has was likely meant in degrees: the result stands
-// as calculated, and a hint beside it says so.
-void TMainForm::OfferDegreesHint(QWidget* page, const QLineEdit* angleBox, QWidget* result) {
-    if (m_settings.angleUnit == AngleUnit::Radians) {
-        m_degreesHint->Offer(page, TextOf(angleBox), m_settings.decimalSeparator, result);
+// Read in radians, an angle that no triangle has was likely meant in degrees: the result of a
+// calculator that reads an angle stands as calculated, and a hint beside its first label says so.
+void TMainForm::OfferDegreesHint(const CalculatorBinding& calculator) {
+    const std::span<const CalculatorInput> inputs = calculator.calculator->inputs;
+    const auto angle = std::ranges::find(inputs, Reading::Angle, &CalculatorInput::reading);
+    if (m_settings.angleUnit != AngleUnit::Radians || angle == inputs.end()) {
+        return;
     }
+    const BoxTexts texts = TextsOf(calculator.inputs);
+    m_degreesHint->Offer(PageOf(ui->TabbedNotebook1, calculator.button),
+                         texts[angle - inputs.begin()], m_settings.decimalSeparator,
+                         calculator.results.first());
 }
 
-// Enter in a box or list of a calculator group runs the group's button. The boxes of the first
-// triangle group and of the left sequence calculator lie in their group's frame but are children
-// of the page, so each box is named with its button.
+// Enter in a box or list of a calculator group runs the group's button.
 void TMainForm::MakeEnterCompute() {
-    const EnterTarget targets[] = {
-        // Triangle Trig: the angle, the third side, the area.
-        {ui->Edit1, ui->CalcButton},
-        {ui->Edit2, ui->CalcButton},
-        {ui->Edit3, ui->CalcButton},
-        {ui->EditAng, ui->SSAButton},
-        {ui->EditSide1, ui->SSAButton},
-        {ui->EditSide2, ui->SSAButton},
-        {ui->Edit4, ui->Button4},
-        {ui->Edit5, ui->Button4},
-        {ui->Edit6, ui->Button4},
-        // Ambiguious Case.
-        {ui->Edit7, ui->Button6},
-        {ui->Edit8, ui->Button6},
-        {ui->Edit9, ui->Button6},
-        // Aglebra: the quadratic, the distance, the common factor.
-        {ui->EditA, ui->QuadButton},
-        {ui->EditB, ui->QuadButton},
-        {ui->EditC, ui->QuadButton},
-        {ui->EditX1, ui->DistCalc},
-        {ui->EditY1, ui->DistCalc},
-        {ui->EditX2, ui->DistCalc},
-        {ui->EditY2, ui->DistCalc},
-        {ui->Edit10, ui->Button7},
-        {ui->Edit11, ui->Button7},
-        // Sequences: the left kind list belongs to the term, the right one to the step.
-        {ui->Select1, ui->ArCalcButton},
-        {ui->Edit12, ui->ArCalcButton},
-        {ui->Edit13, ui->ArCalcButton},
-        {ui->Edit14, ui->ArCalcButton},
-        {ui->Edit15, ui->SeqCalcButton},
-        {ui->Edit16, ui->SeqCalcButton},
-        {ui->Edit17, ui->SeqCalcButton},
-        {ui->Select2, ui->SeqCalcButton},
-        // Targe Heart Range.
-        {ui->RHREdit, ui->Button9},
-        {ui->AgeEdit, ui->Button9},
-    };
+    std::vector<EnterTarget> targets;
+    for (const CalculatorBinding& calculator : m_calculators) {
+        for (const InputControl& input : calculator.inputs) {
+            targets.push_back({WidgetOf(input), calculator.button});
+        }
+        for (QLineEdit* box : calculator.unreadBoxes) {
+            targets.push_back({box, calculator.button});
+        }
+    }
     new EnterComputes(targets, this);
 }
 

@@ -1,28 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/angle_unit.h"
 #include "core/calculation_settings.h"
-#include "core/numeric.h"
-#include "core/outcome.h"
-#include "core/working.h"
-#include "ui/results/result_label.h"
+#include "core/calculators.h"
+#include "ui/windows/calculator_bindings.h"
 #include "ui/windows/degrees_hint.h"
 #include "ui/working/working_controller.h"
 
-#include <QList>
+#include <QHash>
 #include <QMainWindow>
-#include <QStringList>
 
-#include <functional>
 #include <memory>
-#include <optional>
-#include <string>
-#include <string_view>
-#include <variant>
+#include <span>
 #include <vector>
-
-class QAbstractButton;
-class QLineEdit;
 
 namespace Ui {
 class TMainForm;
@@ -30,17 +21,10 @@ class TMainForm;
 
 namespace halvorix::ui {
 
-class AmbiguousCasePicture;
-
-// The texts of a calculator's boxes, in the order it reads them.
-using BoxTexts = std::vector<std::string>;
-// The result texts of a calculator in the order of its labels, or the notice that it has none.
-using ResultTexts = std::variant<QStringList, Notice>;
-
 // The main window: the notebook of six pages, the two buttons under it and the menu bar. Each
-// calculator button's handler reads its boxes, calls one operation of the calculation core and
-// writes the returned texts, or shows the returned notice. Each calculation adds its working to
-// the working of the run, which the View menu shows.
+// calculator button reads its boxes, runs its calculator of the registry and writes the returned
+// texts, or shows the returned notice. Each calculation adds its working to the working of the
+// run, which the View menu shows.
 class TMainForm : public QMainWindow {
     Q_OBJECT
 
@@ -48,27 +32,24 @@ public:
     TMainForm();
     ~TMainForm() override;
 
+    // The calculators as the window binds them, in the registry's order.
+    std::span<const CalculatorBinding> CalculatorBindings() const { return m_calculators; }
+
 protected:
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // What a calculation gave, and the number of its entry in the working.
+    struct Recorded {
+        CalculatorOutcome outcome;
+        qsizetype entry;
+    };
+
+    // Every calculator button.
+    void CalculatorButtonClick(CalculatorBinding& calculator);
     // Triangle Trig page.
-    void CalcButtonClick();
-    void SSAButtonClick();
-    void Button4Click();
     void Button5Click();
-    // Ambiguious Case page.
-    void Button6Click();
-    // Aglebra page.
-    void QuadButtonClick();
-    void DistCalcClick();
-    void Button7Click();
-    // Sequences page.
-    void ArCalcButtonClick();
-    void SeqCalcButtonClick();
-    // Targe Heart Range page.
-    void Button9Click();
     // The buttons under the notebook and the menu.
     void Button1Click();
     void Quit1Click();
@@ -83,37 +64,16 @@ private:
     // F10 opens the menu bar's first menu, as in other desktop programs.
     void MenuBarKey();
 
-    // A calculator that reads or shows angles. The box texts its results came from are kept, so
-    // that a change of unit can calculate them again.
-    struct AngleCalculator {
-        // The name of its core calculator.
-        std::string_view calculator;
-        QAbstractButton* button;
-        QList<const QLineEdit*> boxes;
-        QList<ResultLabel*> results;
-        // The picture that shows the calculation as well, if any.
-        AmbiguousCasePicture* picture;
-        // The outcome for the box texts under the current settings, its math functions' reports
-        // added to the reports and its working recorded in the Working when there is one.
-        std::function<ResultTexts(const BoxTexts&, MathErrorReports&, Working*)> calculate;
-        // None while the results show their designed texts.
-        std::optional<BoxTexts> resultsFrom = std::nullopt;
-    };
-
     void ConnectHandlers();
     void ConnectShowWorking();
     void MakeEnterCompute();
-    void MakeAngleCalculators();
     void ShowKeptAngleUnit();
     void UseAngleUnit(AngleUnit unit);
-    void OfferDegreesHint(QWidget* page, const QLineEdit* angleBox, QWidget* result);
-    AngleCalculator& AngleCalculatorOf(const QAbstractButton* button);
-    void CalculateAngles(const QAbstractButton* button);
-    void CalculateAnglesAgain();
-    void ShowDesignedResults(AngleCalculator& calculator);
-    std::string WorkingHeading(std::string_view calculator) const;
-    template <typename Calculation>
-    auto RunRecorded(std::string_view calculator, Calculation&& calculation);
+    Recorded RunRecorded(const Calculator& calculator, const BoxTexts& texts);
+    void ShowOutcome(CalculatorBinding& calculator, const CalculatorOutcome& outcome);
+    void OfferDegreesHint(const CalculatorBinding& calculator);
+    void CalculateAgainInNewUnit();
+    void ShowDesignedResults(const CalculatorBinding& calculator);
 
     // The designed form, by pointer so that users of the window need none of uic's output.
     std::unique_ptr<Ui::TMainForm> ui;
@@ -123,8 +83,11 @@ private:
     // Owned by the client area.
     DegreesHint* m_degreesHint = nullptr;
     // Made once the form has its designed sizes.
-    std::optional<ResultLine> m_heartLine;
-    std::vector<AngleCalculator> m_angleCalculators;
+    std::vector<CalculatorBinding> m_calculators;
+    // The box texts that the results of each calculator using the angle unit came from, so that
+    // a change of unit can calculate them again; none while its results show their designed
+    // texts.
+    QHash<const CalculatorBinding*, BoxTexts> m_resultsFrom;
     // The working of the run and its window; owned by the form.
     WorkingController* m_working = nullptr;
 };
