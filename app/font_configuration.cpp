@@ -5,28 +5,9 @@
 
 #include <system_error>
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
-
 namespace halvorix::app {
 
-namespace {
-
-// Every thread allocates from the one arena of the C library's allocator. Left to itself, glibc
-// gives the reading thread an arena of its own, and the pages of what fontconfig frees there
-// after reading serve nothing afterwards: the windows made later allocate elsewhere (some
-// 170 KiB more at the first window). The program's threads are few and allocate little.
-void AllocateFromOneArena() {
-#if defined(__GLIBC__)
-    mallopt(M_ARENA_MAX, 1);
-#endif
-}
-
-} // namespace
-
 FontConfigurationReadAside::FontConfigurationReadAside() {
-    AllocateFromOneArena();
     try {
         m_reader = std::jthread([] { FcInit(); });
     } catch (const std::system_error&) {
