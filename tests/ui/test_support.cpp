@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/ui/test_support.h"
 
-#include "ui/windows/program_windows.h"
-#include "ui/windows/mainform.h"
 #include "ui/shell/settings.h"
+#include "ui/windows/mainform.h"
+#include "ui/windows/program_windows.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -238,10 +239,15 @@ void TypeAll(const QStringList& namesAndTexts) {
     }
 }
 
-QString TextOf(const QWidget* window, const QString& name) {
-    const QWidget* control = Find<QWidget>(window, name);
+namespace {
+
+// The text a control shows, or nothing for a kind of control that shows none.
+std::optional<QString> TextShownBy(const QWidget* control) {
     if (const auto* label = qobject_cast<const QLabel*>(control)) {
         return label->text();
+    }
+    if (const auto* button = qobject_cast<const QAbstractButton*>(control)) {
+        return button->text();
     }
     if (const auto* box = qobject_cast<const QLineEdit*>(control)) {
         return box->text();
@@ -249,7 +255,24 @@ QString TextOf(const QWidget* window, const QString& name) {
     if (const auto* list = qobject_cast<const QComboBox*>(control)) {
         return list->currentText();
     }
-    qFatal("%s shows no text", qPrintable(name));
+    if (const auto* group = qobject_cast<const QGroupBox*>(control)) {
+        return group->title();
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+QString ShownText(const QWidget* control) {
+    return TextShownBy(control).value_or(QString());
+}
+
+QString TextOf(const QWidget* window, const QString& name) {
+    const std::optional<QString> text = TextShownBy(Find<QWidget>(window, name));
+    if (!text) {
+        qFatal("%s shows no text", qPrintable(name));
+    }
+    return *text;
 }
 
 QStringList TextsOf(const QWidget* window, const QStringList& names) {
@@ -258,6 +281,48 @@ QStringList TextsOf(const QWidget* window, const QStringList& names) {
         texts << TextOf(window, name);
     }
     return texts;
+}
+
+void AddPageRow(const NotebookPage& page) {
+    QTest::newRow(page.caption) << page.index << QString::fromUtf8(page.caption);
+}
+
+QImage Pixels(const QPixmap& picture) {
+    return picture.toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+namespace {
+
+bool Within(int level, const Range& range) {
+    return range.from <= level && level <= range.to;
+}
+
+bool HasHue(int hue, const std::optional<Range>& hues) {
+    if (!hues) {
+        return true;
+    }
+    // QColor gives a grey the hue -1.
+    if (hue < 0) {
+        return false;
+    }
+    return hues->from <= hues->to ? Within(hue, *hues) : hue >= hues->from || hue <= hues->to;
+}
+
+} // namespace
+
+bool HasTint(const QColor& colour, const Tint& tint) {
+    return (!tint.opaque || colour.alpha() == 255) && HasHue(colour.hsvHue(), tint.hue) &&
+           Within(colour.saturation(), tint.saturation) && Within(colour.value(), tint.value);
+}
+
+int CountTint(const QImage& pixels, const QRect& region, const Tint& tint) {
+    int count = 0;
+    for (int y = region.top(); y <= region.bottom(); ++y) {
+        for (int x = region.left(); x <= region.right(); ++x) {
+            count += HasTint(pixels.pixelColor(x, y), tint) ? 1 : 0;
+        }
+    }
+    return count;
 }
 
 const art::StartPicture* StartPictureNamed(const QString& name) {

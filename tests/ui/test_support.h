@@ -6,9 +6,13 @@
 #include "ui/shell/message_boxes.h"
 
 #include <QApplication>
+#include <QColor>
+#include <QImage>
 #include <QList>
 #include <QMessageBox>
 #include <QObject>
+#include <QPixmap>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -16,6 +20,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <optional>
 
 class QAbstractButton;
 class QComboBox;
@@ -142,7 +147,11 @@ void ShowPageOf(const QWidget* control);
 // Types each text of the (name, text) pairs into the main window's box or list of that name.
 void TypeAll(const QStringList& namesAndTexts);
 
-// What a label, box or drop-down list shows, found by its name.
+// What a control shows: a label's or button's text, a box's text, a drop-down list's current
+// text or a group box's title. Any other control shows no text: an empty text.
+QString ShownText(const QWidget* control);
+// What the control of the name shows; the test program stops when it is of a kind that shows no
+// text.
 QString TextOf(const QWidget* window, const QString& name);
 QStringList TextsOf(const QWidget* window, const QStringList& names);
 
@@ -151,6 +160,43 @@ QStringList TextsOf(const QWidget* window, const QStringList& names);
 // "…" that digits follow, only after every digit before its decimal separator; in exponent
 // notation the exponent is its whole one. A text that is not a number must be shown whole.
 QString MisreadingOf(const QString& shown, const QString& whole);
+
+// The main window's notebook pages: the index of each and the caption on its tab.
+struct NotebookPage {
+    int index;
+    const char* caption;
+};
+inline constexpr NotebookPage kNotebookPages[] = {
+    {0, "Welcome"}, {1, "Triangle Trig"}, {2, "Ambiguious Case"},
+    {3, "Aglebra"}, {4, "Sequences"},     {5, "Targe Heart Range"},
+};
+// Adds a row for the page to columns "index" (int) and "caption" (QString), tagged with its
+// caption.
+void AddPageRow(const NotebookPage& page);
+
+// A picture's pixels as 32-bit ARGB, not premultiplied, whatever format it was drawn in.
+QImage Pixels(const QPixmap& picture);
+
+// The whole numbers from..to, both included.
+struct Range {
+    int from = 0;
+    int to = 0;
+};
+
+// A broad class of colours, so that a check of a picture holds for any antialiasing: a colour has
+// the tint when its hue, saturation and value (0 to 255) lie in the tint's ranges, and it is
+// opaque where the tint must be.
+struct Tint {
+    // Hues in degrees, going round through 0 when from is above to (350..10 is reddish). A grey
+    // has no hue, so it lies in no range; with no range any colour passes, grey or not.
+    std::optional<Range> hue = std::nullopt;
+    Range saturation{0, 255};
+    Range value{0, 255};
+    bool opaque = false;
+};
+bool HasTint(const QColor& colour, const Tint& tint);
+// How many pixels of the region have the tint.
+int CountTint(const QImage& pixels, const QRect& region, const Tint& tint);
 
 // The start picture of the name ("large-logo"), or null when there is none.
 const art::StartPicture* StartPictureNamed(const QString& name);
@@ -178,6 +224,7 @@ private:
 } // namespace halvorix::uitest
 
 Q_DECLARE_METATYPE(halvorix::uitest::SeenBox)
+Q_DECLARE_METATYPE(halvorix::uitest::Tint)
 
 // The main of every UI test program: the platform, the application object, settings of the run's
 // own and everything the program prepares before its first window, then the tests.

@@ -24,6 +24,11 @@ using halvorix::SolveAmbiguousCase;
 using halvorix::ui::AmbiguousCasePicture;
 using halvorix::ui::FigureLetter;
 using halvorix::ui::ToQt;
+using halvorix::uitest::CountTint;
+using halvorix::uitest::HasTint;
+using halvorix::uitest::Pixels;
+using halvorix::uitest::Range;
+using halvorix::uitest::Tint;
 
 namespace {
 
@@ -41,39 +46,13 @@ QFont FormFont() {
     return font;
 }
 
-enum class Tint { FirstTriangle, SecondTriangle, Arc };
-
 // Broad colour classes, so that the checks hold for any antialiasing: the first triangle is blue,
-// the second orange, side C's arc green.
-bool HasTint(const QColor& colour, Tint tint) {
-    const int hue = colour.hsvHue();
-    if (colour.saturation() < 150 || colour.value() < 100) {
-        return false;
-    }
-    switch (tint) {
-    case Tint::FirstTriangle:
-        return hue >= 205 && hue <= 235;
-    case Tint::SecondTriangle:
-        return hue >= 15 && hue <= 35;
-    case Tint::Arc:
-        return hue >= 100 && hue <= 140;
-    }
-    return false;
-}
-
-int CountTint(const QImage& pixels, Tint tint) {
-    int count = 0;
-    for (int y = 0; y < pixels.height(); ++y) {
-        for (int x = 0; x < pixels.width(); ++x) {
-            count += HasTint(pixels.pixelColor(x, y), tint) ? 1 : 0;
-        }
-    }
-    return count;
-}
-
-QImage Pixels(const QPixmap& picture) {
-    return picture.toImage().convertToFormat(QImage::Format_ARGB32);
-}
+// the second orange, side C's arc green, each of them strong and bright.
+constexpr Range kStrong{150, 255};
+constexpr Range kBright{100, 255};
+constexpr Tint kFirstTriangle{.hue = Range{205, 235}, .saturation = kStrong, .value = kBright};
+constexpr Tint kSecondTriangle{.hue = Range{15, 35}, .saturation = kStrong, .value = kBright};
+constexpr Tint kArc{.hue = Range{100, 140}, .saturation = kStrong, .value = kBright};
 
 // The pixels of the part of the picture that shows, as it paints itself on its screen.
 QImage ShownPixels(AmbiguousCasePicture& picture) {
@@ -273,8 +252,7 @@ void TestAmbiguousFigure::apexesOnSideC() {
                                 .arg(distance)
                                 .arg(sideC.toDouble() * pixelsPerUnit)));
         const QPoint pixel = (apex * ratio).toPoint();
-        QVERIFY(HasTint(drawn.pixelColor(pixel),
-                        index == 0 ? Tint::FirstTriangle : Tint::SecondTriangle));
+        QVERIFY(HasTint(drawn.pixelColor(pixel), index == 0 ? kFirstTriangle : kSecondTriangle));
     }
     QPolygonF outline = ToQt(figure->arc);
     outline << QPointF(0, 0) << ToQt(figure->armEnd);
@@ -351,9 +329,9 @@ void TestAmbiguousFigure::pictures() {
         return;
     }
     QVERIFY(pixels != diagram);
-    QCOMPARE(CountTint(pixels, Tint::FirstTriangle) > 0, triangles >= 1);
-    QCOMPARE(CountTint(pixels, Tint::SecondTriangle) > 0, triangles == 2);
-    QVERIFY(CountTint(pixels, Tint::Arc) > 0);
+    QCOMPARE(CountTint(pixels, pixels.rect(), kFirstTriangle) > 0, triangles >= 1);
+    QCOMPARE(CountTint(pixels, pixels.rect(), kSecondTriangle) > 0, triangles == 2);
+    QVERIFY(CountTint(pixels, pixels.rect(), kArc) > 0);
 }
 
 void TestAmbiguousFigure::rightTriangle_data() {
@@ -388,8 +366,8 @@ void TestAmbiguousFigure::rightTriangle() {
     const bool fits = (*solved.candidates)[0] > 0;
     QCOMPARE(int(figure->apexes.size()), fits ? 1 : 0);
     const QImage pixels = ShownPixels(*picture);
-    QCOMPARE(CountTint(pixels, Tint::FirstTriangle) > 0, fits);
-    QCOMPARE(CountTint(pixels, Tint::SecondTriangle), 0);
+    QCOMPARE(CountTint(pixels, pixels.rect(), kFirstTriangle) > 0, fits);
+    QCOMPARE(CountTint(pixels, pixels.rect(), kSecondTriangle), 0);
     if (!fits) {
         QVERIFY(figure->rightAngleMark.empty());
         return;

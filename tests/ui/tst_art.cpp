@@ -14,47 +14,23 @@ namespace art = halvorix::art;
 
 namespace {
 
-enum class Tint { Orange, White, Pale, Red, DarkRed, Blue, Ink };
+using halvorix::uitest::CountTint;
+using halvorix::uitest::HasTint;
+using halvorix::uitest::Pixels;
+using halvorix::uitest::Range;
+using halvorix::uitest::Tint;
 
 // Broad colour classes, so that the checks hold for any antialiasing of the letters.
-bool HasTint(const QColor& colour, Tint tint) {
-    const int hue = colour.hsvHue();
-    const bool reddish = hue >= 0 && (hue <= 10 || hue >= 350);
-    const bool opaque = colour.alpha() == 255;
-    switch (tint) {
-    case Tint::Orange:
-        return opaque && hue >= 20 && hue <= 45 && colour.saturation() > 200 &&
-               colour.value() > 200;
-    case Tint::White:
-        return opaque && colour.rgb() == qRgb(255, 255, 255);
-    case Tint::Pale:
-        return opaque && colour.value() >= 230 && colour.saturation() <= 100;
-    case Tint::Red:
-        return opaque && reddish && colour.saturation() > 200 && colour.value() > 200;
-    case Tint::DarkRed:
-        return opaque && reddish && colour.saturation() > 200 && colour.value() >= 100 &&
-               colour.value() <= 160;
-    case Tint::Blue:
-        return opaque && hue >= 200 && hue <= 250 && colour.saturation() > 100;
-    case Tint::Ink:
-        return opaque && colour.value() < 100;
-    }
-    return false;
-}
-
-int CountTint(const QImage& pixels, const QRect& region, Tint tint) {
-    int count = 0;
-    for (int y = region.top(); y <= region.bottom(); ++y) {
-        for (int x = region.left(); x <= region.right(); ++x) {
-            count += HasTint(pixels.pixelColor(x, y), tint) ? 1 : 0;
-        }
-    }
-    return count;
-}
-
-QImage Pixels(const QPixmap& picture) {
-    return picture.toImage().convertToFormat(QImage::Format_ARGB32);
-}
+constexpr Tint kOrange{
+    .hue = Range{20, 45}, .saturation = {201, 255}, .value = {201, 255}, .opaque = true};
+constexpr Tint kWhite{.saturation = {0, 0}, .value = {255, 255}, .opaque = true};
+constexpr Tint kPale{.saturation = {0, 100}, .value = {230, 255}, .opaque = true};
+constexpr Tint kRed{
+    .hue = Range{350, 10}, .saturation = {201, 255}, .value = {201, 255}, .opaque = true};
+constexpr Tint kDarkRed{
+    .hue = Range{350, 10}, .saturation = {201, 255}, .value = {100, 160}, .opaque = true};
+constexpr Tint kBlue{.hue = Range{200, 250}, .saturation = {101, 255}, .opaque = true};
+constexpr Tint kInk{.value = {0, 99}, .opaque = true};
 
 QPixmap ApplicationIconPicture() {
     return art::ApplicationIcon().pixmap(QSize(32, 32));
@@ -108,8 +84,6 @@ const ShownStartPicture& ShownNamed(const QString& name) {
 }
 
 } // namespace
-
-Q_DECLARE_METATYPE(Tint)
 
 class TestArt : public QObject {
     Q_OBJECT
@@ -278,8 +252,8 @@ private slots:
         QFETCH(int, side);
         const QImage canvas = Pixels(PaintedApplicationIcon(side));
         QCOMPARE(canvas.pixelColor(0, 0).alpha(), 0);
-        QVERIFY(HasTint(canvas.pixelColor(side / 2, side / 8), Tint::Blue));
-        QVERIFY(CountTint(canvas, canvas.rect(), Tint::Red) * 10 >= side * side);
+        QVERIFY(HasTint(canvas.pixelColor(side / 2, side / 8), kBlue));
+        QVERIFY(CountTint(canvas, canvas.rect(), kRed) * 10 >= side * side);
     }
 
     void tintsPresent_data() {
@@ -290,33 +264,32 @@ private slots:
         const QRect largeLogo(0, 0, 274, 61);
         const QRect smallLogo(0, 0, 96, 25);
         QTest::newRow("large logo letters are orange")
-            << art::LargeLogo() << largeLogo << Tint::Orange << 1500;
+            << art::LargeLogo() << largeLogo << kOrange << 1500;
         QTest::newRow("large logo outline is white")
-            << art::LargeLogo() << largeLogo << Tint::White << 500;
+            << art::LargeLogo() << largeLogo << kWhite << 500;
         QTest::newRow("small logo letters are orange")
-            << art::SmallLogo() << smallLogo << Tint::Orange << 300;
-        QTest::newRow("small logo outline is pale")
-            << art::SmallLogo() << smallLogo << Tint::Pale << 80;
+            << art::SmallLogo() << smallLogo << kOrange << 300;
+        QTest::newRow("small logo outline is pale") << art::SmallLogo() << smallLogo << kPale << 80;
         QTest::newRow("application icon letter is red")
-            << ApplicationIconPicture() << QRect(8, 6, 16, 20) << Tint::Red << 150;
+            << ApplicationIconPicture() << QRect(8, 6, 16, 20) << kRed << 150;
         QTest::newRow("application icon field is blue")
-            << ApplicationIconPicture() << QRect(0, 0, 32, 32) << Tint::Blue << 300;
+            << ApplicationIconPicture() << QRect(0, 0, 32, 32) << kBlue << 300;
         QTest::newRow("application icon at 16 pixels: letter is red")
-            << PaintedApplicationIcon(16) << QRect(4, 3, 8, 10) << Tint::Red << 30;
+            << PaintedApplicationIcon(16) << QRect(4, 3, 8, 10) << kRed << 30;
         QTest::newRow("application icon at 256 pixels: letter is red")
-            << PaintedApplicationIcon(256) << QRect(64, 48, 128, 160) << Tint::Red << 9600;
+            << PaintedApplicationIcon(256) << QRect(64, 48, 128, 160) << kRed << 9600;
         QTest::newRow("application icon at 256 pixels: field is blue")
-            << PaintedApplicationIcon(256) << QRect(0, 0, 256, 256) << Tint::Blue << 19200;
+            << PaintedApplicationIcon(256) << QRect(0, 0, 256, 256) << kBlue << 19200;
         QTest::newRow("title-bar icon letter is red")
-            << TitleBarIconPicture() << QRect(0, 0, 16, 16) << Tint::Red << 50;
+            << TitleBarIconPicture() << QRect(0, 0, 16, 16) << kRed << 50;
         QTest::newRow("title-bar icon edge is dark red")
-            << TitleBarIconPicture() << QRect(0, 0, 16, 16) << Tint::DarkRed << 30;
+            << TitleBarIconPicture() << QRect(0, 0, 16, 16) << kDarkRed << 30;
         QTest::newRow("angle label in the lower-left corner")
-            << art::TriangleDiagram() << QRect(27, 133, 60, 15) << Tint::Ink << 40;
+            << art::TriangleDiagram() << QRect(27, 133, 60, 15) << kInk << 40;
         QTest::newRow("side label under the base")
-            << art::TriangleDiagram() << QRect(60, 153, 60, 15) << Tint::Ink << 40;
+            << art::TriangleDiagram() << QRect(60, 153, 60, 15) << kInk << 40;
         QTest::newRow("side label right of the right-hand side")
-            << art::TriangleDiagram() << QRect(138, 75, 42, 18) << Tint::Ink << 40;
+            << art::TriangleDiagram() << QRect(138, 75, 42, 18) << kInk << 40;
     }
 
     void tintsPresent() {

@@ -3,11 +3,11 @@
 // parent, position and size, text, fonts and colours, stacking, keyboard order and the names a
 // screen reader reads.
 #include "tests/ui/test_support.h"
-#include "ui/windows/aboutform.h"
 #include "ui/pictures/art.h"
-#include "ui/windows/program_windows.h"
-#include "ui/windows/mainform.h"
 #include "ui/pictures/picture_view.h"
+#include "ui/windows/aboutform.h"
+#include "ui/windows/mainform.h"
+#include "ui/windows/program_windows.h"
 #include "ui/windows/regform.h"
 
 #include <QAbstractItemView>
@@ -44,25 +44,6 @@ const QWidget* Window(const QString& name) {
         return halvorix::ui::RegForm;
     }
     return halvorix::ui::MainForm;
-}
-
-QString ShownText(const QWidget* control) {
-    if (const auto* label = qobject_cast<const QLabel*>(control)) {
-        return label->text();
-    }
-    if (const auto* button = qobject_cast<const QAbstractButton*>(control)) {
-        return button->text();
-    }
-    if (const auto* box = qobject_cast<const QLineEdit*>(control)) {
-        return box->text();
-    }
-    if (const auto* list = qobject_cast<const QComboBox*>(control)) {
-        return list->currentText();
-    }
-    if (const auto* group = qobject_cast<const QGroupBox*>(control)) {
-        return group->title();
-    }
-    return QString();
 }
 
 void Control(const char* window, const char* name, const char* kind, const char* parent, int x,
@@ -200,12 +181,9 @@ void TestLayout::windows() {
 void TestLayout::pages_data() {
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("caption");
-    QTest::newRow("Welcome") << 0 << "Welcome";
-    QTest::newRow("Triangle Trig") << 1 << "Triangle Trig";
-    QTest::newRow("Ambiguious Case") << 2 << "Ambiguious Case";
-    QTest::newRow("Aglebra") << 3 << "Aglebra";
-    QTest::newRow("Sequences") << 4 << "Sequences";
-    QTest::newRow("Targe Heart Range") << 5 << "Targe Heart Range";
+    for (const NotebookPage& page : kNotebookPages) {
+        AddPageRow(page);
+    }
 }
 
 // Every page's client area lies 4 pixels in from the notebook's sides and 24 down from its top.
@@ -564,10 +542,9 @@ void TestLayout::triangleDiagramPainted() {
     auto* picture = Find<QWidget>(halvorix::ui::MainForm, QStringLiteral("Image5"));
     const ShownOnScreen shown(picture);
     const qreal ratio = picture->devicePixelRatioF();
-    const QImage diagram = halvorix::art::TriangleDiagram(ratio).toImage();
-    const QImage painted = picture->grab().toImage().copy(QRect(QPoint(0, 0), diagram.size()));
-    QCOMPARE(painted.convertToFormat(QImage::Format_ARGB32),
-             diagram.convertToFormat(QImage::Format_ARGB32));
+    const QImage diagram = Pixels(halvorix::art::TriangleDiagram(ratio));
+    const QImage painted = Pixels(picture->grab()).copy(QRect(QPoint(0, 0), diagram.size()));
+    QCOMPARE(painted, diagram);
 }
 
 // The Welcome page shows the large logo pixel for pixel as it is drawn, whether the program holds
@@ -580,8 +557,7 @@ void TestLayout::welcomeLogoShowsItsDrawing() {
     const QImage drawn = picture->draw(logo->devicePixelRatioF());
     const QRect place =
         QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, picture->size, logo->contentsRect());
-    QCOMPARE(logo->grab(place).toImage().convertToFormat(QImage::Format_ARGB32),
-             drawn.convertToFormat(QImage::Format_ARGB32));
+    QCOMPARE(Pixels(logo->grab(place)), drawn.convertToFormat(QImage::Format_ARGB32));
 }
 
 void TestLayout::alignment_data() {

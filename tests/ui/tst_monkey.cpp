@@ -384,16 +384,6 @@ struct WindowState {
     QMap<QString, QStringList> resultsFrom;
 };
 
-QString ShownText(const QWidget* control) {
-    if (const auto* label = qobject_cast<const QLabel*>(control)) {
-        return label->text();
-    }
-    if (const auto* list = qobject_cast<const QComboBox*>(control)) {
-        return list->currentText();
-    }
-    return qobject_cast<const QLineEdit*>(control)->text();
-}
-
 // The edit field of a drop-down list belongs to the list, not to the window's boxes. The degrees
 // hint is no control of the designed window: it comes and goes by itself.
 bool IsTextControl(const QWidget* control) {

@@ -34,6 +34,7 @@
 #include <condition_variable>
 #include <functional>
 #include <mutex>
+#include <span>
 #include <stdexcept>
 #include <stop_token>
 #include <thread>
@@ -282,12 +283,11 @@ void TestShell::startState() {
 void TestShell::tabsShowTheirPages_data() {
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("caption");
-    QTest::newRow("Triangle Trig") << 1 << "Triangle Trig";
-    QTest::newRow("Ambiguious Case") << 2 << "Ambiguious Case";
-    QTest::newRow("Aglebra") << 3 << "Aglebra";
-    QTest::newRow("Sequences") << 4 << "Sequences";
-    QTest::newRow("Targe Heart Range") << 5 << "Targe Heart Range";
-    QTest::newRow("Welcome") << 0 << "Welcome";
+    // Welcome last: the program starts on it, so that the first click leaves it.
+    for (const NotebookPage& page : std::span(kNotebookPages).subspan(1)) {
+        AddPageRow(page);
+    }
+    AddPageRow(kNotebookPages[0]);
 }
 
 void TestShell::tabsShowTheirPages() {
