@@ -4,9 +4,9 @@
 // description, and the degrees hint as a notification and in the result's description; the
 // Working window is one of the program's windows, and its text reads the working.
 #include "tests/ui/test_support.h"
-#include "ui/windows/program_windows.h"
-#include "ui/windows/mainform.h"
 #include "ui/results/result_label.h"
+#include "ui/windows/mainform.h"
+#include "ui/windows/program_windows.h"
 
 #include <QAccessible>
 #include <QAction>

@@ -3,8 +3,8 @@
 // read the labels and the message boxes, most recorded as the program makes them, a few as they
 // come up on the screen.
 #include "core/calculators.h"
-#include "tests/ui/test_support.h"
 #include "core/working.h"
+#include "tests/ui/test_support.h"
 #include "ui/pictures/ambiguous_figure.h"
 #include "ui/results/result_label.h"
 #include "ui/windows/calculator_bindings.h"

@@ -2,10 +2,10 @@
 #include "ui/results/accessibility.h"
 
 #include "ui/pictures/ambiguous_figure.h"
-#include "ui/windows/degrees_hint.h"
 #include "ui/pictures/picture_view.h"
-#include "ui/windows/regform.h"
 #include "ui/results/result_label.h"
+#include "ui/windows/degrees_hint.h"
+#include "ui/windows/regform.h"
 #include "ui/working/working_window.h"
 
 #include <QAbstractItemView>
