@@ -49,10 +49,7 @@ end() {
     rm -rf "$workdir"
 }
 trap end EXIT
-start_virtual_display "$workdir" -noreset
-
-mkdir -m 700 "$workdir/runtime"
-export XDG_RUNTIME_DIR=$workdir/runtime
+start_session_display "$workdir"
 unset QT_QPA_PLATFORM
 
 # Prints "<ms> <peak KiB>" for one start of a contender: floor, plain (the plain floor) or program.

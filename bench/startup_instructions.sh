@@ -35,10 +35,7 @@ end() {
     rm -rf "$workdir"
 }
 trap end EXIT
-start_virtual_display "$workdir" -noreset
-
-mkdir -m 700 "$workdir/runtime"
-export XDG_RUNTIME_DIR=$workdir/runtime
+start_session_display "$workdir"
 unset QT_QPA_PLATFORM
 
 valgrind --tool=callgrind --separate-threads=yes --dump-before=xcb_map_window \

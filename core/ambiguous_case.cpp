@@ -220,10 +220,14 @@ TextPairOrNotice AmbiguousCaseTexts(const AmbiguousCase& solved, char decimalSep
 
 TextPairOrNotice AmbiguousCaseSides(std::string_view angleText, std::string_view sideBText,
                                     std::string_view sideCText, const CalculationSettings& settings,
-                                    MathErrorReports& reports, Working* working) {
-    return AmbiguousCaseTexts(
-        SolveAmbiguousCase(angleText, sideBText, sideCText, settings, reports, working),
-        settings.decimalSeparator);
+                                    MathErrorReports& reports, Working* working,
+                                    AmbiguousCase* solved) {
+    const AmbiguousCase solvedCase =
+        SolveAmbiguousCase(angleText, sideBText, sideCText, settings, reports, working);
+    if (solved != nullptr) {
+        *solved = solvedCase;
+    }
+    return AmbiguousCaseTexts(solvedCase, settings.decimalSeparator);
 }
 
 } // namespace halvorix

@@ -47,9 +47,11 @@ TextPairOrNotice AmbiguousCaseTexts(const AmbiguousCase& solved, char decimalSep
 
 // The side-side-angle case: the two candidate lengths of the third side (larger first, each
 // "Negative Number" when not positive), or the notice that there is no real solution. The angle
-// is read in the unit of the settings.
+// is read in the unit of the settings. The case as it was solved, when asked for, is kept in
+// *solved, so that a picture can be drawn from the same calculation.
 TextPairOrNotice AmbiguousCaseSides(std::string_view angle, std::string_view sideB,
                                     std::string_view sideC, const CalculationSettings& settings,
-                                    MathErrorReports& reports, Working* working = nullptr);
+                                    MathErrorReports& reports, Working* working = nullptr,
+                                    AmbiguousCase* solved = nullptr);
 
 } // namespace halvorix

@@ -100,9 +100,9 @@ constexpr Calculator kCalculators[] = {
     {"AmbiguousCaseSides", kAmbiguousCase, "Possible third sides", true, kAmbiguousInputs,
      kTwoSolutions,
      [](Texts t, Settings settings, Reports reports, Working* working) {
-         const AmbiguousCase solved =
-             SolveAmbiguousCase(t[0], t[1], t[2], settings, reports, working);
-         CalculatorOutcome outcome = Shown(AmbiguousCaseTexts(solved, settings.decimalSeparator));
+         AmbiguousCase solved;
+         CalculatorOutcome outcome =
+             Shown(AmbiguousCaseSides(t[0], t[1], t[2], settings, reports, working, &solved));
          outcome.solvedCase = solved;
          return outcome;
      }},

@@ -28,6 +28,7 @@
 #include "core/numeric.h"
 #include "core/working.h"
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <iostream>
@@ -85,12 +86,8 @@ constexpr NumberCheck kNumberChecks[] = {
 };
 
 const NumberCheck* FindNumberCheck(std::string_view name) {
-    for (const NumberCheck& check : kNumberChecks) {
-        if (check.name == name) {
-            return &check;
-        }
-    }
-    return nullptr;
+    const auto found = std::ranges::find(kNumberChecks, name, &NumberCheck::name);
+    return found == std::ranges::end(kNumberChecks) ? nullptr : &*found;
 }
 
 Outcome Ok(const halvorix::CalculatorOutcome& outcome) {

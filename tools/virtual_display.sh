@@ -28,6 +28,17 @@ start_virtual_display() {
     export DISPLAY=":$display"
 }
 
+# start_session_display FOLDER
+#
+# starts a display as a desktop session gives one to a program: it never resets, so that a
+# program connecting just as another leaves is not turned away, and the session's runtime folder
+# is FOLDER/runtime, of this run's own.
+start_session_display() {
+    start_virtual_display "$1" -noreset
+    mkdir -m 700 "$1/runtime"
+    export XDG_RUNTIME_DIR="$1/runtime"
+}
+
 stop_virtual_display() {
     if [ -n "$xvfb_pid" ]; then
         kill "$xvfb_pid" 2>/dev/null || true

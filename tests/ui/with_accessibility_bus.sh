@@ -18,14 +18,12 @@ end() {
 }
 trap end EXIT
 # The bus launcher opens the display only to leave the bus's address on the root window, and
-# closes it again. Xvfb resets when its last client leaves, and a program connecting in that
-# instant is turned away ("could not connect to display"): this display never resets.
-start_virtual_display "$workdir" -noreset
-# The launcher names the bus's socket after the display only, in the user's runtime folder. A
-# folder of this run's own keeps the bus of a run that is ending on the same display number from
-# removing this run's socket.
-export XDG_RUNTIME_DIR="$workdir/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+# closes it again; Xvfb would reset when its last client leaves, and a program connecting in that
+# instant would be turned away ("could not connect to display"). The launcher names the bus's
+# socket after the display only, in the user's runtime folder; a folder of this run's own keeps
+# the bus of a run that is ending on the same display number from removing this run's socket. A
+# session's display gives both.
+start_session_display "$workdir"
 
 # Asking the session for the bus's address starts the launcher, and the answer comes once the bus
 # is up; only then does the program start, so that it finds one launcher and one bus.

@@ -253,6 +253,10 @@ void ResultLine::Show(const QString& lowText, const QString& highText) {
     m_high->move(HighLeftAfter(m_low->width()), m_high->y());
 }
 
+void ResultLine::Show(const QList<ResultLabel*>& labels, const QStringList& texts) {
+    Show(texts[labels.indexOf(m_low)], texts[labels.indexOf(m_high)]);
+}
+
 int ResultLine::JoinerLeftAfter(int lowWidth) const {
     return std::max(m_joinerLeft, m_low->x() + lowWidth + m_gapBeforeJoiner);
 }

@@ -5,7 +5,9 @@
 
 #include <QFont>
 #include <QLabel>
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -96,6 +98,8 @@ public:
 
     // The high end is written first, as the calculation gives it.
     void Show(const QString& lowText, const QString& highText);
+    // The texts of the labels, in the labels' order, whatever it is: each end shows its own.
+    void Show(const QList<ResultLabel*>& labels, const QStringList& texts);
 
 private:
     // Where "to" and the high end stand after a low end of the width.

@@ -32,13 +32,6 @@ std::string TextOf(const QComboBox* list) {
 
 } // namespace
 
-RangeLine::RangeLine(ResultLabel* low, QLabel* joiner, ResultLabel* high)
-    : m_low(low), m_high(high), m_line(low, joiner, high) {}
-
-void RangeLine::Show(const QList<ResultLabel*>& labels, const QStringList& texts) {
-    m_line.Show(texts[labels.indexOf(m_low)], texts[labels.indexOf(m_high)]);
-}
-
 // The boxes of the first triangle group and of the left sequence calculator lie in their group's
 // frame but are children of the page, and the sequence step's third number is in its group but
 // not read: each calculator names its controls here.
@@ -91,7 +84,7 @@ std::vector<CalculatorBinding> BindCalculators(const Ui::TMainForm& form) {
          .button = form.Button9,
          .inputs = {form.RHREdit, form.AgeEdit},
          .results = {form.HighLabel, form.LowLabel},
-         .line = RangeLine(form.LowLabel, form.Label20, form.HighLabel)},
+         .line = ResultLine(form.LowLabel, form.Label20, form.HighLabel)},
     };
 }
 

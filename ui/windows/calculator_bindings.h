@@ -5,7 +5,6 @@
 #include "ui/results/result_label.h"
 
 #include <QList>
-#include <QStringList>
 
 #include <optional>
 #include <string>
@@ -14,7 +13,6 @@
 
 class QAbstractButton;
 class QComboBox;
-class QLabel;
 class QLineEdit;
 class QWidget;
 
@@ -31,21 +29,6 @@ using InputControl = std::variant<QLineEdit*, QComboBox*>;
 // The texts of a calculator's boxes and lists, in the order it reads them.
 using BoxTexts = std::vector<std::string>;
 
-// The line of a range of two results: the low end, the label between them and the high end,
-// which share the line's room.
-class RangeLine {
-public:
-    RangeLine(ResultLabel* low, QLabel* joiner, ResultLabel* high);
-
-    // Shows each text in its label, the labels in the order of the texts.
-    void Show(const QList<ResultLabel*>& labels, const QStringList& texts);
-
-private:
-    ResultLabel* m_low;
-    ResultLabel* m_high;
-    ResultLine m_line;
-};
-
 // One calculator on the main window: its entry of the registry and the controls it is bound to.
 // The entry says what the calculator reads and gives, and whether it uses the angle unit.
 struct CalculatorBinding {
@@ -60,7 +43,7 @@ struct CalculatorBinding {
     // A box that takes the first result as well, before the labels do.
     QLineEdit* resultBox = nullptr;
     // The line the labels stand on, where they show a range.
-    std::optional<RangeLine> line = std::nullopt;
+    std::optional<ResultLine> line = std::nullopt;
     // Whether a notice says that there is no result: the labels then show their designed texts
     // again before the notice comes up. Any other notice leaves the page as it is.
     bool noticeMeansNoResult = false;

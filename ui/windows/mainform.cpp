@@ -252,7 +252,7 @@ void TMainForm::CalculatorButtonClick(CalculatorBinding& calculator) {
             label->KeepWorkingEntry(recorded.entry);
         }
     }
-    OfferDegreesHint(calculator);
+    OfferDegreesHint(calculator, texts);
 }
 
 // The picture follows each outcome, a notice included. The results go into the result box, if
@@ -393,13 +393,12 @@ void TMainForm::ShowDesignedResults(const CalculatorBinding& calculator) {
 
 // Read in radians, an angle that no triangle has was likely meant in degrees: the result of a
 // calculator that reads an angle stands as calculated, and a hint beside its first label says so.
-void TMainForm::OfferDegreesHint(const CalculatorBinding& calculator) {
+void TMainForm::OfferDegreesHint(const CalculatorBinding& calculator, const BoxTexts& texts) {
     const std::span<const CalculatorInput> inputs = calculator.calculator->inputs;
     const auto angle = std::ranges::find(inputs, Reading::Angle, &CalculatorInput::reading);
     if (m_settings.angleUnit != AngleUnit::Radians || angle == inputs.end()) {
         return;
     }
-    const BoxTexts texts = TextsOf(calculator.inputs);
     m_degreesHint->Offer(PageOf(ui->TabbedNotebook1, calculator.button),
                          texts[angle - inputs.begin()], m_settings.decimalSeparator,
                          calculator.results.first());

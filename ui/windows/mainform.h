@@ -71,7 +71,7 @@ private:
     void UseAngleUnit(AngleUnit unit);
     Recorded RunRecorded(const Calculator& calculator, const BoxTexts& texts);
     void ShowOutcome(CalculatorBinding& calculator, const CalculatorOutcome& outcome);
-    void OfferDegreesHint(const CalculatorBinding& calculator);
+    void OfferDegreesHint(const CalculatorBinding& calculator, const BoxTexts& texts);
     void CalculateAgainInNewUnit();
     void ShowDesignedResults(const CalculatorBinding& calculator);
 
