@@ -72,6 +72,14 @@ void FailUnlessPrinted(const PrintOutcome& outcome) {
              : QString::fromLatin1(kNotPrintedToFile).arg(QDir::toNativeSeparators(file)));
 }
 
+QStringList LinesOf(const std::vector<std::string>& entry) {
+    QStringList lines;
+    for (const std::string& line : entry) {
+        lines << QString::fromStdString(line);
+    }
+    return lines;
+}
+
 QTextCharFormat HeadingFormat() {
     QTextCharFormat heading;
     heading.setFontWeight(QFont::Bold);
@@ -172,8 +180,12 @@ void WorkingWindow::SaveButtonClick() {
 }
 
 void WorkingWindow::PrintButtonClick() {
+    QList<QStringList> entries;
+    for (const std::vector<std::string>& entry : m_log.entries()) {
+        entries << LinesOf(entry);
+    }
     FailUnlessPrinted(LoadedPrintingOrFail().PrintWithDialog(
-        *ui->WorkingText, QString::fromLatin1(kPrintCaption), windowTitle(), this));
+        entries, SelectedLines(), QString::fromLatin1(kPrintCaption), windowTitle(), this));
 }
 
 void WorkingWindow::ClearButtonClick() {
@@ -229,6 +241,32 @@ void WorkingWindow::EnableButtons() {
     for (QPushButton* button : {ui->CopyButton, ui->SaveButton, ui->PrintButton, ui->ClearButton}) {
         button->setEnabled(any);
     }
+}
+
+// Every line the selection touches, grouped by the entry it belongs to; the blank lines between
+// entries belong to none.
+QList<QStringList> WorkingWindow::SelectedLines() const {
+    const QTextCursor cursor = ui->WorkingText->textCursor();
+    QList<QStringList> selection;
+    if (!cursor.hasSelection()) {
+        return selection;
+    }
+    const QTextDocument* document = ui->WorkingText->document();
+    const std::size_t first = document->findBlock(cursor.selectionStart()).blockNumber();
+    const std::size_t last = document->findBlock(cursor.selectionEnd()).blockNumber();
+    const JoinedWorking joined = JoinWorkings(m_log.entries());
+    for (std::size_t entry = 0; entry < joined.firstLines.size(); ++entry) {
+        const std::size_t heading = joined.firstLines[entry];
+        const std::size_t end = heading + m_log.entries()[entry].size();
+        QStringList lines;
+        for (std::size_t line = std::max(first, heading); line <= last && line < end; ++line) {
+            lines << QString::fromStdString(joined.lines[line]);
+        }
+        if (!lines.isEmpty()) {
+            selection << lines;
+        }
+    }
+    return selection;
 }
 
 // Each line of the joined lines ended by a line break, as the probe prints them.

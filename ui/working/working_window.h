@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <memory>
@@ -59,6 +61,7 @@ private:
     void ShowCleared();
     void ScrollToHeading(const QTextBlock& heading);
     void EnableButtons();
+    QList<QStringList> SelectedLines() const;
     QString WholeText() const;
     void PlaceBesideOwner();
 
