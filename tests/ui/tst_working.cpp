@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDate>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -32,6 +33,7 @@
 #include <QTextBlock>
 #include <QTextDocumentFragment>
 #include <QWindow>
+#include <QXmlStreamReader>
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -39,7 +41,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <functional>
+#include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -159,14 +164,20 @@ bool OpenByKey(Host& host) {
            ShowAndTypeIn(host);
 }
 
-// The window opened by its key over two entries, the angle's and the quadratic's.
-bool OpenWithBothEntries(Host& host) {
+// The window opened by its key over the entries.
+bool OpenWithEntries(Host& host, const std::vector<Entry>& entries) {
     if (!ShowAndTypeIn(host)) {
         return false;
     }
-    host.view->Add(kAngle);
-    host.view->Add(kQuadratic);
+    for (const Entry& entry : entries) {
+        host.view->Add(entry);
+    }
     return OpenByKey(host);
+}
+
+// The window opened by its key over two entries, the angle's and the quadratic's.
+bool OpenWithBothEntries(Host& host) {
+    return OpenWithEntries(host, {kAngle, kQuadratic});
 }
 
 QSettings KeptSettings() {
@@ -249,6 +260,121 @@ bool LinesInView(const QPlainTextEdit* text, int first, int last) {
     return true;
 }
 
+// Presses Print… and prints to the PDF file through the print dialog, as the student does: picks
+// the PDF printer, names the file and presses Print. The action, if any, runs once the dialog has
+// taken the file, before anything is printed. Says whether the dialog came up.
+bool PrintToPdf(Host& host, const QString& fileName, const std::function<void()>& accepted = {}) {
+    bool printed = false;
+    QTimer::singleShot(0, host.working(), [&fileName, &accepted, &printed] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr) {
+            return;
+        }
+        if (accepted) {
+            QObject::connect(dialog, &QDialog::accepted, dialog, accepted);
+        }
+        auto* printers = Find<QComboBox>(dialog, QStringLiteral("printers"));
+        printers->setCurrentIndex(printers->findText(QStringLiteral("Print to File (PDF)")));
+        // Set, not typed: typing would open the file name's completion list over the dialog.
+        Find<QLineEdit>(dialog, QStringLiteral("filename"))->setText(fileName);
+        Click(Find<QDialogButtonBox>(dialog, QString())->button(QDialogButtonBox::Ok));
+        printed = true;
+    });
+    Click(host.button("PrintButton"));
+    return printed;
+}
+
+// A line of text on a printed page, where it starts, in points from the page's top left corner.
+struct PrintedLine {
+    QString text;
+    qreal left = 0;
+    qreal top = 0;
+    qreal bottom = 0;
+};
+using PrintedPage = QList<PrintedLine>;
+
+// The lines of each page of the PDF file as pdftotext reads them, its words joined by spaces.
+QList<PrintedPage> ReadPages(const QString& fileName) {
+    const QByteArray read = OutputOf({QStringLiteral("pdftotext"), QStringLiteral("-bbox-layout"),
+                                      fileName, QStringLiteral("-")},
+                                     QByteArray());
+    QList<PrintedPage> pages;
+    QXmlStreamReader xhtml(read);
+    while (!xhtml.atEnd()) {
+        if (xhtml.readNext() != QXmlStreamReader::StartElement) {
+            continue;
+        }
+        const QXmlStreamAttributes place = xhtml.attributes();
+        if (xhtml.name() == QLatin1String("page")) {
+            pages.append(PrintedPage());
+        } else if (xhtml.name() == QLatin1String("line")) {
+            pages.back().append(PrintedLine{QString(), place.value("xMin").toDouble(),
+                                            place.value("yMin").toDouble(),
+                                            place.value("yMax").toDouble()});
+        } else if (xhtml.name() == QLatin1String("word")) {
+            QString& text = pages.back().back().text;
+            text += (text.isEmpty() ? QString() : QStringLiteral(" ")) + xhtml.readElementText();
+        }
+    }
+    if (xhtml.hasError()) {
+        qFatal("pdftotext wrote no XHTML: %s", qPrintable(xhtml.errorString()));
+    }
+    return pages;
+}
+
+// The pages as printed with the window over the entries, none when the print dialog did not come
+// up.
+QList<PrintedPage> PrintedPages(const std::vector<Entry>& entries) {
+    Host host;
+    const QTemporaryDir folder;
+    const QString fileName = folder.filePath(QStringLiteral("working.pdf"));
+    if (!OpenWithEntries(host, entries) || !PrintToPdf(host, fileName)) {
+        return {};
+    }
+    return ReadPages(fileName);
+}
+
+// The texts of the page's top line, or of its bottom one, from left to right: pdftotext reads
+// the texts of one line as lines of their own when they stand apart.
+QString TextsAtEdge(const PrintedPage& page, bool top) {
+    const auto [highest, lowest] =
+        std::ranges::minmax(page, {}, [](const PrintedLine& line) { return line.top; });
+    const qreal edge = top ? highest.top : lowest.top;
+    PrintedPage atEdge;
+    std::ranges::copy_if(page, std::back_inserter(atEdge),
+                         [edge](const PrintedLine& line) { return line.top == edge; });
+    std::ranges::sort(atEdge, {}, [](const PrintedLine& line) { return line.left; });
+    QStringList texts;
+    for (const PrintedLine& line : atEdge) {
+        texts << line.text;
+    }
+    return texts.join(QLatin1Char(' '));
+}
+
+// The line of the page that starts with the text, or none.
+std::optional<PrintedLine> LineStarting(const PrintedPage& page, const QString& text) {
+    for (const PrintedLine& line : page) {
+        if (line.text.startsWith(text)) {
+            return line;
+        }
+    }
+    return std::nullopt;
+}
+
+// An entry of the lines "<heading>, line 1" to "<heading>, line <count - 1>" under its heading.
+Entry EntryOfLines(const std::string& heading, int count) {
+    Entry entry{heading};
+    for (int line = 1; line < count; ++line) {
+        entry.push_back(heading + ", line " + std::to_string(line));
+    }
+    return entry;
+}
+
+// Three entries of 20 lines, of which the first page holds two, on A4 paper as on Letter.
+std::vector<Entry> ThreeLongEntries() {
+    return {EntryOfLines("First", 20), EntryOfLines("Second", 20), EntryOfLines("Third", 20)};
+}
+
 } // namespace
 
 class TestWorking : public QObject {
@@ -273,6 +399,10 @@ private slots:
     void saveFailureIsShownAndKeepsTheLog();
     void savedWorkingIsTheProbesWorking();
     void printsToPdf();
+    void printedPagesHaveAHeaderAndTheirNumber();
+    void entryThatDoesNotFitStartsTheNextPage();
+    void wrappedLineHangsUnderItsFirst();
+    void printerInErrorIsAFailure();
     void buttonsOpenTheirDialogs_data();
     void buttonsOpenTheirDialogs();
     void clearEmptiesTheLog();
@@ -591,25 +721,83 @@ void TestWorking::printsToPdf() {
     QVERIFY(OpenWithBothEntries(host));
     const QTemporaryDir folder;
     const QString fileName = folder.filePath(QStringLiteral("working.pdf"));
-    bool printed = false;
-    QTimer::singleShot(0, host.working(), [&fileName, &printed] {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (dialog == nullptr) {
-            return;
-        }
-        auto* printers = Find<QComboBox>(dialog, QStringLiteral("printers"));
-        printers->setCurrentIndex(printers->findText(QStringLiteral("Print to File (PDF)")));
-        // Set, not typed: typing would open the file name's completion list over the dialog.
-        Find<QLineEdit>(dialog, QStringLiteral("filename"))->setText(fileName);
-        Click(Find<QDialogButtonBox>(dialog, QString())->button(QDialogButtonBox::Ok));
-        printed = true;
-    });
-    Click(host.button("PrintButton"));
-    QVERIFY(printed);
+    QVERIFY(PrintToPdf(host, fileName));
     QFile file(fileName);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY(file.size() > 0);
     QVERIFY(file.read(5) == "%PDF-");
+}
+
+// Each page is headed by the program, the window and the day it was printed, and ends with its
+// number; the first has a line for the student's name.
+void TestWorking::printedPagesHaveAHeaderAndTheirNumber() {
+    const QString today = QDate::currentDate().toString(Qt::ISODate);
+    const QList<PrintedPage> pages = PrintedPages(ThreeLongEntries());
+    QCOMPARE(pages.size(), 2);
+    for (qsizetype page = 0; page < pages.size(); ++page) {
+        const QString pageNumber = QStringLiteral("page %1 of 2").arg(page + 1);
+        QCOMPARE(TextsAtEdge(pages[page], true), QStringLiteral("Halvorix Working ") + today);
+        QCOMPARE(TextsAtEdge(pages[page], false), pageNumber);
+        QCOMPARE(LineStarting(pages[page], QStringLiteral("Name:")).has_value(), page == 0);
+    }
+}
+
+// Two entries of 20 lines fill most of the first page; the third would fit in what is left only
+// in part, so it starts on the second page, whole.
+void TestWorking::entryThatDoesNotFitStartsTheNextPage() {
+    const QList<PrintedPage> pages = PrintedPages(ThreeLongEntries());
+    QCOMPARE(pages.size(), 2);
+    const std::optional<PrintedLine> second = LineStarting(pages[0], "Second, line 19");
+    QVERIFY(second.has_value());
+    const std::optional<PrintedLine> pageNumber = LineStarting(pages[0], "page 1 of 2");
+    QVERIFY(pageNumber.has_value());
+    // Room for its heading and more of its lines was left on the first page.
+    const qreal lineHeight = second->bottom - second->top;
+    QVERIFY(pageNumber->top - second->bottom > 4 * lineHeight);
+    QVERIFY(!LineStarting(pages[0], "Third").has_value());
+    QVERIFY(LineStarting(pages[1], "Third").has_value());
+    QVERIFY(LineStarting(pages[1], "Third, line 19").has_value());
+}
+
+// A line too long for the page is one paragraph: its wrapped lines stand indented under its
+// first, which starts where every other line does.
+void TestWorking::wrappedLineHangsUnderItsFirst() {
+    QStringList terms;
+    for (int term = 10; term < 70; ++term) {
+        terms << QStringLiteral("term%1").arg(term);
+    }
+    const Entry entry{"Sum", "short line",
+                      "sum = " + terms.join(QStringLiteral(" + ")).toStdString()};
+    const QList<PrintedPage> pages = PrintedPages({entry});
+    QCOMPARE(pages.size(), 1);
+    const PrintedPage& page = pages.front();
+    const std::optional<PrintedLine> heading = LineStarting(page, "Sum");
+    const std::optional<PrintedLine> shortLine = LineStarting(page, "short line");
+    const auto first = std::ranges::find_if(
+        page, [](const PrintedLine& line) { return line.text.startsWith("sum = term10"); });
+    QVERIFY(heading.has_value() && shortLine.has_value() && first != page.end());
+    const auto wrapped = std::next(first);
+    QVERIFY(wrapped != page.end() && wrapped->text.contains("term"));
+    QCOMPARE(shortLine->left, heading->left);
+    QCOMPARE(first->left, heading->left);
+    // Two widths of "M" at 10 points, some 16 points.
+    QVERIFY(wrapped->left - first->left > 10);
+}
+
+// A printer in error is a failure of Print, not a print: here the folder of the PDF file goes
+// once the dialog has taken its name, so that the file cannot be made.
+void TestWorking::printerInErrorIsAFailure() {
+    Host host;
+    QVERIFY(OpenWithBothEntries(host));
+    QTemporaryDir folder;
+    const QString fileName = folder.filePath(QStringLiteral("working.pdf"));
+    const MessageBoxWatcher watcher;
+    QVERIFY(PrintToPdf(host, fileName, [&folder] { folder.remove(); }));
+    QCOMPARE(watcher.boxes(),
+             QList<SeenBox>{FailureBox(
+                 QStringLiteral("The working could not be printed to \"%1\".").arg(fileName))});
+    QVERIFY(!QFile::exists(fileName));
+    QCOMPARE(host.text()->toPlainText(), kBothEntries);
 }
 
 void TestWorking::buttonsOpenTheirDialogs_data() {

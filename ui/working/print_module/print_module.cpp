@@ -34,6 +34,9 @@ constexpr qreal kPointSize = 10;
 constexpr qreal kHangingIndentInEms = 2;
 // The width of the rules under the header and above the page number, in points.
 constexpr qreal kRuleWidth = 0.5;
+// The margins of the paper, wide enough for any printer, until the student sets others in the
+// dialog.
+constexpr QMarginsF kMargins(15, 15, 15, 15);
 // How far along the line the name is written on goes, as a part of the page's width.
 constexpr qreal kNameLineEnd = 0.6;
 
@@ -241,6 +244,7 @@ public:
                                  const QString& documentName, QWidget* parent) override {
         QPrinter printer(QPrinter::HighResolution);
         printer.setDocName(documentName);
+        printer.setPageMargins(kMargins, QPageLayout::Millimeter);
         QPrintDialog dialog(&printer, parent);
         dialog.setWindowTitle(caption);
         dialog.setOption(QAbstractPrintDialog::PrintSelection, !selection.isEmpty());
