@@ -22,6 +22,7 @@ need "exact arithmetic, found through pkg-config" libmpfr-dev pkg-config
 need "Qt 6 Widgets, fontconfig, and SVG for the icons" qt6-base-dev qt6-svg-dev libgl-dev \
     libfontconfig-dev
 need "tests" libgtest-dev
+need "reading the printed working in the tests" poppler-utils
 need "benchmarks" libbenchmark-dev libx11-dev
 need "virtual display, the forms' fonts" xvfb x11-utils fonts-dejavu-core fonts-liberation2
 need "accessibility bus of the UI tests" dbus-daemon dbus-bin at-spi2-core

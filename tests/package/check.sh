@@ -6,7 +6,8 @@
 # validates the desktop entry and the AppStream metainfo found there, and starts the unpacked
 # program by its desktop entry's command on Qt's offscreen platform. The generic plugin of this
 # folder closes the main window once it is shown, as its close box would; the program must end
-# with exit code 0.
+# with exit code 0. Started again with no QT_PLUGIN_PATH, the unpacked program prints its working
+# to a PDF file, which must hold its one page.
 #
 #   tests/package/check.sh [build folder]
 set -euo pipefail
@@ -48,3 +49,28 @@ if [ "$status" -ne 0 ]; then
     exit 1
 fi
 echo "The unpacked program showed its main window and ended with exit code 0 when it was closed."
+
+# The printing module is found where the package puts it, from the program's own folder: no
+# QT_PLUGIN_PATH leads to it. The plugin that calculates and prints as the student would stands in
+# the program's folder, where Qt looks for plugins as well, and the settings go to the scratch
+# folder.
+mkdir "$root/usr/bin/generic"
+cp "$build"/tests/package/print_plugins/generic/libprint_on_show.so "$root/usr/bin/generic/"
+pdf=$root/working.pdf
+echo "Printing the working from the unpacked program to $pdf"
+status=0
+# shellcheck disable=SC2086 # the command's words, as the desktop splits them
+output=$(env -u QT_PLUGIN_PATH PATH="$root/usr/bin:$PATH" XDG_CONFIG_HOME="$root/config" \
+    QT_QPA_PLATFORM=offscreen QT_QPA_GENERIC_PLUGINS=printonshow HALVORIX_PRINT_TO="$pdf" \
+    timeout 60 $command) || status=$?
+echo "$output"
+if [ "$status" -ne 0 ] || ! grep -qx "pressed Print" <<<"$output" || [ ! -s "$pdf" ]; then
+    echo "The unpacked program did not print its working to $pdf (exit code $status)." >&2
+    exit 1
+fi
+pages=$(pdfinfo "$pdf" | sed -n 's/^Pages: *//p')
+if [ "$pages" != 1 ] || ! pdftotext "$pdf" - | grep -qx "page 1 of 1"; then
+    echo "The printed working has $pages pages, not the one page numbered \"page 1 of 1\"." >&2
+    exit 1
+fi
+echo "The unpacked program printed its working: one page, \"page 1 of 1\"."
