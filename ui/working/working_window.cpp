@@ -253,7 +253,10 @@ QList<QStringList> WorkingWindow::SelectedLines() const {
     }
     const QTextDocument* document = ui->WorkingText->document();
     const std::size_t first = document->findBlock(cursor.selectionStart()).blockNumber();
-    const std::size_t last = document->findBlock(cursor.selectionEnd()).blockNumber();
+    // A selection that ends at the start of a line leaves that line out.
+    const QTextBlock lastBlock = document->findBlock(cursor.selectionEnd());
+    const std::size_t last =
+        lastBlock.blockNumber() - (cursor.selectionEnd() == lastBlock.position() ? 1 : 0);
     const JoinedWorking joined = JoinWorkings(m_log.entries());
     for (std::size_t entry = 0; entry < joined.firstLines.size(); ++entry) {
         const std::size_t heading = joined.firstLines[entry];
