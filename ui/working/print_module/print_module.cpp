@@ -34,8 +34,8 @@ constexpr qreal kPointSize = 10;
 constexpr qreal kHangingIndentInEms = 2;
 // The width of the rules under the header and above the page number, in points.
 constexpr qreal kRuleWidth = 0.5;
-// The margins of the paper, wide enough for any printer, until the student sets others in the
-// dialog.
+// The margins of the paper in millimetres, inside what printers reach, until the student sets
+// others in the dialog.
 constexpr QMarginsF kMargins(15, 15, 15, 15);
 // How far along the line the name is written on goes, as a part of the page's width.
 constexpr qreal kNameLineEnd = 0.6;
@@ -80,8 +80,13 @@ PageGeometry GeometryOf(const QPrinter& printer) {
     const qreal height = printer.height();
     // The header's line and half a line on each side of its rule, the same for the page number;
     // the name line with a blank line under it.
-    return PageGeometry{font,     line,     qreal(printer.width()), height,
-                        2 * line, 4 * line, height - 2 * line};
+    return PageGeometry{.font = font,
+                        .lineHeight = line,
+                        .width = qreal(printer.width()),
+                        .height = height,
+                        .bodyTop = 2 * line,
+                        .firstBodyTop = 4 * line,
+                        .bodyBottom = height - 2 * line};
 }
 
 TypesetEntry Typeset(const QStringList& lines, bool headed, const PageGeometry& geometry,
