@@ -19,17 +19,17 @@ struct PrintOutcome {
     QString outputFileName;
 };
 
-// The printing of the working, in a module of its own that is loaded when the student first prints:
-// a start of the program loads no printing library, and most runs never print.
+// The printing of the working, in a module of its own that is loaded when the student first
+// prints: a start of the program loads no printing library, and most runs never print.
 class Printing {
 public:
     virtual ~Printing() = default;
 
     // Shows Qt's print dialog over the parent, with the caption, and prints the entries as the
     // document named, each entry its lines with its heading first. The selection holds the
-    // selected lines grouped by the entry they belong to, and is empty when nothing is
-    // selected; only then does the dialog not offer to print the selection alone. Every page
-    // has a header and its number, the first a line for the student's name, and an entry is
+    // selected lines grouped by the entry they belong to, no group empty, and is empty when
+    // nothing is selected; only then does the dialog not offer to print the selection alone. Every
+    // page has a header and its number, the first a line for the student's name, and an entry is
     // split across pages only when it is longer than a page.
     virtual PrintOutcome PrintWithDialog(const QList<QStringList>& entries,
                                          const QList<QStringList>& selection,
