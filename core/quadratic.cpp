@@ -10,6 +10,24 @@ namespace {
 
 const Notice kNoIntercepts{"There are no X intercepts.", "No Ints."};
 
+// With A = 0 the formula divides by 2A = 0 and fails, as designed; the entry then says what the
+// equation has become and what solves it.
+void RemarkOnLinear(WorkingRecorder& record, Extended b, Extended c) {
+    if (b == Extended(0.0f)) {
+        record.Remark(c == Extended(0.0f)
+                          ? "With A = 0 and B = 0 the equation is not a quadratic but C = 0, that "
+                            "is {} = 0, which holds for every x"
+                          : "With A = 0 and B = 0 the equation is not a quadratic but C = 0, that "
+                            "is {} = 0, which holds for no x",
+                      SingleInput{c});
+    } else {
+        // exact: the negation of a single real
+        record.Remark("With A = 0 the equation is not a quadratic but the linear Bx + C = 0, so x "
+                      "= −C / B = {} / {} = {}",
+                      SingleInput{-c}, SingleInput{b}, -c / b);
+    }
+}
+
 } // namespace
 
 TextPairOrNotice SolveQuadratic(std::string_view aText, std::string_view bText,
@@ -19,6 +37,9 @@ TextPairOrNotice SolveQuadratic(std::string_view aText, std::string_view bText,
     const Extended a = record.ReadSingle("A", aText);
     const Extended b = record.ReadSingle("B", bText);
     const Extended c = record.ReadSingle("C", cText);
+    if (a == Extended(0.0f)) {
+        RemarkOnLinear(record, b, c);
+    }
 
     record.Begin("D");
     record.Then("B² − 4AC");
