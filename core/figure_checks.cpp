@@ -103,6 +103,7 @@ void RemarkOnSides(WorkingRecorder& record, Extended a, Extended b, Extended c) 
     const auto [shortest, middle, longest] =
         Sorted(RoundToSingle(a), RoundToSingle(b), RoundToSingle(c));
     const SidesFigure figure = FigureOfSides(shortest, middle, longest);
+    // The sum is written in the values used, so that it can be checked by hand to their digits.
     if (figure == SidesFigure::NotASide) {
         for (const Extended side : {a, b, c}) {
             RemarkOnSide(record, side);
@@ -112,11 +113,11 @@ void RemarkOnSides(WorkingRecorder& record, Extended a, Extended b, Extended c) 
     if (figure == SidesFigure::Flat) {
         record.Remark("The sides make a flat triangle, not a real one: {} + {} = {}, so the two "
                       "shorter sides lie along the longest",
-                      SingleInput{shortest}, SingleInput{middle}, SingleInput{longest});
+                      Extended(shortest), Extended(middle), Extended(longest));
     } else if (figure == SidesFigure::TooShort) {
         record.Remark("No triangle has these sides: {} + {} is less than {}, and any two sides of "
                       "a triangle are together longer than the third",
-                      SingleInput{shortest}, SingleInput{middle}, SingleInput{longest});
+                      Extended(shortest), Extended(middle), Extended(longest));
     }
 }
 

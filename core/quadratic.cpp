@@ -21,10 +21,10 @@ void RemarkOnLinear(WorkingRecorder& record, Extended b, Extended c) {
                             "is {} = 0, which holds for no x",
                       SingleInput{c});
     } else {
-        // exact: the negation of a single real
+        // In the values used, as the steps write them.
         record.Remark("With A = 0 the equation is not a quadratic but the linear Bx + C = 0, so x "
                       "= −C / B = {} / {} = {}",
-                      SingleInput{-c}, SingleInput{b}, -c / b);
+                      -c, b, -c / b);
     }
 }
 
