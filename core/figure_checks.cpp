@@ -72,6 +72,9 @@ HeartFigure FigureOfHeartRange(Extended maximum, Extended reserve) {
 }
 
 void RemarkOnAngle(WorkingRecorder& record, float angle, AngleUnit unit) {
+    if (!record.active()) {
+        return;
+    }
     if (InsideStraightAngle(angle, unit)) {
         return;
     }
@@ -92,24 +95,27 @@ void RemarkOnAngle(WorkingRecorder& record, float angle, AngleUnit unit) {
 }
 
 void RemarkOnSide(WorkingRecorder& record, Extended side) {
-    if (!(side > Extended(0.0f))) {
+    if (record.active() && !(side > Extended(0.0f))) {
         record.Remark("No triangle has a side of {}: every side of a triangle is longer than 0",
                       SingleInput{side});
     }
 }
 
 void RemarkOnSides(WorkingRecorder& record, Extended a, Extended b, Extended c) {
+    if (!record.active()) {
+        return;
+    }
     // exact: each is a single real
     const auto [shortest, middle, longest] =
         Sorted(RoundToSingle(a), RoundToSingle(b), RoundToSingle(c));
     const SidesFigure figure = FigureOfSides(shortest, middle, longest);
-    // The sum is written in the values used, so that it can be checked by hand to their digits.
     if (figure == SidesFigure::NotASide) {
         for (const Extended side : {a, b, c}) {
             RemarkOnSide(record, side);
         }
         return;
     }
+    // The sum is written in the values used, so that it can be checked by hand to their digits.
     if (figure == SidesFigure::Flat) {
         record.Remark("The sides make a flat triangle, not a real one: {} + {} = {}, so the two "
                       "shorter sides lie along the longest",
@@ -129,7 +135,7 @@ void RemarkOnTriangle(WorkingRecorder& record, float angle, AngleUnit unit, Exte
 }
 
 void RemarkOnPosition(WorkingRecorder& record, float n) {
-    if (!IsPosition(n)) {
+    if (record.active() && !IsPosition(n)) {
         record.Remark("n = {} is no position in a sequence: a position is a whole number, 1 or "
                       "more",
                       SingleInput{n});
@@ -138,6 +144,9 @@ void RemarkOnPosition(WorkingRecorder& record, float n) {
 
 void RemarkOnHeartRange(WorkingRecorder& record, Extended maximum, Extended reserve,
                         Extended restingRate) {
+    if (!record.active()) {
+        return;
+    }
     switch (FigureOfHeartRange(maximum, reserve)) {
     case HeartFigure::NoMaximum:
         record.Remark("No heart has a maximum rate of {}: at an age of 220 or more, 220 − age is "

@@ -49,7 +49,8 @@ enum class HeartFigure {
 HeartFigure FigureOfHeartRange(Extended maximum, Extended reserve);
 
 // Each says as remarks of the entry where its numbers describe no real figure, and nothing
-// where they do. A side or a position is a single real as read, passed as the Extended the
+// where they do; without a working each does nothing, so a calculation without one pays only a
+// pointer test. A side or a position is a single real as read, passed as the Extended the
 // calculator holds it in.
 
 // An angle of a triangle, read in the unit given; in radians one beyond any triangle is said

@@ -13,6 +13,9 @@ const Notice kNoIntercepts{"There are no X intercepts.", "No Ints."};
 // With A = 0 the formula divides by 2A = 0 and fails, as designed; the entry then says what the
 // equation has become and what solves it.
 void RemarkOnLinear(WorkingRecorder& record, Extended b, Extended c) {
+    if (!record.active()) {
+        return;
+    }
     if (b == Extended(0.0f)) {
         record.Remark(c == Extended(0.0f)
                           ? "With A = 0 and B = 0 the equation is not a quadratic but C = 0, that "
