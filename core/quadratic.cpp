@@ -4,6 +4,9 @@
 #include "number_text.h"
 #include "numeric.h"
 
+#include <string>
+#include <string_view>
+
 namespace halvorix {
 
 namespace {
@@ -16,15 +19,13 @@ void RemarkOnLinear(WorkingRecorder& record, Extended b, Extended c) {
     if (!record.active()) {
         return;
     }
+    // In the values used, as the steps write them.
     if (b == Extended(0.0f)) {
-        record.Remark(c == Extended(0.0f)
-                          ? "With A = 0 and B = 0 the equation is not a quadratic but C = 0, that "
-                            "is {} = 0, which holds for every x"
-                          : "With A = 0 and B = 0 the equation is not a quadratic but C = 0, that "
-                            "is {} = 0, which holds for no x",
-                      SingleInput{c});
+        const std::string_view solutions = c == Extended(0.0f) ? "every x" : "no x";
+        const std::string said = "With A = 0 and B = 0 the equation is not a quadratic but C = 0, "
+                                 "that is {} = 0, which holds for ";
+        record.Remark(said + std::string(solutions), c);
     } else {
-        // In the values used, as the steps write them.
         record.Remark("With A = 0 the equation is not a quadratic but the linear Bx + C = 0, so x "
                       "= −C / B = {} / {} = {}",
                       -c, b, -c / b);
