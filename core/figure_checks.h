@@ -65,7 +65,8 @@ void RemarkOnSides(WorkingRecorder& record, Extended a, Extended b, Extended c);
 void RemarkOnTriangle(WorkingRecorder& record, float angle, AngleUnit unit, Extended b, Extended c);
 // The position n of a term.
 void RemarkOnPosition(WorkingRecorder& record, float n);
-// The heart range from its maximum and its reserve, each as the calculator held it.
+// The heart range from its maximum, its reserve and the resting rate, each as the calculator
+// held it.
 void RemarkOnHeartRange(WorkingRecorder& record, Extended maximum, Extended reserve,
                         Extended restingRate);
 
