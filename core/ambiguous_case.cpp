@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ambiguous_case.h"
 
+#include "figure_checks.h"
 #include "number_text.h"
 #include "numeric.h"
-
-#include <numbers>
 
 namespace halvorix {
 
@@ -23,15 +22,6 @@ bool IsSide(double candidate) {
 
 std::string CandidateText(double candidate, char decimalSeparator) {
     return IsSide(candidate) ? RealToText(candidate, decimalSeparator) : kNotPositive;
-}
-
-// Whether a stored angle lies strictly between 0 and a straight angle. No single real is π: the
-// one nearest to it lies just above it, so an angle in radians lies below π exactly when it lies
-// below that single real, and π typed to any number of digits is no such angle, as 180 is none
-// in degrees.
-bool InsideStraightAngle(float angle, AngleUnit unit) {
-    const float straight = unit == AngleUnit::Degrees ? 180.0f : std::numbers::pi_v<float>;
-    return angle > 0.0f && angle < straight;
 }
 
 // Whether the sides and the angle are a true triangle's: both sides above zero, the angle
@@ -110,6 +100,16 @@ constexpr const char* kTrianglesThatFit[] = {
     "Two triangles fit, since x₁ and x₂ are both positive",
 };
 
+// The verdict where the sides and the angle are no true triangle's, after the remarks that say
+// which of them no triangle has.
+constexpr const char* kNoTrueTriangle =
+    "No triangle fits, since no triangle has these sides and this angle";
+
+// A candidate of exactly 0 is no side of any length, which the words of a negative one would
+// suggest.
+constexpr const char* kNoSideAtAll = " is 0, which is no side at all, so it shows as \"Negative "
+                                     "Number\"";
+
 void RecordTriangleCount(WorkingRecorder& record, const AmbiguousCase& solved) {
     if (solved.oneRightTriangle) {
         record.Words(
@@ -134,6 +134,11 @@ AmbiguousCase SolveAmbiguousCase(std::string_view angleText, std::string_view si
     solved.sideC = record.ReadSingle("C", sideCText);
     const Extended sideB = solved.sideB;
     const Extended sideC = solved.sideC;
+    RemarkOnTriangle(record, solved.angle, unit, sideB, sideC);
+    const bool trueTriangle = IsTrueTriangle(solved, unit);
+    if (!trueTriangle) {
+        record.Remark(kNoTrueTriangle);
+    }
     const Extended leading(1.0f);
     record.Words("Side C swung about the end of B meets the other arm of A where x² − 2B·cos A·x + "
                  "(B² − C²) = 0, that is x² + p·x + q = 0");
@@ -167,7 +172,6 @@ AmbiguousCase SolveAmbiguousCase(std::string_view angleText, std::string_view si
     const Extended discriminant = pSquared - fourQ;
     record.Then("{}", discriminant);
     record.Why("NAN cannot be compared with 0");
-    const bool trueTriangle = IsTrueTriangle(solved, unit);
     const Extended bound = TangentBound(pSquared);
     const bool tangent = IsTangent(trueTriangle, discriminant, bound);
     if (!tangent && !(discriminant > Extended(0.0f))) {
@@ -188,7 +192,9 @@ AmbiguousCase SolveAmbiguousCase(std::string_view angleText, std::string_view si
         const Extended held = sum / two;
         record.Then("{}", held);
         const double stored = record.StoredAsDouble(held);
-        if (!IsSide(stored)) {
+        if (stored == 0.0) {
+            record.Words(std::string(name) + kNoSideAtAll);
+        } else if (!IsSide(stored)) {
             record.Words(notPositive);
         }
         return stored;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "heart_range.h"
 
+#include "figure_checks.h"
 #include "number_text.h"
 #include "numeric.h"
 
@@ -34,6 +35,7 @@ TextPair TargetHeartRange(std::string_view restingRateText, std::string_view age
     record.Then("{} − {}", maximum, SingleInput{restingRate});
     const Extended reserve = maximum - restingRate;
     record.Then("{}", reserve);
+    RemarkOnHeartRange(record, maximum, reserve, restingRate);
 
     const auto end = [&](std::string_view name, double factor) {
         record.Begin(name);

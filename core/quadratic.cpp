@@ -4,11 +4,33 @@
 #include "number_text.h"
 #include "numeric.h"
 
+#include <string>
+#include <string_view>
+
 namespace halvorix {
 
 namespace {
 
 const Notice kNoIntercepts{"There are no X intercepts.", "No Ints."};
+
+// With A = 0 the formula divides by 2A = 0 and fails, as designed; the entry then says what the
+// equation has become and what solves it.
+void RemarkOnLinear(WorkingRecorder& record, Extended b, Extended c) {
+    if (!record.active()) {
+        return;
+    }
+    // In the values used, as the steps write them.
+    if (b == Extended(0.0f)) {
+        const std::string_view solutions = c == Extended(0.0f) ? "every x" : "no x";
+        const std::string said = "With A = 0 and B = 0 the equation is not a quadratic but C = 0, "
+                                 "that is {} = 0, which holds for ";
+        record.Remark(said + std::string(solutions), c);
+    } else {
+        record.Remark("With A = 0 the equation is not a quadratic but the linear Bx + C = 0, so x "
+                      "= −C / B = {} / {} = {}",
+                      -c, b, -c / b);
+    }
+}
 
 } // namespace
 
@@ -19,6 +41,9 @@ TextPairOrNotice SolveQuadratic(std::string_view aText, std::string_view bText,
     const Extended a = record.ReadSingle("A", aText);
     const Extended b = record.ReadSingle("B", bText);
     const Extended c = record.ReadSingle("C", cText);
+    if (a == Extended(0.0f)) {
+        RemarkOnLinear(record, b, c);
+    }
 
     record.Begin("D");
     record.Then("B² − 4AC");

@@ -2,6 +2,7 @@
 #include "sequence.h"
 
 #include "errors.h"
+#include "figure_checks.h"
 #include "number_text.h"
 #include "numeric.h"
 #include "variant_conversion.h"
@@ -362,6 +363,9 @@ TextOrNotice NthTerm(std::string_view firstTermText, std::string_view positionTe
     const float firstTerm = record.ReadSingle("a₁", firstTermText);
     const float position = record.ReadSingle("n", positionText);
     const float step = record.ReadSingle(geometric ? "r" : "d", stepText);
+    if (geometric || kind == kArithmeticSequence) {
+        RemarkOnPosition(record, position);
+    }
     if (kind == kArithmeticSequence) {
         record.Begin("aₙ");
         record.Then("a₁ + (n − 1)·d");
@@ -392,6 +396,8 @@ TextOrNotice SequenceStep(std::string_view kind, std::string_view firstTermText,
     }
     const double first = record.ReadVariantDouble("a₁", firstTermText);
     const double second = record.ReadVariantDouble("a₂", secondTermText);
+    record.Remark("The group asks for 3 numbers, but the step reads only the first two, as a₁ and "
+                  "a₂: the third is not read");
     record.Begin(arithmetic ? "d" : "r");
     record.Then(arithmetic ? "a₂ − a₁" : "a₂ / a₁");
     record.Then(arithmetic ? "{} − {}" : "{} / {}", DoubleInput{second}, DoubleInput{first});

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "triangle.h"
 
+#include "figure_checks.h"
 #include "number_text.h"
 #include "numeric.h"
 
@@ -14,6 +15,7 @@ std::string AngleFromSides(std::string_view aText, std::string_view bText, std::
     const Extended a = record.ReadSingle("a", aText);
     const Extended b = record.ReadSingle("b", bText);
     const Extended c = record.ReadSingle("c", cText);
+    RemarkOnSides(record, a, b, c);
 
     // (b² + c² − a²) / 2bc with numerator and denominator both negated.
     record.Begin("cos A");
@@ -55,6 +57,7 @@ std::string SideFromSidesAndAngle(std::string_view angleText, std::string_view b
     const float angle = record.ReadAngle("A", angleText);
     const Extended b = record.ReadSingle("b", bText);
     const Extended c = record.ReadSingle("c", cText);
+    RemarkOnTriangle(record, angle, unit, b, c);
 
     const Extended cosine = cos(angle, unit);
     record.FunctionOfAngle("cos A", "cos", AngleInput{angle, unit}, cosine);
@@ -98,6 +101,7 @@ std::string AreaFromSidesAndAngle(std::string_view angleText, std::string_view b
     const float angle = record.ReadAngle("A", angleText);
     const Extended b = record.ReadSingle("b", bText);
     const Extended c = record.ReadSingle("c", cText);
+    RemarkOnTriangle(record, angle, unit, b, c);
 
     const Extended sine = sin(angle, unit);
     record.FunctionOfAngle("sin A", "sin", AngleInput{angle, unit}, sine);

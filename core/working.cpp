@@ -90,10 +90,27 @@ std::vector<std::string> LinesAsShown(std::vector<std::string> lines) {
     return lines;
 }
 
-// The lines as recorded, the failure said at the end of the last.
+// The failure said at the end of the last line, with its why, or as a line of its own when there
+// is none.
+void SayFailure(const Working& working, std::vector<std::string>& lines) {
+    const Step* last = !working.steps.empty()    ? &working.steps.back()
+                       : !working.inputs.empty() ? &working.inputs.back()
+                                                 : nullptr;
+    if (last == nullptr) {
+        lines.push_back(working.failure);
+        return;
+    }
+    std::string& said = lines.back();
+    said += ": " + working.failure;
+    if (!last->why.empty()) {
+        said += ", since " + last->why;
+    }
+}
+
+// The lines as recorded, the failure said at the end of the last step, then the remarks.
 std::vector<std::string> RecordedLines(const Working& working) {
     std::vector<std::string> lines;
-    lines.reserve(1 + working.inputs.size() + working.steps.size() + 1);
+    lines.reserve(1 + working.inputs.size() + working.steps.size() + 1 + working.remarks.size());
     if (!working.heading.empty()) {
         lines.push_back(working.heading);
     }
@@ -103,21 +120,10 @@ std::vector<std::string> RecordedLines(const Working& working) {
     for (const Step& step : working.steps) {
         lines.push_back(Line(step));
     }
-    if (working.failure.empty()) {
-        return lines;
+    if (!working.failure.empty()) {
+        SayFailure(working, lines);
     }
-    const Step* last = !working.steps.empty()    ? &working.steps.back()
-                       : !working.inputs.empty() ? &working.inputs.back()
-                                                 : nullptr;
-    if (last == nullptr) {
-        lines.push_back(working.failure);
-        return lines;
-    }
-    std::string& said = lines.back();
-    said += ": " + working.failure;
-    if (!last->why.empty()) {
-        said += ", since " + last->why;
-    }
+    lines.insert(lines.end(), working.remarks.begin(), working.remarks.end());
     return lines;
 }
 

@@ -43,12 +43,16 @@ struct Working {
     // calculator raised. Each line is recorded before the operations that can fail in it, so the
     // failure belongs to the last line.
     std::string failure;
+    // What the calculator says of its numbers as a whole, each a line of its own after the steps
+    // and after the failure: that they describe no real figure, or what it did not read. Empty
+    // unless given, also where a working is written out member by member.
+    std::vector<std::string> remarks = {};
 };
 
 // The working as plain Unicode lines: the heading when there is one, the inputs, then the steps,
 // the failure said at the end of the last line with its why ("…: Floating point division by zero,
-// since 2A = 0"). A typed text that a line quotes is shown without directional formatting
-// characters, so that none can lay out the rest of the line in another direction.
+// since 2A = 0"), then the remarks. A typed text that a line quotes is shown without directional
+// formatting characters, so that none can lay out the rest of the line in another direction.
 std::vector<std::string> WorkingLines(const Working& working);
 
 // The working of the calculations of a run as one text, as the Working window shows it and Copy
@@ -155,6 +159,16 @@ public:
         if (active()) {
             m_working->steps.push_back(
                 {Filled(pattern, {NumberText(numbers, decimalSeparator())...}), {}, {}, {}});
+        }
+    }
+
+    // A remark on the numbers as a whole, said after the steps and after the failure, so that it
+    // is recorded before the operations that can fail and still ends the entry.
+    template <typename... Numbers>
+    void Remark(std::string_view pattern, const Numbers&... numbers) {
+        if (active()) {
+            m_working->remarks.push_back(
+                Filled(pattern, {NumberText(numbers, decimalSeparator())...}));
         }
     }
 

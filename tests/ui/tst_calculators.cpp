@@ -3,6 +3,8 @@
 // read the labels and the message boxes, most recorded as the program makes them, a few as they
 // come up on the screen.
 #include "core/calculators.h"
+#include "core/figure_checks.h"
+#include "core/number_text.h"
 #include "core/working.h"
 #include "tests/ui/test_support.h"
 #include "ui/pictures/ambiguous_figure.h"
@@ -1101,7 +1103,7 @@ void TestCalculators::beyondAnyTriangle_data() {
 void TestCalculators::beyondAnyTriangle() {
     QFETCH(QString, angle);
     QFETCH(bool, beyond);
-    QCOMPARE(halvorix::ui::BeyondAnyTriangle(angle.toStdString(), '.'), beyond);
+    QCOMPARE(halvorix::BeyondAnyTriangle(halvorix::ReadSingle(angle.toStdString(), '.')), beyond);
 }
 
 // In radians an angle larger than π shows its result as designed, and then a hint beside it,

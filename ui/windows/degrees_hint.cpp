@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/windows/degrees_hint.h"
 
-#include "core/angle_unit.h"
+#include "core/figure_checks.h"
 #include "core/number_text.h"
 #include "ui/shell/guard.h"
 
@@ -9,15 +9,9 @@
 #include <QEvent>
 #include <QKeyEvent>
 
-#include <cmath>
-#include <numbers>
-
 namespace halvorix::ui {
 
 namespace {
-
-constexpr char kReadInRadians[] = "The angle was read in radians: ";
-constexpr char kChooseDegrees[] = ". To type angles in degrees, choose Angles \u203A Degrees.";
 
 // Wide enough for the hint in three lines, narrow enough to fit beside any result of a page.
 constexpr int kHintWidth = 200;
@@ -39,18 +33,6 @@ QList<QRect> ShownControls(const QWidget* page) {
 }
 
 } // namespace
-
-bool BeyondAnyTriangle(std::string_view angleText, char decimalSeparator) {
-    return std::abs(ReadSingle(angleText, decimalSeparator)) > std::numbers::pi_v<float>;
-}
-
-QString DegreesHintText(std::string_view angleText, char decimalSeparator) {
-    const double degrees =
-        double(ReadSingle(angleText, decimalSeparator)) * (180.0 / std::numbers::pi);
-    return QString::fromUtf8(kReadInRadians) +
-           QString::fromStdString(RealToText(degrees, decimalSeparator)) +
-           QString::fromUtf8(kDegreeSign) + QString::fromUtf8(kChooseDegrees);
-}
 
 QPoint HintPlace(const QRect& result, const QSize& hint, const QRect& page,
                  const QList<QRect>& controls) {
@@ -94,11 +76,15 @@ DegreesHint::DegreesHint(QWidget* clientArea) : QLabel(clientArea) {
 
 void DegreesHint::Offer(QWidget* page, std::string_view angleText, char decimalSeparator,
                         QWidget* result) {
-    if (m_hintedPages.contains(page) || !BeyondAnyTriangle(angleText, decimalSeparator)) {
+    if (m_hintedPages.contains(page)) {
+        return;
+    }
+    const float angle = ReadSingle(angleText, decimalSeparator);
+    if (!BeyondAnyTriangle(angle)) {
         return;
     }
     m_hintedPages.insert(page);
-    ShowBeside(page, result, DegreesHintText(angleText, decimalSeparator));
+    ShowBeside(page, result, QString::fromStdString(DegreesHintText(angle, decimalSeparator)));
 }
 
 void DegreesHint::ShowBeside(QWidget* page, QWidget* result, const QString& text) {

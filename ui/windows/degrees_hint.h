@@ -15,16 +15,6 @@
 
 namespace halvorix::ui {
 
-// Whether an angle text, read as the triangle calculators read it (a single real, with the
-// decimal separator given), is larger than π in magnitude: read in radians, no triangle has such
-// an angle. The single real nearest to π is a little larger than π, so the bound is that single
-// real: π itself, typed to any number of digits, is no such angle.
-bool BeyondAnyTriangle(std::string_view angleText, char decimalSeparator);
-
-// The hint for such an angle text: that it was read in radians, what that makes in degrees, and
-// where the student chooses degrees.
-QString DegreesHintText(std::string_view angleText, char decimalSeparator);
-
 // Where the hint goes, in the page's coordinates: under the result, within the page's width, and
 // under each control of the page it would otherwise cover.
 QPoint HintPlace(const QRect& result, const QSize& hint, const QRect& page,
@@ -43,7 +33,9 @@ public:
     explicit DegreesHint(QWidget* clientArea);
 
     // Shows the hint beside the result for an angle text of the page, read with the decimal
-    // separator given, that is beyond any triangle, unless the page has shown it already.
+    // separator given as the triangle calculators read it (a single real), that is beyond any
+    // triangle in radians, unless the page has shown it already. The rule and the text are the
+    // core's, which the working says as well.
     void Offer(QWidget* page, std::string_view angleText, char decimalSeparator, QWidget* result);
     // Takes the hint away, and gives the result its own description back.
     void Dismiss();
