@@ -2,6 +2,7 @@
 #include "working.h"
 
 #include "directional_formatting.h"
+#include "errors.h"
 #include "number_text.h"
 #include "variant_conversion.h"
 
@@ -36,9 +37,16 @@ std::string_view TypedNumber(std::string_view text) {
     return number;
 }
 
-// A number of the given angle unit: in degrees with the degree sign after it.
-std::string WithUnit(std::string number, AngleUnit unit) {
-    return unit == AngleUnit::Degrees ? number + kDegreeSign : number;
+constexpr std::string_view kRadians = " rad";
+constexpr std::string_view kNan = "NAN";
+
+// A number of the given angle unit, if it is an angle: in degrees with the degree sign after it,
+// in radians with "rad". NAN is no number of any unit.
+std::string WithUnit(std::string number, std::optional<AngleUnit> unit) {
+    if (!unit || number == kNan) {
+        return number;
+    }
+    return number.append(*unit == AngleUnit::Degrees ? std::string_view(kDegreeSign) : kRadians);
 }
 
 // The operators a number can follow in an expression, "−" for a subtraction and a negation.
@@ -48,7 +56,7 @@ constexpr std::string_view kOperators[] = {"+", "−", "×", "/", "√"};
 // as part of the expression: a negative number right after an operator, and a negative number or
 // one in exponent form before a square.
 bool NeedsParentheses(std::string_view number, std::string_view before, std::string_view after) {
-    const bool negative = number.starts_with('-');
+    const bool negative = number.starts_with(kMinusSign);
     if (after.starts_with(kSquared)) {
         return negative || number.find(kExponentLetter) != std::string_view::npos;
     }
@@ -58,6 +66,67 @@ bool NeedsParentheses(std::string_view number, std::string_view before, std::str
     return negative && std::ranges::any_of(kOperators, [&](std::string_view symbol) {
                return before.ends_with(symbol);
            });
+}
+
+// The signs before a negative number and its own that make one: a negation, a subtraction and an
+// addition, each with the sign that replaces both ("" for a negation of a negative number).
+struct SignPair {
+    std::string_view before;
+    std::string_view together;
+};
+constexpr SignPair kSignPairs[] = {{" − ", " + "}, {" + ", " − "}, {"−", ""}};
+
+// Writes the two signs of `text`'s end and of the negative `number` as one, when they make one.
+bool JoinSigns(std::string& text, std::string_view number, std::string_view after) {
+    if (!number.starts_with(kMinusSign) || after.starts_with(kSquared)) {
+        return false;
+    }
+    for (const auto& [before, together] : kSignPairs) {
+        if (text.ends_with(before)) {
+            text.resize(text.size() - before.size());
+            text.append(together).append(number.substr(kMinusSign.size()));
+            return true;
+        }
+    }
+    return false;
+}
+
+// Appends a number to the expression written so far, its sign joined with the one before it or
+// the number in parentheses where it needs them.
+void AppendNumber(std::string& text, std::string_view number, std::string_view after) {
+    if (JoinSigns(text, number, after)) {
+        return;
+    }
+    if (NeedsParentheses(number, text, after)) {
+        text.append("(").append(number).append(")");
+    } else {
+        text.append(number);
+    }
+}
+
+// An input's links: the value stored, after the typed number when storing changed it and the two
+// are written differently ("1.10" stored as 1.1 is written once, and so is a double real whose
+// 15 digits are the typed ones).
+std::vector<Link> InputLinks(std::string_view text, Extended typed, Extended stored,
+                             std::optional<AngleUnit> unit, char decimalSeparator) {
+    std::string shown = WithUnit(NumberText(stored, decimalSeparator), unit);
+    if (Rounding(typed, stored) == Relation::Equal ||
+        NumberText(typed, decimalSeparator) == NumberText(stored, decimalSeparator)) {
+        return {{Relation::Equal, std::move(shown)}};
+    }
+    return {{Relation::Equal, WithUnit(WithMinusSign(std::string(TypedNumber(text))), unit)},
+            {Relation::Approximate, std::move(shown)}};
+}
+
+// The typed number of a sequence step's term as an extended real holds it. The step's own reader
+// takes a few texts that the reals' reader does not (an exponent of five digits or more); such a
+// text is taken as the double real it gives, and written once.
+Extended VariantTypedNumber(std::string_view text, double value, char decimalSeparator) {
+    try {
+        return TextToReal(text, decimalSeparator);
+    } catch (const EConvertError&) {
+        return value;
+    }
 }
 
 std::string BeyondSingle(char decimalSeparator) {
@@ -141,29 +210,23 @@ JoinedWorking JoinWorkings(const std::vector<std::vector<std::string>>& workings
     return joined;
 }
 
+std::string WithMinusSign(std::string text) {
+    if (text.starts_with('-')) {
+        text.replace(0, 1, kMinusSign);
+    }
+    return text;
+}
+
 std::string NumberText(Extended x, char decimalSeparator) {
-    return ExtendedToText(x, decimalSeparator);
+    return WithMinusSign(ExtendedToText(x, decimalSeparator));
 }
 
 std::string NumberText(std::int64_t n, char /*decimalSeparator*/) {
-    return std::to_string(n);
-}
-
-std::string NumberText(SingleInput x, char decimalSeparator) {
-    // exact: the value is a single real
-    return ShortestText(RoundToSingle(x.value), decimalSeparator);
-}
-
-std::string NumberText(DoubleInput x, char decimalSeparator) {
-    return ShortestText(x.value, decimalSeparator);
+    return WithMinusSign(std::to_string(n));
 }
 
 std::string NumberText(AngleValue x, char decimalSeparator) {
-    return ExtendedAngleToText(x.value, x.unit, decimalSeparator);
-}
-
-std::string NumberText(AngleInput x, char decimalSeparator) {
-    return WithUnit(NumberText(SingleInput{x.value}, decimalSeparator), x.unit);
+    return WithUnit(NumberText(x.value, decimalSeparator), x.unit);
 }
 
 std::string Filled(std::string_view pattern, const std::vector<std::string>& numbers) {
@@ -175,11 +238,7 @@ std::string Filled(std::string_view pattern, const std::vector<std::string>& num
          at = pattern.find(kPlaceholder, from), ++number) {
         text.append(pattern.substr(from, at - from));
         from = at + kPlaceholder.size();
-        if (NeedsParentheses(*number, pattern.substr(0, at), pattern.substr(from))) {
-            text.append("(").append(*number).append(")");
-        } else {
-            text.append(*number);
-        }
+        AppendNumber(text, *number, pattern.substr(from));
     }
     return text.append(pattern.substr(from));
 }
@@ -205,16 +264,17 @@ std::string Subscript(std::uint64_t n) {
     return text;
 }
 
-// A real is read as an angle in radians is: the number alone.
+// A real is read as an angle in radians is, and written as the number alone.
 float WorkingRecorder::ReadSingle(std::string_view name, std::string_view text) {
-    return ReadInUnit(name, text, AngleUnit::Radians);
+    return ReadInUnit(name, text, AngleUnit::Radians, std::nullopt);
 }
 
 float WorkingRecorder::ReadAngle(std::string_view name, std::string_view text) {
-    return ReadInUnit(name, text, m_settings.angleUnit);
+    return ReadInUnit(name, text, m_settings.angleUnit, m_settings.angleUnit);
 }
 
-float WorkingRecorder::ReadInUnit(std::string_view name, std::string_view text, AngleUnit unit) {
+float WorkingRecorder::ReadInUnit(std::string_view name, std::string_view text, AngleUnit unit,
+                                  std::optional<AngleUnit> shownUnit) {
     const CalculationSettings settings{unit, decimalSeparator()};
     if (!active()) {
         return halvorix::ReadAngle(text, settings);
@@ -224,17 +284,7 @@ float WorkingRecorder::ReadInUnit(std::string_view name, std::string_view text, 
     input.why = BeyondSingle(decimalSeparator());
     const float stored = RoundToSingle(typed);
     input.why.clear();
-    const std::string shown = ShortestText(stored, decimalSeparator());
-    // The typed number beside the stored one when storing changed it and the stored one is
-    // written as a different number ("1.10" and "1.1" are the same number, 0.1234567891 and
-    // 0.12345679 are not).
-    if (Rounding(typed, stored) == Relation::Approximate &&
-        !(TextToReal(shown, decimalSeparator()) == typed)) {
-        input.links = {{Relation::Equal, WithUnit(std::string(TypedNumber(text)), unit)},
-                       {Relation::Approximate, WithUnit(shown, unit)}};
-    } else {
-        input.links = {{Relation::Equal, WithUnit(shown, unit)}};
-    }
+    input.links = InputLinks(text, typed, stored, shownUnit, decimalSeparator());
     return stored;
 }
 
@@ -244,7 +294,7 @@ std::int32_t WorkingRecorder::ReadInteger(std::string_view name, std::string_vie
     }
     Step& input = StartInput(name, text);
     const std::int32_t value = TextToInteger(text);
-    input.links = {{Relation::Equal, IntegerToText(value)}};
+    input.links = {{Relation::Equal, NumberText(std::int64_t{value}, decimalSeparator())}};
     return value;
 }
 
@@ -254,7 +304,8 @@ double WorkingRecorder::ReadVariantDouble(std::string_view name, std::string_vie
     }
     Step& input = StartInput(name, text);
     const double value = VariantTextToDouble(text, decimalSeparator());
-    input.links = {{Relation::Equal, ShortestText(value, decimalSeparator())}};
+    input.links = InputLinks(text, VariantTypedNumber(text, value, decimalSeparator()), value,
+                             std::nullopt, decimalSeparator());
     return value;
 }
 
@@ -266,12 +317,12 @@ void WorkingRecorder::Begin(std::string_view name, std::string_view words) {
 
 void WorkingRecorder::Kept(Extended held, Extended stored) {
     if (active()) {
-        AddLink(Rounding(held, stored), ExtendedToText(stored, decimalSeparator()));
+        AddLink(Rounding(held, stored), NumberText(stored, decimalSeparator()));
     }
 }
 
 void WorkingRecorder::FunctionOfAngle(std::string_view name, std::string_view function,
-                                      AngleInput angle, Extended value) {
+                                      AngleValue angle, Extended value) {
     if (!active()) {
         return;
     }
