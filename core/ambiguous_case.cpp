@@ -139,7 +139,7 @@ AmbiguousCase SolveAmbiguousCase(std::string_view angleText, std::string_view si
                  "(B² − C²) = 0, that is x² + p·x + q = 0");
 
     const Extended cosine = cos(solved.angle, unit);
-    record.FunctionOfAngle("cos A", "cos", AngleValue{solved.angle, unit}, cosine);
+    record.FunctionOfAngle("cos", "A", AngleValue{solved.angle, unit}, cosine);
 
     record.Begin("p");
     record.Then("−2B·cos A");

@@ -56,7 +56,7 @@ std::string SideFromSidesAndAngle(std::string_view angleText, std::string_view b
     const Extended c = record.ReadSingle("c", cText);
 
     const Extended cosine = cos(angle, unit);
-    record.FunctionOfAngle("cos A", "cos", AngleValue{angle, unit}, cosine);
+    record.FunctionOfAngle("cos", "A", AngleValue{angle, unit}, cosine);
 
     record.Begin("b² + c²");
     record.Then("{}² + {}²", b, c);
@@ -99,7 +99,7 @@ std::string AreaFromSidesAndAngle(std::string_view angleText, std::string_view b
     const Extended c = record.ReadSingle("c", cText);
 
     const Extended sine = sin(angle, unit);
-    record.FunctionOfAngle("sin A", "sin", AngleValue{angle, unit}, sine);
+    record.FunctionOfAngle("sin", "A", AngleValue{angle, unit}, sine);
 
     record.Begin("Area");
     record.Then("½·b·c·sin A");

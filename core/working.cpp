@@ -7,6 +7,7 @@
 #include "variant_conversion.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <string>
 #include <utility>
@@ -38,6 +39,9 @@ std::string_view TypedNumber(std::string_view text) {
 }
 
 constexpr std::string_view kRadians = " rad";
+
+// The size from which an angle is written as a whole number in full.
+constexpr float kWholeAngles = 1e15f;
 constexpr std::string_view kNan = "NAN";
 
 // A number of the given angle unit, if it is an angle: in degrees with the degree sign after it,
@@ -321,19 +325,40 @@ void WorkingRecorder::Kept(Extended held, Extended stored) {
     }
 }
 
-void WorkingRecorder::FunctionOfAngle(std::string_view name, std::string_view function,
+void WorkingRecorder::FunctionOfAngle(std::string_view function, std::string_view angleName,
                                       AngleValue angle, Extended value) {
     if (!active()) {
         return;
     }
     const std::string call = std::string(function) + "({})";
-    if (value.isNan()) {
-        Words(call + ": no value, since an angle of 2⁵³ = 9007199254740992 radians or more in "
-                     "size is too large for its place in the turn to be known",
-              angle);
+    std::string argument = NumberText(angle, decimalSeparator());
+    // From 10^15 on an angle is a whole number with more digits than the results write, and its
+    // 15 digits no longer say where in the turn it lies: it is written in full, and in degrees
+    // as whole turns and the degrees beyond them, whose function it has.
+    const float stored = RoundToSingle(angle.value); // exact: the angle is a single real
+    if (std::isfinite(stored) && std::fabs(stored) >= kWholeAngles) {
+        if (angle.unit == AngleUnit::Degrees) {
+            const WholeTurns whole = InWholeTurns(stored);
+            argument = WithUnit(WithMinusSign(whole.rest), angle.unit);
+            Begin(angleName);
+            AddLink(Relation::Equal, WithUnit(WithMinusSign(whole.angle), angle.unit));
+            AddLink(Relation::Equal,
+                    Filled("{} × 360° + {}", {WithMinusSign(whole.turns), argument}));
+        } else {
+            argument = WithUnit(WithMinusSign(WholeNumberText(stored)), angle.unit);
+        }
     }
-    Begin(name);
-    Then(call, angle);
+    if (value.isNan()) {
+        m_working->steps.push_back(
+            {Filled(call + ": no value, since an angle of 2⁵³ = 9007199254740992 radians or more "
+                           "in size is too large for its place in the turn to be known",
+                    {argument}),
+             {},
+             {},
+             {}});
+    }
+    Begin(std::string(function) + " " + std::string(angleName));
+    AddLink(Relation::Equal, Filled(call, {argument}));
     Then("{}", value);
 }
 

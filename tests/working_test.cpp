@@ -301,6 +301,49 @@ TEST(NumberText, WritesTheMinusSign) {
     EXPECT_EQ(NumberText(Extended(-0.25), ','), "−0,25");
 }
 
+struct FunctionCase {
+    const char* name;
+    float angle;
+    AngleUnit unit;
+    std::vector<std::string> expected;
+};
+
+class FunctionOfAngleLines : public ::testing::TestWithParam<FunctionCase> {};
+
+// The cosine of an angle names the angle with its unit; from 10^15 on the angle is written in
+// full, and in degrees its whole turns are taken out first.
+TEST_P(FunctionOfAngleLines, WriteTheAngleWithTheDigitsItNeeds) {
+    Working working;
+    WorkingRecorder record(&working, {GetParam().unit, kPoint});
+    const float angle = GetParam().angle;
+    record.FunctionOfAngle("cos", "A", {angle, GetParam().unit}, cos(angle, GetParam().unit));
+    EXPECT_EQ(WorkingLines(working), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Working, FunctionOfAngleLines,
+    ::testing::Values(
+        FunctionCase{
+            "radians", 2.0f, AngleUnit::Radians, {"cos A = cos(2 rad) = −0.416146836547142"}},
+        FunctionCase{"degrees", 120.0f, AngleUnit::Degrees, {"cos A = cos(120°) = −0.5"}},
+        FunctionCase{"whole_radians_in_full",
+                     2e15f,
+                     AngleUnit::Radians,
+                     {"cos A = cos(1999999973982208 rad) = −0.977799182233054"}},
+        FunctionCase{"whole_turns_of_degrees",
+                     -1e21f,
+                     AngleUnit::Degrees,
+                     {"A = −1000000020040877342720° = −2777777833446881507 × 360° − 200°",
+                      "cos A = cos(−200°) = −0.939692620785908"}},
+        FunctionCase{"beyond_the_radians_with_a_place_in_the_turn",
+                     1e16f,
+                     AngleUnit::Radians,
+                     {"cos(10000000272564224 rad): no value, since an angle of 2⁵³ = "
+                      "9007199254740992 radians or more in size is too large for its place in "
+                      "the turn to be known",
+                      "cos A = cos(10000000272564224 rad) = NAN"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // The sequence step reads its terms as double reals, written by the rule of the results.
 TEST_P(VariantInputLine, ShowsTheDoubleStored) {
     Working working;
