@@ -39,10 +39,10 @@ std::string_view TypedNumber(std::string_view text) {
 }
 
 constexpr std::string_view kRadians = " rad";
+constexpr std::string_view kNan = "NAN";
 
 // The size from which an angle is written as a whole number in full.
 constexpr float kWholeAngles = 1e15f;
-constexpr std::string_view kNan = "NAN";
 
 // A number of the given angle unit, if it is an angle: in degrees with the degree sign after it,
 // in radians with "rad". NAN is no number of any unit.
@@ -109,8 +109,8 @@ void AppendNumber(std::string& text, std::string_view number, std::string_view a
 }
 
 // An input's links: the value stored, after the typed number when storing changed it and the two
-// are written differently ("1.10" stored as 1.1 is written once, and so is a double real whose
-// 15 digits are the typed ones).
+// are written differently ("2.50" is kept exactly and written "2.5"; a double real whose 15
+// digits are those of the typed number is written once).
 std::vector<Link> InputLinks(std::string_view text, Extended typed, Extended stored,
                              std::optional<AngleUnit> unit, char decimalSeparator) {
     std::string shown = WithUnit(NumberText(stored, decimalSeparator), unit);

@@ -145,8 +145,8 @@ public:
     // The line "cos A = cos(angle) = value" of the sine or cosine of the angle named. In radians
     // an angle of 2⁵³ or more in size has none, and gives NAN without a report: a line before it
     // says why. An angle of 10^15 or more in size, a whole number, is written in full, and in
-    // degrees a line before it takes out its whole turns: "A = 1000000000000000000000° =
-    // 2777777777777777777 × 360° + 280°", then "cos A = cos(280°) = …".
+    // degrees a line before it takes out its whole turns: "A = 1000000020040877342720° =
+    // 2777777833446881507 × 360° + 200°", then "cos A = cos(200°) = …".
     void FunctionOfAngle(std::string_view function, std::string_view angleName, AngleValue angle,
                          Extended value);
 
