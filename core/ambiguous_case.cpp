@@ -69,7 +69,8 @@ void RecordNoRealValues(WorkingRecorder& record, Extended discriminant, AngleUni
                      "fits");
     } else {
         record.Words("D = 0 is not above 0, and without a true triangle's sides and angle (B > 0, "
-                     "C > 0, A strictly between 0 and π) there is no tangent: no triangle fits");
+                     "C > 0, A strictly between 0 rad and π rad) there is no tangent: no triangle "
+                     "fits");
     }
 }
 
