@@ -59,7 +59,8 @@ void RecordNoRealValues(WorkingRecorder& record, Extended discriminant, AngleUni
                      "fits");
     } else {
         record.Words("D = 0 is not above 0, and without a true triangle's sides and angle (B > 0, "
-                     "C > 0, A strictly between 0 and π) there is no tangent: no triangle fits");
+                     "C > 0, A strictly between 0 rad and π rad) there is no tangent: no triangle "
+                     "fits");
     }
 }
 
@@ -144,18 +145,18 @@ AmbiguousCase SolveAmbiguousCase(std::string_view angleText, std::string_view si
                  "(B² − C²) = 0, that is x² + p·x + q = 0");
 
     const Extended cosine = cos(solved.angle, unit);
-    record.FunctionOfAngle("cos A", "cos", AngleInput{solved.angle, unit}, cosine);
+    record.FunctionOfAngle("cos", "A", AngleValue{solved.angle, unit}, cosine);
 
     record.Begin("p");
     record.Then("−2B·cos A");
-    record.Then("−2 × {} × {}", SingleInput{sideB}, cosine);
+    record.Then("−2 × {} × {}", sideB, cosine);
     const Extended heldP = cosine * (Extended(-2.0f) * sideB);
     record.Then("{}", heldP);
     const Extended p = record.StoredAsSingle(heldP);
 
     record.Begin("q");
     record.Then("B² − C²");
-    record.Then("{}² − {}²", SingleInput{sideB}, SingleInput{sideC});
+    record.Then("{}² − {}²", sideB, sideC);
     const Extended bSquared = sideB * sideB;
     const Extended cSquared = sideC * sideC;
     record.Then("{} − {}", bSquared, cSquared);

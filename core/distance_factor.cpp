@@ -34,8 +34,7 @@ std::string PointDistance(std::string_view x1Text, std::string_view y1Text, std:
 
     record.Begin("d");
     record.Then("√((x₁ − x₂)² + (y₁ − y₂)²)");
-    record.Then("√(({} − {})² + ({} − {})²)", SingleInput{x1}, SingleInput{x2}, SingleInput{y1},
-                SingleInput{y2});
+    record.Then("√(({} − {})² + ({} − {})²)", x1, x2, y1, y2);
     record.Then(Both(Rounding(heldHorizontalDifference, horizontalDifference),
                      Rounding(heldVerticalDifference, verticalDifference)),
                 "√({}² + {}²)", Extended(horizontalDifference), Extended(verticalDifference));

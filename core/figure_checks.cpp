@@ -79,7 +79,7 @@ void RemarkOnAngle(WorkingRecorder& record, float angle, AngleUnit unit) {
     if (InsideStraightAngle(angle, unit)) {
         return;
     }
-    const AngleInput read{angle, unit};
+    const AngleValue read{angle, unit};
     if (unit == AngleUnit::Degrees) {
         record.Remark("No triangle has an angle of {}: every angle of a triangle is more than 0° "
                       "and less than 180°",
@@ -90,7 +90,7 @@ void RemarkOnAngle(WorkingRecorder& record, float angle, AngleUnit unit) {
                       read, AngleValue{InDegrees(angle), AngleUnit::Degrees});
     } else {
         record.Remark("No triangle has an angle of {}: every angle of a triangle is more than 0 "
-                      "and less than π",
+                      "rad and less than π rad",
                       read);
     }
 }
@@ -98,7 +98,7 @@ void RemarkOnAngle(WorkingRecorder& record, float angle, AngleUnit unit) {
 void RemarkOnSide(WorkingRecorder& record, Extended side) {
     if (record.active() && !(side > Extended(0.0f))) {
         record.Remark("No triangle has a side of {}: every side of a triangle is longer than 0",
-                      SingleInput{side});
+                      side);
     }
 }
 
@@ -139,7 +139,7 @@ void RemarkOnPosition(WorkingRecorder& record, float n) {
     if (record.active() && !IsPosition(n)) {
         record.Remark("n = {} is no position in a sequence: a position is a whole number, 1 or "
                       "more",
-                      SingleInput{n});
+                      Extended(n));
     }
 }
 
@@ -157,7 +157,7 @@ void RemarkOnHeartRange(WorkingRecorder& record, Extended maximum, Extended rese
     case HeartFigure::RestingAtMaximum:
         record.Remark("The resting rate {} is not below the maximum rate {}: a heart at rest "
                       "beats slower than at its maximum, so these numbers give no real range",
-                      SingleInput{restingRate}, maximum);
+                      restingRate, maximum);
         break;
     case HeartFigure::Range:
         break;

@@ -25,24 +25,24 @@ TextPair TargetHeartRange(std::string_view restingRateText, std::string_view age
 
     record.Begin("maximum");
     record.Then("220 − age");
-    record.Then("220 − {}", SingleInput{age});
+    record.Then("220 − {}", age);
     const Extended heldMaximum = Extended(220.0f) - age;
     record.Then("{}", heldMaximum);
     const Extended maximum = record.StoredAsSingle(heldMaximum);
 
     record.Begin("reserve");
     record.Then("maximum − resting rate");
-    record.Then("{} − {}", maximum, SingleInput{restingRate});
+    record.Then("{} − {}", maximum, restingRate);
     const Extended reserve = maximum - restingRate;
     record.Then("{}", reserve);
     RemarkOnHeartRange(record, maximum, reserve, restingRate);
 
     const auto end = [&](std::string_view name, double factor) {
         record.Begin(name);
-        record.Then("resting rate + {} × reserve", DoubleInput{factor});
-        record.Then("{} + {} × {}", SingleInput{restingRate}, DoubleInput{factor}, reserve);
+        record.Then("resting rate + {} × reserve", Extended(factor));
+        record.Then("{} + {} × {}", restingRate, Extended(factor), reserve);
         const Extended share = reserve * factor;
-        record.Then("{} + {}", SingleInput{restingRate}, share);
+        record.Then("{} + {}", restingRate, share);
         const Extended heldRate = share + restingRate;
         record.Then("{}", heldRate);
         const double rate = record.StoredAsDouble(heldRate);

@@ -375,6 +375,51 @@ Extended pow(double x, double y, MathErrorReports& reports) {
     return wide * wide;
 }
 
+namespace {
+
+// The digits of a whole number held in MPFR, in full.
+std::string WholeText(mpfr_srcptr whole) {
+    if (mpfr_zero_p(whole) != 0) {
+        return "0"; // without the sign of a negative zero
+    }
+    char* digits = nullptr;
+    mpfr_asprintf(&digits, "%.0Rf", whole);
+    std::string text(digits);
+    mpfr_free_str(digits);
+    return text;
+}
+
+// A single real's whole turns, below 2^128 / 360, and the differences on the way, exactly.
+constexpr mpfr_prec_t kWholeTurnsPrecision = 128;
+
+} // namespace
+
+std::string WholeNumberText(float whole) {
+    const ExtendedMpfrScope scope;
+    mpfr_t value;
+    mpfr_init2(value, kWholeTurnsPrecision);
+    mpfr_set_flt(value, whole, MPFR_RNDN);
+    std::string text = WholeText(value);
+    mpfr_clear(value);
+    return text;
+}
+
+WholeTurns InWholeTurns(float wholeDegrees) {
+    constexpr unsigned long kDegreesPerTurn = 360;
+    const ExtendedMpfrScope scope;
+    mpfr_t angle;
+    mpfr_t rest;
+    mpfr_t turns;
+    mpfr_inits2(kWholeTurnsPrecision, angle, rest, turns, static_cast<mpfr_ptr>(nullptr));
+    mpfr_set_flt(angle, wholeDegrees, MPFR_RNDN);
+    mpfr_fmod_ui(rest, angle, kDegreesPerTurn, MPFR_RNDN);
+    mpfr_sub(turns, angle, rest, MPFR_RNDN);
+    mpfr_div_ui(turns, turns, kDegreesPerTurn, MPFR_RNDN);
+    WholeTurns whole{WholeText(angle), WholeText(turns), WholeText(rest)};
+    mpfr_clears(angle, rest, turns, static_cast<mpfr_ptr>(nullptr));
+    return whole;
+}
+
 void ResetFloatingPointEnvironment() {
     std::feclearexcept(FE_ALL_EXCEPT);
     std::fesetround(FE_TONEAREST);

@@ -181,6 +181,18 @@ Extended sin(double x, AngleUnit unit);
 Extended cos(double x, AngleUnit unit);
 Extended acos(double x, AngleUnit unit, MathErrorReports& reports);
 
+// A single real of 2^24 or more in size is a whole number. For the working, which writes such an
+// angle in full where its 15 digits cannot: WholeNumberText gives its digits, "-" before a
+// negative one, and InWholeTurns the whole turns of 360 degrees in it and the degrees beyond them,
+// each exact: angle = turns × 360 + rest, the rest with the angle's sign and below 360 in size.
+struct WholeTurns {
+    std::string angle;
+    std::string turns;
+    std::string rest;
+};
+std::string WholeNumberText(float whole);
+WholeTurns InWholeTurns(float wholeDegrees);
+
 // Sets the host's floating-point environment to rounding to nearest with no pending status, for
 // the single and double arithmetic outside Extended. Called at start-up and again after every
 // fault, before the fault is shown.

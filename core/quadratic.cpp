@@ -47,7 +47,7 @@ TextPairOrNotice SolveQuadratic(std::string_view aText, std::string_view bText,
 
     record.Begin("D");
     record.Then("B² − 4AC");
-    record.Then("{}² − 4 × {} × {}", SingleInput{b}, SingleInput{a}, SingleInput{c});
+    record.Then("{}² − 4 × {} × {}", b, a, c);
     const Extended bSquared = b * b;
     const Extended fourAc = (Extended(4.0f) * a) * c;
     record.Then("{} − {}", bSquared, fourAc);
@@ -72,7 +72,7 @@ TextPairOrNotice SolveQuadratic(std::string_view aText, std::string_view bText,
                               std::string_view pattern, Extended numerator) {
         record.Begin(name);
         record.Then(formula);
-        record.Then(pattern, SingleInput{b}, root, SingleInput{a});
+        record.Then(pattern, b, root, a);
         record.Then("{} / {}", numerator, twoA);
         record.Why("2A = 0");
         const Extended quotient = numerator / twoA;

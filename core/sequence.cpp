@@ -124,10 +124,10 @@ std::string ProductText(Extended product, std::int64_t cut, char decimalSeparato
     const std::string text = ExtendedToText(product, decimalSeparator);
     const std::string wholeText = std::to_string(cut < 0 ? -cut : cut);
     if (text.find_first_not_of("-0123456789") != std::string::npos || text == std::to_string(cut)) {
-        return text;
+        return WithMinusSign(text);
     }
     const std::size_t wholeDigits = cut == 0 ? 0 : wholeText.size();
-    return (product.signBit() ? "-" : "") + wholeText + decimalSeparator +
+    return std::string(product.signBit() ? kMinusSign : "") + wholeText + decimalSeparator +
            std::string(15 - wholeDigits, '9');
 }
 
@@ -141,7 +141,7 @@ public:
     // The line of a₁, the first term cut to a whole number, before its range is checked.
     void BeginFirst(float firstTerm) {
         m_record.Begin("a₁");
-        m_record.Then("trunc({})", SingleInput{firstTerm});
+        m_record.Then("trunc({})", Extended(firstTerm));
         m_record.Why(kWholeRange);
     }
 
@@ -239,7 +239,7 @@ public:
 private:
     static constexpr std::uint64_t kShownTerms = 5;
     static constexpr std::string_view kWholeRange =
-        "a whole-number term lies between -2147483648 and 2147483647";
+        "a whole-number term lies between −2147483648 and 2147483647";
 
     // The exact product of a term and the ratio: a whole number of 32 bits times a single real
     // fits the 64 bits of an extended real.
@@ -273,15 +273,15 @@ void RecordStepCount(WorkingRecorder& record, float position, std::uint64_t coun
     const auto steps = static_cast<std::int64_t>(count);
     if (count == 0 && position != 1.0f) {
         record.Words("n = {} is not above 1: no multiplication, so the term is a₁",
-                     SingleInput{position});
+                     Extended(position));
     } else if (position >= kHugePosition) {
         record.Words("n = {} is so large that {} multiplications stand for its n − 1, an odd "
                      "number too: the terms stop changing in size long before",
-                     SingleInput{position}, steps);
+                     Extended(position), steps);
     } else if (count > 0 && std::ceil(position) != position) {
         record.Words("n = {} is not a whole number: one multiplication for each whole number from "
                      "1 below it, {} in all",
-                     SingleInput{position}, steps);
+                     Extended(position), steps);
     }
 }
 
@@ -369,10 +369,9 @@ TextOrNotice NthTerm(std::string_view firstTermText, std::string_view positionTe
     if (kind == kArithmeticSequence) {
         record.Begin("aₙ");
         record.Then("a₁ + (n − 1)·d");
-        record.Then("{} + ({} − 1) × {}", SingleInput{firstTerm}, SingleInput{position},
-                    SingleInput{step});
+        record.Then("{} + ({} − 1) × {}", Extended(firstTerm), Extended(position), Extended(step));
         const Extended change = (Extended(position) - Extended(1.0f)) * step;
-        record.Then("{} + {}", SingleInput{firstTerm}, change);
+        record.Then("{} + {}", Extended(firstTerm), change);
         const Extended term = change + firstTerm;
         record.Then("{}", term);
         const double shown = record.StoredAsDouble(term);
@@ -400,7 +399,7 @@ TextOrNotice SequenceStep(std::string_view kind, std::string_view firstTermText,
                   "a₂: the third is not read");
     record.Begin(arithmetic ? "d" : "r");
     record.Then(arithmetic ? "a₂ − a₁" : "a₂ / a₁");
-    record.Then(arithmetic ? "{} − {}" : "{} / {}", DoubleInput{second}, DoubleInput{first});
+    record.Then(arithmetic ? "{} − {}" : "{} / {}", Extended(second), Extended(first));
     if (!arithmetic) {
         record.Why("a₁ = 0");
     }

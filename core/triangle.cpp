@@ -21,8 +21,7 @@ std::string AngleFromSides(std::string_view aText, std::string_view bText, std::
     record.Begin("cos A");
     record.Then("(b² + c² − a²) / (2bc)");
     record.Then("(a² − b² − c²) / (−2bc)");
-    record.Then("({}² − {}² − {}²) / (−2 × {} × {})", SingleInput{a}, SingleInput{b},
-                SingleInput{c}, SingleInput{b}, SingleInput{c});
+    record.Then("({}² − {}² − {}²) / (−2 × {} × {})", a, b, c, b, c);
     const Extended aSquared = a * a;
     const Extended bSquared = b * b;
     const Extended cSquared = c * c;
@@ -60,10 +59,10 @@ std::string SideFromSidesAndAngle(std::string_view angleText, std::string_view b
     RemarkOnTriangle(record, angle, unit, b, c);
 
     const Extended cosine = cos(angle, unit);
-    record.FunctionOfAngle("cos A", "cos", AngleInput{angle, unit}, cosine);
+    record.FunctionOfAngle("cos", "A", AngleValue{angle, unit}, cosine);
 
     record.Begin("b² + c²");
-    record.Then("{}² + {}²", SingleInput{b}, SingleInput{c});
+    record.Then("{}² + {}²", b, c);
     const Extended bSquared = b * b;
     const Extended cSquared = c * c;
     record.Then("{} + {}", bSquared, cSquared);
@@ -71,7 +70,7 @@ std::string SideFromSidesAndAngle(std::string_view angleText, std::string_view b
     record.Then("{}", sumOfSquares);
 
     record.Begin("2bc·cos A");
-    record.Then("2 × {} × {} × {}", SingleInput{b}, SingleInput{c}, cosine);
+    record.Then("2 × {} × {} × {}", b, c, cosine);
     const Extended twoBc = (Extended(2.0f) * b) * c;
     record.Then("{} × {}", twoBc, cosine);
     const Extended product = cosine * twoBc;
@@ -104,11 +103,11 @@ std::string AreaFromSidesAndAngle(std::string_view angleText, std::string_view b
     RemarkOnTriangle(record, angle, unit, b, c);
 
     const Extended sine = sin(angle, unit);
-    record.FunctionOfAngle("sin A", "sin", AngleInput{angle, unit}, sine);
+    record.FunctionOfAngle("sin", "A", AngleValue{angle, unit}, sine);
 
     record.Begin("Area");
     record.Then("½·b·c·sin A");
-    record.Then("½ × {} × {} × {}", SingleInput{b}, SingleInput{c}, sine);
+    record.Then("½ × {} × {} × {}", b, c, sine);
     const Extended halfBc = (Extended(0.5f) * b) * c;
     record.Then("{} × {}", halfBc, sine);
     const Extended heldArea = sine * halfBc;

@@ -2,10 +2,12 @@
 #include "working.h"
 
 #include "directional_formatting.h"
+#include "errors.h"
 #include "number_text.h"
 #include "variant_conversion.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <string>
 #include <utility>
@@ -36,9 +38,19 @@ std::string_view TypedNumber(std::string_view text) {
     return number;
 }
 
-// A number of the given angle unit: in degrees with the degree sign after it.
-std::string WithUnit(std::string number, AngleUnit unit) {
-    return unit == AngleUnit::Degrees ? number + kDegreeSign : number;
+constexpr std::string_view kRadians = " rad";
+constexpr std::string_view kNan = "NAN";
+
+// The size from which an angle is written as a whole number in full.
+constexpr float kWholeAngles = 1e15f;
+
+// A number of the given angle unit, if it is an angle: in degrees with the degree sign after it,
+// in radians with "rad". NAN is no number of any unit.
+std::string WithUnit(std::string number, std::optional<AngleUnit> unit) {
+    if (!unit || number == kNan) {
+        return number;
+    }
+    return number.append(*unit == AngleUnit::Degrees ? std::string_view(kDegreeSign) : kRadians);
 }
 
 // The operators a number can follow in an expression, "−" for a subtraction and a negation.
@@ -48,7 +60,7 @@ constexpr std::string_view kOperators[] = {"+", "−", "×", "/", "√"};
 // as part of the expression: a negative number right after an operator, and a negative number or
 // one in exponent form before a square.
 bool NeedsParentheses(std::string_view number, std::string_view before, std::string_view after) {
-    const bool negative = number.starts_with('-');
+    const bool negative = number.starts_with(kMinusSign);
     if (after.starts_with(kSquared)) {
         return negative || number.find(kExponentLetter) != std::string_view::npos;
     }
@@ -58,6 +70,67 @@ bool NeedsParentheses(std::string_view number, std::string_view before, std::str
     return negative && std::ranges::any_of(kOperators, [&](std::string_view symbol) {
                return before.ends_with(symbol);
            });
+}
+
+// The signs before a negative number and its own that make one: a negation, a subtraction and an
+// addition, each with the sign that replaces both ("" for a negation of a negative number).
+struct SignPair {
+    std::string_view before;
+    std::string_view together;
+};
+constexpr SignPair kSignPairs[] = {{" − ", " + "}, {" + ", " − "}, {"−", ""}};
+
+// Writes the two signs of `text`'s end and of the negative `number` as one, when they make one.
+bool JoinSigns(std::string& text, std::string_view number, std::string_view after) {
+    if (!number.starts_with(kMinusSign) || after.starts_with(kSquared)) {
+        return false;
+    }
+    for (const auto& [before, together] : kSignPairs) {
+        if (text.ends_with(before)) {
+            text.resize(text.size() - before.size());
+            text.append(together).append(number.substr(kMinusSign.size()));
+            return true;
+        }
+    }
+    return false;
+}
+
+// Appends a number to the expression written so far, its sign joined with the one before it or
+// the number in parentheses where it needs them.
+void AppendNumber(std::string& text, std::string_view number, std::string_view after) {
+    if (JoinSigns(text, number, after)) {
+        return;
+    }
+    if (NeedsParentheses(number, text, after)) {
+        text.append("(").append(number).append(")");
+    } else {
+        text.append(number);
+    }
+}
+
+// An input's links: the value stored, after the typed number when storing changed it and the two
+// are written differently ("2.50" is kept exactly and written "2.5"; a double real whose 15
+// digits are those of the typed number is written once).
+std::vector<Link> InputLinks(std::string_view text, Extended typed, Extended stored,
+                             std::optional<AngleUnit> unit, char decimalSeparator) {
+    std::string shown = WithUnit(NumberText(stored, decimalSeparator), unit);
+    if (Rounding(typed, stored) == Relation::Equal ||
+        NumberText(typed, decimalSeparator) == NumberText(stored, decimalSeparator)) {
+        return {{Relation::Equal, std::move(shown)}};
+    }
+    return {{Relation::Equal, WithUnit(WithMinusSign(std::string(TypedNumber(text))), unit)},
+            {Relation::Approximate, std::move(shown)}};
+}
+
+// The typed number of a sequence step's term as an extended real holds it. The step's own reader
+// takes a few texts that the reals' reader does not (an exponent of five digits or more); such a
+// text is taken as the double real it gives, and written once.
+Extended VariantTypedNumber(std::string_view text, double value, char decimalSeparator) {
+    try {
+        return TextToReal(text, decimalSeparator);
+    } catch (const EConvertError&) {
+        return value;
+    }
 }
 
 std::string BeyondSingle(char decimalSeparator) {
@@ -147,29 +220,23 @@ JoinedWorking JoinWorkings(const std::vector<std::vector<std::string>>& workings
     return joined;
 }
 
+std::string WithMinusSign(std::string text) {
+    if (text.starts_with('-')) {
+        text.replace(0, 1, kMinusSign);
+    }
+    return text;
+}
+
 std::string NumberText(Extended x, char decimalSeparator) {
-    return ExtendedToText(x, decimalSeparator);
+    return WithMinusSign(ExtendedToText(x, decimalSeparator));
 }
 
 std::string NumberText(std::int64_t n, char /*decimalSeparator*/) {
-    return std::to_string(n);
-}
-
-std::string NumberText(SingleInput x, char decimalSeparator) {
-    // exact: the value is a single real
-    return ShortestText(RoundToSingle(x.value), decimalSeparator);
-}
-
-std::string NumberText(DoubleInput x, char decimalSeparator) {
-    return ShortestText(x.value, decimalSeparator);
+    return WithMinusSign(std::to_string(n));
 }
 
 std::string NumberText(AngleValue x, char decimalSeparator) {
-    return ExtendedAngleToText(x.value, x.unit, decimalSeparator);
-}
-
-std::string NumberText(AngleInput x, char decimalSeparator) {
-    return WithUnit(NumberText(SingleInput{x.value}, decimalSeparator), x.unit);
+    return WithUnit(NumberText(x.value, decimalSeparator), x.unit);
 }
 
 std::string Filled(std::string_view pattern, const std::vector<std::string>& numbers) {
@@ -181,11 +248,7 @@ std::string Filled(std::string_view pattern, const std::vector<std::string>& num
          at = pattern.find(kPlaceholder, from), ++number) {
         text.append(pattern.substr(from, at - from));
         from = at + kPlaceholder.size();
-        if (NeedsParentheses(*number, pattern.substr(0, at), pattern.substr(from))) {
-            text.append("(").append(*number).append(")");
-        } else {
-            text.append(*number);
-        }
+        AppendNumber(text, *number, pattern.substr(from));
     }
     return text.append(pattern.substr(from));
 }
@@ -211,16 +274,17 @@ std::string Subscript(std::uint64_t n) {
     return text;
 }
 
-// A real is read as an angle in radians is: the number alone.
+// A real is read as an angle in radians is, and written as the number alone.
 float WorkingRecorder::ReadSingle(std::string_view name, std::string_view text) {
-    return ReadInUnit(name, text, AngleUnit::Radians);
+    return ReadInUnit(name, text, AngleUnit::Radians, std::nullopt);
 }
 
 float WorkingRecorder::ReadAngle(std::string_view name, std::string_view text) {
-    return ReadInUnit(name, text, m_settings.angleUnit);
+    return ReadInUnit(name, text, m_settings.angleUnit, m_settings.angleUnit);
 }
 
-float WorkingRecorder::ReadInUnit(std::string_view name, std::string_view text, AngleUnit unit) {
+float WorkingRecorder::ReadInUnit(std::string_view name, std::string_view text, AngleUnit unit,
+                                  std::optional<AngleUnit> shownUnit) {
     const CalculationSettings settings{unit, decimalSeparator()};
     if (!active()) {
         return halvorix::ReadAngle(text, settings);
@@ -230,17 +294,7 @@ float WorkingRecorder::ReadInUnit(std::string_view name, std::string_view text, 
     input.why = BeyondSingle(decimalSeparator());
     const float stored = RoundToSingle(typed);
     input.why.clear();
-    const std::string shown = ShortestText(stored, decimalSeparator());
-    // The typed number beside the stored one when storing changed it and the stored one is
-    // written as a different number ("1.10" and "1.1" are the same number, 0.1234567891 and
-    // 0.12345679 are not).
-    if (Rounding(typed, stored) == Relation::Approximate &&
-        !(TextToReal(shown, decimalSeparator()) == typed)) {
-        input.links = {{Relation::Equal, WithUnit(std::string(TypedNumber(text)), unit)},
-                       {Relation::Approximate, WithUnit(shown, unit)}};
-    } else {
-        input.links = {{Relation::Equal, WithUnit(shown, unit)}};
-    }
+    input.links = InputLinks(text, typed, stored, shownUnit, decimalSeparator());
     return stored;
 }
 
@@ -250,7 +304,7 @@ std::int32_t WorkingRecorder::ReadInteger(std::string_view name, std::string_vie
     }
     Step& input = StartInput(name, text);
     const std::int32_t value = TextToInteger(text);
-    input.links = {{Relation::Equal, IntegerToText(value)}};
+    input.links = {{Relation::Equal, NumberText(std::int64_t{value}, decimalSeparator())}};
     return value;
 }
 
@@ -260,7 +314,8 @@ double WorkingRecorder::ReadVariantDouble(std::string_view name, std::string_vie
     }
     Step& input = StartInput(name, text);
     const double value = VariantTextToDouble(text, decimalSeparator());
-    input.links = {{Relation::Equal, ShortestText(value, decimalSeparator())}};
+    input.links = InputLinks(text, VariantTypedNumber(text, value, decimalSeparator()), value,
+                             std::nullopt, decimalSeparator());
     return value;
 }
 
@@ -272,23 +327,44 @@ void WorkingRecorder::Begin(std::string_view name, std::string_view words) {
 
 void WorkingRecorder::Kept(Extended held, Extended stored) {
     if (active()) {
-        AddLink(Rounding(held, stored), ExtendedToText(stored, decimalSeparator()));
+        AddLink(Rounding(held, stored), NumberText(stored, decimalSeparator()));
     }
 }
 
-void WorkingRecorder::FunctionOfAngle(std::string_view name, std::string_view function,
-                                      AngleInput angle, Extended value) {
+void WorkingRecorder::FunctionOfAngle(std::string_view function, std::string_view angleName,
+                                      AngleValue angle, Extended value) {
     if (!active()) {
         return;
     }
     const std::string call = std::string(function) + "({})";
-    if (value.isNan()) {
-        Words(call + ": no value, since an angle of 2⁵³ = 9007199254740992 radians or more in "
-                     "size is too large for its place in the turn to be known",
-              angle);
+    std::string argument = NumberText(angle, decimalSeparator());
+    // From 10^15 on an angle is a whole number with more digits than the results write, and its
+    // 15 digits no longer say where in the turn it lies: it is written in full, and in degrees
+    // as whole turns and the degrees beyond them, whose function it has.
+    const float stored = RoundToSingle(angle.value); // exact: the angle is a single real
+    if (std::isfinite(stored) && std::fabs(stored) >= kWholeAngles) {
+        if (angle.unit == AngleUnit::Degrees) {
+            const WholeTurns whole = InWholeTurns(stored);
+            argument = WithUnit(WithMinusSign(whole.rest), angle.unit);
+            Begin(angleName);
+            AddLink(Relation::Equal, WithUnit(WithMinusSign(whole.angle), angle.unit));
+            AddLink(Relation::Equal,
+                    Filled("{} × 360° + {}", {WithMinusSign(whole.turns), argument}));
+        } else {
+            argument = WithUnit(WithMinusSign(WholeNumberText(stored)), angle.unit);
+        }
     }
-    Begin(name);
-    Then(call, angle);
+    if (value.isNan()) {
+        m_working->steps.push_back(
+            {Filled(call + ": no value, since an angle of 2⁵³ = 9007199254740992 radians or more "
+                           "in size is too large for its place in the turn to be known",
+                    {argument}),
+             {},
+             {},
+             {}});
+    }
+    Begin(std::string(function) + " " + std::string(angleName));
+    AddLink(Relation::Equal, Filled(call, {argument}));
     Then("{}", value);
 }
 

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -69,43 +70,40 @@ struct JoinedWorking {
 JoinedWorking JoinWorkings(const std::vector<std::vector<std::string>>& workings,
                            std::size_t from = 0);
 
-// A number as an input: written as the shortest text that reads back as the stored single (or
-// double) real, since that is the number the calculator used.
-struct SingleInput {
-    Extended value;
-};
-struct DoubleInput {
-    double value;
-};
-
-// An angle held or stored, and an angle as an input, in the unit it was read in: in degrees a
-// number carries the degree sign ("36.8698959350586°"), as the results write it; NAN carries none.
+// An angle held, stored or read, in the unit it was read in: in degrees a number carries the
+// degree sign ("36.8698959350586°"), as the results write it, and in radians the word "rad"
+// ("0.5 rad"), so that no angle of the working reads as one in degrees; NAN carries neither.
 struct AngleValue {
     Extended value;
     AngleUnit unit;
 };
-struct AngleInput {
-    Extended value;
-    AngleUnit unit;
-};
 
-// The texts of the numbers in the working, each with the decimal separator of the results: a
-// value held or stored by the rule of the results, a whole number in full (it has no separator),
-// an input as the shortest text. Reals are passed as the Extended they are held in, so that no
-// stored single is mistaken for an input.
+// The minus sign of the working, the one its operators use, in place of the hyphen-minus of the
+// results, so that a negative number is read and heard as negative.
+inline constexpr std::string_view kMinusSign = "−";
+
+// A number text of the results with its sign written as the working writes it: "-3" is "−3",
+// while the exponent of "1E-5" keeps the sign its label shows.
+std::string WithMinusSign(std::string text);
+
+// The texts of the numbers in the working, each the value the calculator used: by the rule of
+// the results, with the decimal separator of the results and the minus sign of the working, and
+// a whole number in full (it has no separator). An input is written as the value stored, as every
+// step uses it. Reals are passed as the Extended they are held in, so that no float or double
+// is written by another rule.
 std::string NumberText(Extended x, char decimalSeparator);
 std::string NumberText(std::int64_t n, char decimalSeparator);
-std::string NumberText(SingleInput x, char decimalSeparator);
-std::string NumberText(DoubleInput x, char decimalSeparator);
 std::string NumberText(AngleValue x, char decimalSeparator);
-std::string NumberText(AngleInput x, char decimalSeparator);
 std::string NumberText(float, char) = delete;
 std::string NumberText(double, char) = delete;
 
 // The pattern with each "{}" replaced by the next number text. A negative number right after an
 // operator (+ − × / √) is put in parentheses, and before "²" so is one in exponent form:
-// "{}² − 4 × {} × {}" with -3, 1E-5 and -2 gives "(-3)² − 4 × 1E-5 × (-2)", while "({} − 1)" and
-// "n = {} is" keep -2 as it is.
+// "{}² − 4 × {} × {}" with −3, 1E-5 and −2 gives "(−3)² − 4 × 1E-5 × (−2)", while "({} − 1)" and
+// "n = {} is" keep −2 as it is. A sign written twice is written once where the two make one, so
+// that no line says "minus minus": after a negation "−{}" with −3 is "3", after a subtraction
+// "9 − {}" is "9 + 3" and after an addition "9 + {}" is "9 − 3"; a number squared keeps its own
+// sign, since the square is taken first.
 std::string Filled(std::string_view pattern, const std::vector<std::string>& numbers);
 
 // A calculator's way to record its working: every call does nothing when there is no Working, so
@@ -121,10 +119,10 @@ public:
     char decimalSeparator() const { return m_settings.decimalSeparator; }
 
     // The box readers of the calculators, each recording its input before reading it, so that a
-    // failure names the input and its text. A single input whose stored value is written as
-    // another number than the typed one shows both: "C = 0.1234567891 ≈ 0.12345679". An angle
-    // is read as ReadAngle reads it, in the settings' unit, and in degrees written with the degree
-    // sign: "A = 30°".
+    // failure names the input and its text. An input is written as the value stored; where
+    // storing changed the typed number so that the two are written differently, the typed one
+    // comes first: "C = 0.733 ≈ 0.732999980449677". An angle is read as ReadAngle reads it, in the
+    // settings' unit, and written with its unit: "A = 30°", "A = 0.5 rad".
     float ReadSingle(std::string_view name, std::string_view text);
     float ReadAngle(std::string_view name, std::string_view text);
     std::int32_t ReadInteger(std::string_view name, std::string_view text);
@@ -148,10 +146,12 @@ public:
     // The value stored from the value held: "≈" when storing changed it.
     void Kept(Extended held, Extended stored);
 
-    // The line "name = function(angle) = value" of the sine or cosine of an angle. In radians an
-    // angle of 2⁵³ or more in size has none, and gives NAN without a report: a line before it
-    // says why.
-    void FunctionOfAngle(std::string_view name, std::string_view function, AngleInput angle,
+    // The line "cos A = cos(angle) = value" of the sine or cosine of the angle named. In radians
+    // an angle of 2⁵³ or more in size has none, and gives NAN without a report: a line before it
+    // says why. An angle of 10^15 or more in size, a whole number, is written in full, and in
+    // degrees a line before it takes out its whole turns: "A = 1000000020040877342720° =
+    // 2777777833446881507 × 360° + 200°", then "cos A = cos(200°) = …".
+    void FunctionOfAngle(std::string_view function, std::string_view angleName, AngleValue angle,
                          Extended value);
 
     // A line of words alone.
@@ -188,7 +188,8 @@ public:
     void WhyBeyondSingle();
 
 private:
-    float ReadInUnit(std::string_view name, std::string_view text, AngleUnit unit);
+    float ReadInUnit(std::string_view name, std::string_view text, AngleUnit unit,
+                     std::optional<AngleUnit> shownUnit);
     void WhyBeyondDouble();
     Step& StartInput(std::string_view name, std::string_view text);
     void AddLink(Relation relation, std::string text);

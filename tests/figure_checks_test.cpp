@@ -149,7 +149,7 @@ TEST(DegreesHint, StandsInTheEntryAsInTheWindow) {
         RemarkOnAngle(record, angle, AngleUnit::Radians);
         ASSERT_EQ(working.remarks.size(), 1u);
         EXPECT_EQ(working.remarks[0], std::string(kReadInRadians) +
-                                          NumberText(AngleInput{angle, AngleUnit::Radians}, '.') +
+                                          NumberText(AngleValue{angle, AngleUnit::Radians}, '.') +
                                           " is " + degrees + ", and no triangle has such an angle" +
                                           std::string(kChooseDegrees));
     }

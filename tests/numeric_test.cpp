@@ -448,5 +448,23 @@ TEST(MathErrorReports, StayWhenTheCalculationRaisesAfterThem) {
     EXPECT_EQ(reports, MathErrorReports{"acos: DOMAIN error"});
 }
 
+// A whole angle beyond the digits of the results, in full and as whole turns and the degrees
+// beyond them, exactly, the rest with the angle's sign.
+TEST(WholeAngles, AreWrittenInFullAndInWholeTurns) {
+    EXPECT_EQ(WholeNumberText(1e21f), "1000000020040877342720");
+    EXPECT_EQ(WholeNumberText(-16777216.0f), "-16777216");
+    const WholeTurns turns = InWholeTurns(1e21f);
+    EXPECT_EQ(turns.angle, "1000000020040877342720");
+    EXPECT_EQ(turns.turns, "2777777833446881507");
+    EXPECT_EQ(turns.rest, "200");
+    const WholeTurns negative = InWholeTurns(-3e38f);
+    EXPECT_EQ(negative.angle, "-300000000549775575777803994281145270272");
+    EXPECT_EQ(negative.turns, "-833333334860487710493899984114292417");
+    EXPECT_EQ(negative.rest, "-152");
+    const WholeTurns wholeTurns = InWholeTurns(-720.0f);
+    EXPECT_EQ(wholeTurns.turns, "-2");
+    EXPECT_EQ(wholeTurns.rest, "0");
+}
+
 } // namespace
 } // namespace halvorix

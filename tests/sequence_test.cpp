@@ -128,7 +128,8 @@ std::uint64_t TermIndex(std::string_view name) {
 }
 
 // Every term the working shows, the first ones and those the runs of equal changes give, is the
-// term the step-by-step loop reaches at that index, and the last one shown is the result.
+// term the step-by-step loop reaches at that index, and the last one shown is the result, each
+// written with the minus sign of the working.
 TEST(GeometricTerm, WorkingShowsTheTermsOfTheStepByStepLoop) {
     const std::uint64_t seed = Seed();
     std::mt19937_64 random(seed);
@@ -148,13 +149,14 @@ TEST(GeometricTerm, WorkingShowsTheTermsOfTheStepByStepLoop) {
                 continue; // words
             }
             const auto index = static_cast<float>(TermIndex(step.name));
-            ASSERT_EQ(step.links.back().text,
-                      TermText([&] { return StepByStepGeometricTerm(first, index, ratio); }))
+            ASSERT_EQ(step.links.back().text, WithMinusSign(TermText([&] {
+                          return StepByStepGeometricTerm(first, index, ratio);
+                      })))
                 << step.name << " of first " << first << " position " << at << " ratio " << ratio
                 << " (seed " << seed << ")";
         }
         if (!failed) {
-            ASSERT_EQ(working.steps.back().links.back().text, result);
+            ASSERT_EQ(working.steps.back().links.back().text, WithMinusSign(result));
         }
     }
 }

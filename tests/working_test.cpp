@@ -34,7 +34,8 @@ class Notation : public ::testing::TestWithParam<FilledCase> {};
 
 // A negative number right after an operator stands in parentheses, and so does a number in
 // exponent form before a square; a number that opens the expression, a bracket or words stands as
-// it is.
+// it is. A negative number after a negation, a subtraction or an addition has its sign joined
+// with the one before it, unless it is squared.
 TEST_P(Notation, PutsNumbersIntoTheExpression) {
     EXPECT_EQ(Filled(GetParam().pattern, GetParam().numbers), GetParam().expected);
 }
@@ -42,22 +43,30 @@ TEST_P(Notation, PutsNumbersIntoTheExpression) {
 INSTANTIATE_TEST_SUITE_P(
     Working, Notation,
     ::testing::Values(
-        FilledCase{"negative_after_an_operator", "{} − {}", {"9", "-8"}, "9 − (-8)"},
-        FilledCase{"negative_opening_the_expression", "{} + {}", {"-5", "3"}, "-5 + 3"},
+        FilledCase{"negative_after_an_operator", "{} × {}", {"9", "−8"}, "9 × (−8)"},
+        FilledCase{"negative_divisor", "{} / {}", {"9", "−8"}, "9 / (−8)"},
+        FilledCase{"negative_opening_the_expression", "{} + {}", {"−5", "3"}, "−5 + 3"},
         FilledCase{
-            "negative_squared", "{}² − 4 × {} × {}", {"-3", "1", "-2"}, "(-3)² − 4 × 1 × (-2)"},
+            "negative_squared", "{}² − 4 × {} × {}", {"−3", "1", "−2"}, "(−3)² − 4 × 1 × (−2)"},
         FilledCase{"exponent_form_squared", "{}² + {}²", {"1E20", "2.5"}, "(1E20)² + 2.5²"},
         FilledCase{"exponent_form_in_a_product", "4 × {}", {"1E-5"}, "4 × 1E-5"},
+        FilledCase{"negative_exponent_in_a_subtraction", "4 − {}", {"1E-5"}, "4 − 1E-5"},
         FilledCase{
-            "negative_opening_a_parenthesis", "({} − 1) × {}", {"-2", "-3"}, "(-2 − 1) × (-3)"},
-        FilledCase{"negative_between_bars", "|{}|", {"-12"}, "|-12|"},
+            "negative_opening_a_parenthesis", "({} − 1) × {}", {"−2", "−3"}, "(−2 − 1) × (−3)"},
+        FilledCase{"negative_between_bars", "|{}|", {"−12"}, "|−12|"},
         FilledCase{"negation_of_a_negative",
                    "(−{} + {}) / (2 × {})",
-                   {"-3", "1", "-1"},
-                   "(−(-3) + 1) / (2 × (-1))"},
-        FilledCase{"root_of_a_negative", "√{}", {"-4"}, "√(-4)"},
-        FilledCase{"value_alone", "{}", {"-13"}, "-13"},
-        FilledCase{"negative_in_words", "n = {} is not above 1", {"-2"}, "n = -2 is not above 1"}),
+                   {"−22.2943439483643", "1", "−1"},
+                   "(22.2943439483643 + 1) / (2 × (−1))"},
+        FilledCase{"negation_of_a_positive", "(−{} − {}) / 2", {"3", "1"}, "(−3 − 1) / 2"},
+        FilledCase{"subtraction_of_a_negative", "{} − {}", {"9", "−8"}, "9 + 8"},
+        FilledCase{"addition_of_a_negative", "{} + {}", {"9", "−8"}, "9 − 8"},
+        FilledCase{
+            "addition_of_a_negative_in_exponent_form", "{} + {}", {"9", "−1E-5"}, "9 − 1E-5"},
+        FilledCase{"subtraction_of_a_negative_squared", "{} − {}²", {"9", "−8"}, "9 − (−8)²"},
+        FilledCase{"root_of_a_negative", "√{}", {"−4"}, "√(−4)"},
+        FilledCase{"value_alone", "{}", {"−13"}, "−13"},
+        FilledCase{"negative_in_words", "n = {} is not above 1", {"−2"}, "n = −2 is not above 1"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct LinesCase {
@@ -219,27 +228,33 @@ struct InputCase {
 };
 
 class InputLine : public ::testing::TestWithParam<InputCase> {};
+class VariantInputLine : public ::testing::TestWithParam<InputCase> {};
 
-// An input is written as the shortest text that reads back as the single real the calculator
-// stored, with the typed number before it when that is another number.
+// An input is written as the single real the calculator stored, by the rule of the results, with
+// the typed number before it when storing changed it and the two are written differently.
 TEST_P(InputLine, ShowsTheNumberStored) {
     Working working;
     WorkingRecorder(&working, kDesigned).ReadSingle("A", GetParam().text);
     EXPECT_EQ(WorkingLines(working), std::vector<std::string>{GetParam().expected});
 }
 
-INSTANTIATE_TEST_SUITE_P(Working, InputLine,
-                         ::testing::Values(InputCase{"stays_as_typed", "1.1", "A = 1.1"},
-                                           InputCase{"rounded_to_a_single", "0.1234567891",
-                                                     "A = 0.1234567891 ≈ 0.12345679"},
-                                           InputCase{"same_number_written_otherwise", "1.10",
-                                                     "A = 1.1"},
-                                           InputCase{"blanks_left_out", " 3 ", "A = 3"},
-                                           InputCase{"exponent_form", "1e20", "A = 1E20"},
-                                           InputCase{"whole_number_in_full", "2147483500",
-                                                     "A = 2147483500 ≈ 2147483520"},
-                                           InputCase{"negative", "-0.2", "A = -0.2"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Working, InputLine,
+    ::testing::Values(
+        InputCase{"kept_exactly", "2.25", "A = 2.25"},
+        InputCase{"rounded_to_a_single", "0.1234567891", "A = 0.1234567891 ≈ 0.123456791043282"},
+        InputCase{"tenth_rounded_to_a_single", "0.733", "A = 0.733 ≈ 0.732999980449677"},
+        InputCase{"typed_as_rounded", "1.10", "A = 1.10 ≈ 1.10000002384186"},
+        InputCase{"same_number_written_otherwise", "2.50", "A = 2.5"},
+        InputCase{"typed_with_the_stored_digits", "0.300000011920929", "A = 0.300000011920929"},
+        InputCase{"blanks_left_out", " 3 ", "A = 3"},
+        InputCase{"exponent_form", "1e20", "A = 1e20 ≈ 1.00000002004088E20"},
+        InputCase{"exponent_form_kept_exactly", "1.52587890625e-5", "A = 1.52587890625E-5"},
+        InputCase{"whole_number_in_full", "2147483500", "A = 2147483500 ≈ 2147483520"},
+        InputCase{"negative", "-0.2", "A = −0.2 ≈ −0.200000002980232"},
+        InputCase{"negative_kept_exactly", "-7", "A = −7"},
+        InputCase{"negative_exponent_form", "-1e-5", "A = −1e-5 ≈ −9.99999974737875E-6"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct AngleInputCase {
     const char* name;
@@ -250,8 +265,8 @@ struct AngleInputCase {
 
 class AngleInputLine : public ::testing::TestWithParam<AngleInputCase> {};
 
-// An angle is read as its box reads it, and in degrees every number of it carries the degree
-// sign, whether or not it was typed.
+// An angle is read as its box reads it, and every number of it carries its unit, the degree sign
+// whether or not it was typed, or "rad".
 TEST_P(AngleInputLine, ShowsTheAngleStored) {
     Working working;
     WorkingRecorder(&working, {GetParam().unit, kPoint}).ReadAngle("A", GetParam().text);
@@ -261,21 +276,99 @@ TEST_P(AngleInputLine, ShowsTheAngleStored) {
 INSTANTIATE_TEST_SUITE_P(
     Working, AngleInputLine,
     ::testing::Values(
-        AngleInputCase{"radians", "0.5", AngleUnit::Radians, "A = 0.5"},
+        AngleInputCase{"radians", "0.5", AngleUnit::Radians, "A = 0.5 rad"},
+        AngleInputCase{"radians_rounded_to_a_single", "0.733", AngleUnit::Radians,
+                       "A = 0.733 rad ≈ 0.732999980449677 rad"},
+        AngleInputCase{"negative_radians", "-42", AngleUnit::Radians, "A = −42 rad"},
         AngleInputCase{"degrees_typed_without_sign", " 60 ", AngleUnit::Degrees, "A = 60°"},
         AngleInputCase{"degrees_typed_with_sign", " 60° ", AngleUnit::Degrees, "A = 60°"},
         AngleInputCase{"degrees_rounded_to_a_single", "30.00000001°", AngleUnit::Degrees,
                        "A = 30.00000001° ≈ 30°"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(AngleText, CarriesTheDegreeSignAfterANumberOfDegrees) {
+TEST(AngleText, CarriesItsUnit) {
     EXPECT_EQ(NumberText(AngleValue{36.5, AngleUnit::Degrees}, kPoint), "36.5°");
-    EXPECT_EQ(NumberText(AngleValue{0.5, AngleUnit::Radians}, kPoint), "0.5");
+    EXPECT_EQ(NumberText(AngleValue{0.5, AngleUnit::Radians}, kPoint), "0.5 rad");
+    EXPECT_EQ(NumberText(AngleValue{-0.5, AngleUnit::Radians}, kPoint), "−0.5 rad");
     EXPECT_EQ(NumberText(AngleValue{Extended(1.0) / Extended(3.0), AngleUnit::Degrees}, kPoint),
               "0.333333333333333°");
     EXPECT_EQ(NumberText(AngleValue{std::nanf(""), AngleUnit::Degrees}, kPoint), "NAN");
-    EXPECT_EQ(NumberText(AngleInput{0.1234567891f, AngleUnit::Degrees}, kPoint), "0.12345679°");
+    EXPECT_EQ(NumberText(AngleValue{std::nanf(""), AngleUnit::Radians}, kPoint), "NAN");
+    EXPECT_EQ(NumberText(AngleValue{0.1234567891f, AngleUnit::Degrees}, kPoint),
+              "0.123456791043282°");
 }
+
+// Every negative number of the working carries the minus sign of its operators; an exponent keeps
+// the sign its label shows.
+TEST(NumberText, WritesTheMinusSign) {
+    EXPECT_EQ(WithMinusSign("-3"), "−3");
+    EXPECT_EQ(WithMinusSign("-1.5E-5"), "−1.5E-5");
+    EXPECT_EQ(WithMinusSign("1.5E-5"), "1.5E-5");
+    EXPECT_EQ(NumberText(Extended(-2.5), kPoint), "−2.5");
+    EXPECT_EQ(NumberText(std::int64_t{-2147483648}, kPoint), "−2147483648");
+    EXPECT_EQ(NumberText(Extended(-0.25), ','), "−0,25");
+}
+
+struct FunctionCase {
+    const char* name;
+    float angle;
+    AngleUnit unit;
+    std::vector<std::string> expected;
+};
+
+class FunctionOfAngleLines : public ::testing::TestWithParam<FunctionCase> {};
+
+// The cosine of an angle names the angle with its unit; from 10^15 on the angle is written in
+// full, and in degrees its whole turns are taken out first.
+TEST_P(FunctionOfAngleLines, WriteTheAngleWithTheDigitsItNeeds) {
+    Working working;
+    WorkingRecorder record(&working, {GetParam().unit, kPoint});
+    const float angle = GetParam().angle;
+    record.FunctionOfAngle("cos", "A", {angle, GetParam().unit}, cos(angle, GetParam().unit));
+    EXPECT_EQ(WorkingLines(working), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Working, FunctionOfAngleLines,
+    ::testing::Values(
+        FunctionCase{
+            "radians", 2.0f, AngleUnit::Radians, {"cos A = cos(2 rad) = −0.416146836547142"}},
+        FunctionCase{"degrees", 120.0f, AngleUnit::Degrees, {"cos A = cos(120°) = −0.5"}},
+        FunctionCase{"whole_radians_in_full",
+                     2e15f,
+                     AngleUnit::Radians,
+                     {"cos A = cos(1999999973982208 rad) = −0.977799182233054"}},
+        FunctionCase{"whole_turns_of_degrees",
+                     -1e21f,
+                     AngleUnit::Degrees,
+                     {"A = −1000000020040877342720° = −2777777833446881507 × 360° − 200°",
+                      "cos A = cos(−200°) = −0.939692620785908"}},
+        FunctionCase{"beyond_the_radians_with_a_place_in_the_turn",
+                     1e16f,
+                     AngleUnit::Radians,
+                     {"cos(10000000272564224 rad): no value, since an angle of 2⁵³ = "
+                      "9007199254740992 radians or more in size is too large for its place in "
+                      "the turn to be known",
+                      "cos A = cos(10000000272564224 rad) = NAN"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The sequence step reads its terms as double reals, written by the rule of the results.
+TEST_P(VariantInputLine, ShowsTheDoubleStored) {
+    Working working;
+    WorkingRecorder(&working, kDesigned).ReadVariantDouble("a₁", GetParam().text);
+    EXPECT_EQ(WorkingLines(working), std::vector<std::string>{GetParam().expected});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Working, VariantInputLine,
+    ::testing::Values(InputCase{"tenth_in_fifteen_digits", "0.1", "a₁ = 0.1"},
+                      InputCase{"negative", "-2", "a₁ = −2"},
+                      InputCase{"more_digits_than_fifteen", "0.12345678901234567",
+                                "a₁ = 0.123456789012346"},
+                      InputCase{"subnormal", "1e-320", "a₁ = 1e-320 ≈ 9.99988867182683E-321"},
+                      InputCase{"exponent_beyond_the_reals_reader", "1e-00320",
+                                "a₁ = 1e-00320 ≈ 9.99988867182683E-321"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct ShortestCase {
     const char* name;
@@ -330,8 +423,8 @@ TEST(ShortestText, ReadsBackAsTheSameSingle) {
     }
 }
 
-// The last value of a result's line is the result's text, character for character, and asking
-// for the working changes no result.
+// The last value of a result's line is the result's text, character for character but for the
+// minus sign and the unit of an angle in radians, and asking for the working changes no result.
 std::string LastValue(const Working& working, std::string_view name) {
     for (const Step& step : working.steps) {
         if (step.name == name) {
@@ -339,6 +432,21 @@ std::string LastValue(const Working& working, std::string_view name) {
         }
     }
     return "no line " + std::string(name);
+}
+
+// A result's label text as its line ends: with the minus sign of the working in place of the
+// hyphen-minus.
+std::string AsItsLineEnds(std::string label) {
+    if (label.starts_with('-')) {
+        label.replace(0, 1, "−");
+    }
+    return label;
+}
+
+// An angle result's label text as its line ends: a number of radians also carries "rad".
+std::string AngleAsItsLineEnds(const std::string& label, AngleUnit unit) {
+    const bool radians = unit == AngleUnit::Radians && label != "NAN";
+    return AsItsLineEnds(label) + (radians ? " rad" : "");
 }
 
 TEST(Working, LastValuesAreTheResultTexts) {
@@ -352,26 +460,28 @@ TEST(Working, LastValuesAreTheResultTexts) {
         const auto roots = SolveQuadratic(a, b, c, kDesigned, reports, &quadratic);
         ASSERT_EQ(roots, SolveQuadratic(a, b, c, kDesigned, reports));
         if (const auto* pair = std::get_if<TextPair>(&roots)) {
-            EXPECT_EQ(LastValue(quadratic, "x₁"), pair->first) << a << ' ' << b << ' ' << c;
-            EXPECT_EQ(LastValue(quadratic, "x₂"), pair->second) << a << ' ' << b << ' ' << c;
+            EXPECT_EQ(LastValue(quadratic, "x₁"), AsItsLineEnds(pair->first))
+                << a << ' ' << b << ' ' << c;
+            EXPECT_EQ(LastValue(quadratic, "x₂"), AsItsLineEnds(pair->second))
+                << a << ' ' << b << ' ' << c;
         }
         Working distance;
         const std::string shown = PointDistance(a, b, c, d, kDesigned, reports, &distance);
         ASSERT_EQ(shown, PointDistance(a, b, c, d, kDesigned, reports));
-        EXPECT_EQ(LastValue(distance, "d"), shown);
+        EXPECT_EQ(LastValue(distance, "d"), AsItsLineEnds(shown));
         Working heart;
         const TextPair range = TargetHeartRange(a, b, kDesigned, &heart);
         ASSERT_EQ(range, TargetHeartRange(a, b, kDesigned));
-        EXPECT_EQ(LastValue(heart, "high"), range.first);
-        EXPECT_EQ(LastValue(heart, "low"), range.second);
+        EXPECT_EQ(LastValue(heart, "high"), AsItsLineEnds(range.first));
+        EXPECT_EQ(LastValue(heart, "low"), AsItsLineEnds(range.second));
         Working term;
         const auto nth = NthTerm(a, b, c, kArithmeticSequence, kDesigned, &term);
         ASSERT_EQ(nth, NthTerm(a, b, c, kArithmeticSequence, kDesigned));
-        EXPECT_EQ(LastValue(term, "aₙ"), std::get<std::string>(nth));
+        EXPECT_EQ(LastValue(term, "aₙ"), AsItsLineEnds(std::get<std::string>(nth)));
         Working step;
         const auto ratio = SequenceStep(kGeometricSequence, a, b, kDesigned, &step);
         ASSERT_EQ(ratio, SequenceStep(kGeometricSequence, a, b, kDesigned));
-        EXPECT_EQ(LastValue(step, "r"), std::get<std::string>(ratio));
+        EXPECT_EQ(LastValue(step, "r"), AsItsLineEnds(std::get<std::string>(ratio)));
     }
     EXPECT_TRUE(reports.empty()); // their roots, squares and sums stay in the functions' domains
 }
@@ -406,16 +516,17 @@ TEST(Working, AngleResultsAreTheLastValues) {
             Working across;
             const std::string found = AngleFromSides(a, b, c, settings, recordedReports, &across);
             ASSERT_EQ(found, AngleFromSides(a, b, c, settings, reports));
-            EXPECT_EQ(LastValue(across, "A"), found) << a << ' ' << b << ' ' << c;
+            EXPECT_EQ(LastValue(across, "A"), AngleAsItsLineEnds(found, unit))
+                << a << ' ' << b << ' ' << c;
             Working side;
             const std::string shownSide =
                 SideFromSidesAndAngle(angle, b, c, settings, recordedReports, &side);
             ASSERT_EQ(shownSide, SideFromSidesAndAngle(angle, b, c, settings, reports));
-            EXPECT_EQ(LastValue(side, "a"), shownSide);
+            EXPECT_EQ(LastValue(side, "a"), AsItsLineEnds(shownSide));
             Working area;
             const std::string shownArea = AreaFromSidesAndAngle(angle, b, c, settings, &area);
             ASSERT_EQ(shownArea, AreaFromSidesAndAngle(angle, b, c, settings));
-            EXPECT_EQ(LastValue(area, "Area"), shownArea);
+            EXPECT_EQ(LastValue(area, "Area"), AsItsLineEnds(shownArea));
             Working ambiguous;
             const auto candidates =
                 AmbiguousCaseSides(angle, b, c, settings, recordedReports, &ambiguous);
@@ -429,7 +540,7 @@ TEST(Working, AngleResultsAreTheLastValues) {
                         EXPECT_TRUE(SaysNotPositive(ambiguous, name))
                             << angle << ' ' << b << ' ' << c;
                     } else {
-                        EXPECT_EQ(LastValue(ambiguous, name), text)
+                        EXPECT_EQ(LastValue(ambiguous, name), AsItsLineEnds(text))
                             << angle << ' ' << b << ' ' << c;
                     }
                 }

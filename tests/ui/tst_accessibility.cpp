@@ -220,7 +220,8 @@ void TestAccessibility::workingWindowReadsTheWorking_data() {
     QTest::newRow("the angle across from 3 in sides 3, 4, 5")
         << "Radians1" << QStringList{"Edit1", "3", "Edit2", "4", "Edit3", "5"} << "CalcButton"
         << QStringList{"Triangle Trig › Angle from three sides (radians)",
-                       "cos A = ", "= -32 / (-40) = 0.8", "A = acos(0.8) = ", "0.643501102924347"};
+                       "cos A = ", "= −32 / (−40) = 0.8",
+                       "A = acos(0.8) = ", "0.643501102924347 rad"};
     QTest::newRow("the same angle in degrees")
         << "Degrees1" << QStringList{"Edit1", "3", "Edit2", "4", "Edit3", "5"} << "CalcButton"
         << QStringList{"Triangle Trig › Angle from three sides (degrees)", "≈ 36.8698959350586°"};
@@ -234,8 +235,8 @@ void TestAccessibility::workingWindowReadsTheWorking_data() {
     QTest::newRow("the roots of x² − 3x + 2")
         << "Radians1" << QStringList{"EditA", "1", "EditB", "-3", "EditC", "2"} << "QuadButton"
         << QStringList{"Aglebra › Roots of a quadratic",
-                       "D = B² − 4AC = (-3)² − 4 × 1 × 2 = 9 − 8 = 1",
-                       "x₁ = (−B + √D) / (2A) = (−(-3) + 1) / (2 × 1) = 4 / 2 = 2"};
+                       "D = B² − 4AC = (−3)² − 4 × 1 × 2 = 9 − 8 = 1",
+                       "x₁ = (−B + √D) / (2A) = (3 + 1) / (2 × 1) = 4 / 2 = 2"};
 }
 
 // Opened from the View menu, the Working window is one of the program's windows, named

@@ -1701,7 +1701,8 @@ void TestCalculators::angleWorkingSaysItsUnit_data() {
     QTest::newRow("an angle in radians")
         << "Radians1"
         << "CalcButton" << QStringList{"Edit1", "3", "Edit2", "4", "Edit3", "5"}
-        << "Triangle Trig › Angle from three sides (radians)" << QStringList{"0.643501102924347"};
+        << "Triangle Trig › Angle from three sides (radians)"
+        << QStringList{"0.643501102924347 rad"};
     QTest::newRow("an angle in degrees")
         << "Degrees1"
         << "CalcButton" << QStringList{"Edit1", "3", "Edit2", "4", "Edit3", "5"}
@@ -1723,7 +1724,7 @@ void TestCalculators::angleWorkingSaysItsUnit_data() {
 }
 
 // A calculator that reads or shows angles heads its working with the unit, and each of its
-// results ends a line of the working as its label shows it.
+// results ends a line of the working as its label shows it, an angle in radians with "rad".
 void TestCalculators::angleWorkingSaysItsUnit() {
     QFETCH(QString, unit);
     QFETCH(QString, button);
