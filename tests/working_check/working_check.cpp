@@ -522,7 +522,8 @@ private:
         return std::nullopt;
     }
 
-    // Digits, the decimal separator and digits, and an exponent "E-5", "E38" or "E+20".
+    // Digits, the decimal separator and digits, and an exponent "E-5", "E38" or "E+20" ("e" in a
+    // typed input).
     std::optional<Value> Number() {
         std::string digits;
         std::string text;
@@ -542,7 +543,8 @@ private:
             }
         }
         long exponent = 0;
-        if (m_position < m_text.size() && m_text[m_position] == U'E') {
+        if (m_position < m_text.size() &&
+            (m_text[m_position] == U'E' || m_text[m_position] == U'e')) {
             std::size_t at = m_position + 1;
             const bool negative = at < m_text.size() && m_text[at] == U'-';
             if (at < m_text.size() && (m_text[at] == U'-' || m_text[at] == U'+')) {
@@ -571,6 +573,9 @@ private:
 };
 
 std::string RealText(mpfr_srcptr x) {
+    if (mpfr_zero_p(x)) {
+        return "0"; // without the sign of an end that came from a negative bound
+    }
     char* text = nullptr;
     mpfr_asprintf(&text, "%.17Rg", x);
     std::string result(text);

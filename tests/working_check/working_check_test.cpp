@@ -59,6 +59,15 @@ INSTANTIATE_TEST_SUITE_P(
                  "D > 0, so x has two real values: √D = √52.0604528600816 = 7.21529298504791 ≈ "
                  "7.21529293060303",
                  true},
+        LineCase{"root_of_a_held_value_stored",
+                 "D > 0, so x has two real values: √D ≈ √1202.00150064073 = 34.6698932885686 ≈ "
+                 "34.6698951721191",
+                 true},
+        LineCase{"root_narrowed_to_a_double_alone", "√1202.00150064073 ≈ 34.6698932885685", true},
+        LineCase{"sum_stored_as_a_double",
+                 "d = √((x₁ − x₂)² + (y₁ − y₂)²) = √((0 − 0)² + (100000000 − 1E-8)²) ≈ "
+                 "√(0² + 100000000²) = √(0 + 1E16) ≈ √1E16 = 100000000",
+                 true},
         LineCase{"words_before_a_wrong_link", "D > 0, so: √52.06 = 7.21529298504791", false},
         LineCase{"failure_of_a_function",
                  "acos(1.5): no triangle has these sides, since cos A must lie between −1 and 1",
