@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <functional>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -584,17 +585,15 @@ std::string RealText(mpfr_srcptr x) {
 }
 
 std::string Described(const Value& value) {
-    std::string text;
+    std::ostringstream text;
     if (value.hasReals) {
-        text = "[" + RealText(value.reals.left()) + ", " + RealText(value.reals.right()) + "]";
-        if (value.degrees) {
-            text += "°";
-        }
+        text << '[' << RealText(value.reals.left()) << ", " << RealText(value.reals.right()) << ']'
+             << (value.degrees ? "°" : "");
     }
     if (value.mayBeNan) {
-        text += text.empty() ? "NAN" : " or NAN";
+        text << (value.hasReals ? " or NAN" : "NAN");
     }
-    return text;
+    return text.str();
 }
 
 // Both values in one unit: degrees when both are, else radians.
@@ -709,7 +708,10 @@ std::vector<Link> Links(std::string_view line) {
 }
 
 std::string Quoted(std::string_view text) {
-    return "\"" + std::string(text) + "\"";
+    std::string quoted = "\"";
+    quoted += text;
+    quoted += '"';
+    return quoted;
 }
 
 } // namespace
