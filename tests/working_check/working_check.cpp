@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -24,6 +25,8 @@ constexpr mpfr_prec_t kPrecision = 256;
 // place in the turn is not known; the check takes the functions of such an angle as the program
 // defines them.
 constexpr double kLargestTurnedAngle = 9007199254740992.0;
+
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
 class Interval {
 public:
@@ -151,16 +154,13 @@ Value Divided(const Value& dividend, const Value& divisor) {
 }
 
 // The function on the part of the operand inside its domain [low, high]: NAN for the rest.
-Value InDomain(const Value& operand, long low, long high, const UnaryOperation& function) {
+Value InDomain(const Value& operand, double low, double high, const UnaryOperation& function) {
     Value value = InRadians(operand);
     if (!value.hasReals) {
         return value;
     }
     Interval domain;
-    mpfi_interv_si(domain.get(), low, high);
-    if (low == 0 && high == 0) { // [0, +∞)
-        mpfr_set_inf(&domain.get()->right, 1);
-    }
+    mpfi_interv_d(domain.get(), low, high);
     Interval inside;
     mpfi_intersect(inside.get(), value.reals.get(), domain.get());
     if (mpfi_is_empty(inside.get())) {
@@ -504,7 +504,8 @@ private:
         }
         if (Take(U'√')) {
             const std::optional<Value> radicand = Suffixed();
-            return radicand ? std::optional(InDomain(*radicand, 0, 0, mpfi_sqrt)) : std::nullopt;
+            return radicand ? std::optional(InDomain(*radicand, 0, kInfinity, mpfi_sqrt))
+                            : std::nullopt;
         }
         if (TakeWord(U"NAN")) {
             return Nan();
