@@ -524,8 +524,8 @@ private:
         return std::nullopt;
     }
 
-    // Digits, the decimal separator and digits, and an exponent "E-5", "E38" or "E+20" ("e" in a
-    // typed input).
+    // Digits, the decimal separator and digits, and an exponent "E-5", "E−5", "E38" or "E+20" ("e"
+    // in a typed input).
     std::optional<Value> Number() {
         std::string digits;
         std::string text;
@@ -548,8 +548,8 @@ private:
         if (m_position < m_text.size() &&
             (m_text[m_position] == U'E' || m_text[m_position] == U'e')) {
             std::size_t at = m_position + 1;
-            const bool negative = at < m_text.size() && m_text[at] == U'-';
-            if (at < m_text.size() && (m_text[at] == U'-' || m_text[at] == U'+')) {
+            const bool negative = at < m_text.size() && IsMinus(m_text[at]);
+            if (at < m_text.size() && (IsMinus(m_text[at]) || m_text[at] == U'+')) {
                 ++at;
             }
             if (at < m_text.size() && IsDigit(m_text[at])) {
