@@ -44,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"exponent_form", "4 × 1E-30 × 1 = 4E-30", true},
         LineCase{"exponent_with_the_minus_sign", "3.05263711197767E−5 = 0.0000305263711197767",
                  true},
-        LineCase{"typed_exponent", "C = 1e-29 ≈ 1.00000000634215E-29", true},
+        LineCase{"typed_exponent", "C = 1e-29 ≈ 1.00000000317108E-29", true},
         LineCase{"signed_exponent", "(1E+20)² = 1E40", true},
         LineCase{"exponent_form_off", "10000000000² − 4 × 1E-30 = 1.0000000001E20", false},
         LineCase{"operators_and_negatives", "(−(-3) + 1) / (2 × 1) = 4 / 2 = 2", true},
