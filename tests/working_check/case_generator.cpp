@@ -3,7 +3,7 @@
 // the probe's input, with numbers that are awkward for a working: negatives, decimals that no
 // single real holds (0.1), the huge and the tiny, texts repeated so that differences cancel,
 // positions that are no whole numbers, angles beyond a turn. The same arguments always give the
-// same cases, so that a failure found once is found again.
+// same cases, so that a failure found once is found again. A few cases made to cancel come first.
 //
 // Usage: halvorix-working-cases radians|degrees COUNT, the unit choosing the angles written.
 
@@ -56,6 +56,30 @@ constexpr std::string_view kDegrees[] = {
 constexpr std::string_view kIntegers[] = {
     "0",           "1",          "-12",   "18",    "17", "5",   "2147483647",
     "-2147483648", "1000000007", "46368", "28657", "-7", "1.5",
+};
+
+// Cases made to cancel, beside the random ones: D near 0, −B + √D near 0, a difference of
+// nearly equal coordinates, side C at the tangent's length B·sin A, a maximum that the age
+// reaches, terms that grow by a thousandth; the angles in the unit of the run.
+struct FixedCase {
+    std::string_view radians;
+    std::string_view degrees;
+};
+
+constexpr FixedCase kFixedCases[] = {
+    {"SolveQuadratic\t1\t2\t1.0000001", "SolveQuadratic\t1\t2\t1.0000001"},
+    {"SolveQuadratic\t0.1\t0.2\t0.1", "SolveQuadratic\t0.1\t0.2\t0.1"},
+    {"SolveQuadratic\t1\t10000\t1", "SolveQuadratic\t1\t10000\t1"},
+    {"SolveQuadratic\t1e-8\t1\t1e-8", "SolveQuadratic\t1e-8\t1\t1e-8"},
+    {"PointDistance\t0\t1e8\t0\t1e-8", "PointDistance\t0\t1e8\t0\t1e-8"},
+    {"PointDistance\t1.5\t0\t1.5000001\t0", "PointDistance\t1.5\t0\t1.5000001\t0"},
+    {"TargetHeartRange\t220\t0", "TargetHeartRange\t60\t250"},
+    {"NthTerm\t1000\t8\t1.001\tGeometric Sequence", "NthTerm\t1000\t8\t1.001\tGeometric Sequence"},
+    {"AmbiguousCaseSides\t0.5\t10\t4.79425538604203", "AmbiguousCaseSides\t30\t10\t5"},
+    {"AmbiguousCaseSides\t1.5\t10\t20", "AmbiguousCaseSides\t120\t10\t8.660254"},
+    {"AmbiguousCaseSides\t0.5\t16\t7.67080861766725", "AmbiguousCaseSides\t30\t10\t4.9999957"},
+    {"AngleFromSides\t1\t1\t2", "AngleFromSides\t1\t1\t1.9999999"},
+    {"SideFromSidesAndAngle\t3.14159265358979\t3\t3", "SideFromSidesAndAngle\t180\t3\t3"},
 };
 
 class Cases {
@@ -142,6 +166,9 @@ int main(int argc, char** argv) {
     if ((unit != "radians" && unit != "degrees") || count <= 0) {
         std::cerr << "usage: halvorix-working-cases radians|degrees COUNT\n";
         return 2;
+    }
+    for (const FixedCase& fixed : kFixedCases) {
+        std::cout << (unit == "degrees" ? fixed.degrees : fixed.radians) << '\n';
     }
     Cases cases(unit == "degrees", unit == "degrees" ? 2 : 1);
     for (const halvorix::Calculator& calculator : halvorix::Calculators()) {
