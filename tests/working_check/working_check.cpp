@@ -247,7 +247,10 @@ const std::vector<NamedFunction>& Functions() {
     return functions;
 }
 
-// The value of a number as written: half a unit of its 15th significant digit about it.
+// The value of a number as written. The results write 15 significant digits rounded half up from
+// the value first rounded to 18 (in extended arithmetic, within a unit of the 18th digit), so a
+// text stands for the values within half a unit of its 15th digit and a unit of its 18th:
+// 1.3423000211343349974E-10 is written 1.34230002113434E-10, through 1.34230002113433500E-10.
 Value AsWritten(const std::string& digits, const std::string& text, int leadingExponent) {
     Value value;
     Real low;
@@ -255,11 +258,11 @@ Value AsWritten(const std::string& digits, const std::string& text, int leadingE
     mpfr_set_str(low.get(), text.c_str(), 10, MPFR_RNDD);
     mpfr_set_str(high.get(), text.c_str(), 10, MPFR_RNDU);
     if (digits.find_first_not_of('0') != std::string::npos) {
-        Real halfUnit;
-        mpfr_set_str(halfUnit.get(), ("5E" + std::to_string(leadingExponent - 15)).c_str(), 10,
+        Real reach; // 0.501 units of the 15th digit
+        mpfr_set_str(reach.get(), ("501E" + std::to_string(leadingExponent - 17)).c_str(), 10,
                      MPFR_RNDU);
-        mpfr_sub(low.get(), low.get(), halfUnit.get(), MPFR_RNDD);
-        mpfr_add(high.get(), high.get(), halfUnit.get(), MPFR_RNDU);
+        mpfr_sub(low.get(), low.get(), reach.get(), MPFR_RNDD);
+        mpfr_add(high.get(), high.get(), reach.get(), MPFR_RNDU);
     }
     mpfi_interv_fr(value.reals.get(), low.get(), high.get());
     return value;
@@ -334,6 +337,23 @@ bool IsMinus(char32_t c) {
     return c == U'−' || c == U'-';
 }
 
+// An expression as read: its value, and for an operation or a function its sign or name and its
+// operands, so that a narrowing can be found in a part of it ("√(a + b) ≈ √c"). A number, a
+// constant and NAN have no operation; parentheses and an angle's unit make no node of their own.
+struct Node {
+    Value value;
+    std::u32string operation;
+    std::vector<Node> operands;
+};
+
+Node Leaf(Value value) {
+    return {std::move(value), {}, {}};
+}
+
+Node Operation(Value value, std::u32string_view operation, std::vector<Node> operands) {
+    return {std::move(value), std::u32string(operation), std::move(operands)};
+}
+
 // A numeric expression of the working, read by recursive descent. Reading stops at the first
 // text that is no part of such an expression, which names the form that was skipped.
 class Reader {
@@ -341,12 +361,12 @@ public:
     Reader(std::u32string_view text, char32_t decimalSeparator)
         : m_text(text), m_separator(decimalSeparator) {}
 
-    // The value of the whole text, or none when it is not a numeric expression alone.
-    std::optional<Value> Read() {
-        std::optional<Value> value = Sum();
+    // The whole text as an expression, or none when it is not a numeric expression alone.
+    std::optional<Node> Read() {
+        std::optional<Node> node = Sum();
         SkipSpaces();
-        if (value && m_position == m_text.size()) {
-            return value;
+        if (node && m_position == m_text.size()) {
+            return node;
         }
         return std::nullopt;
     }
@@ -388,15 +408,31 @@ private:
         return false;
     }
 
-    std::optional<Value> Sum() {
-        std::optional<Value> sum = Product();
+    // The binary operation of `sign` on the node and the next operand, or none when no operand
+    // follows.
+    template <typename Operand>
+    std::optional<Node> Combined(std::optional<Node> first, std::u32string_view sign,
+                                 Operand nextOperand,
+                                 const std::function<Value(const Value&, const Value&)>& apply) {
+        std::optional<Node> second = (this->*nextOperand)();
+        if (!second) {
+            return std::nullopt;
+        }
+        Value value = apply(first->value, second->value);
+        return Operation(std::move(value), sign, {std::move(*first), std::move(*second)});
+    }
+
+    std::optional<Node> Sum() {
+        std::optional<Node> sum = Product();
         while (sum) {
             if (Take(U'+')) {
-                const std::optional<Value> term = Product();
-                sum = term ? std::optional(Binary(*sum, *term, mpfi_add)) : std::nullopt;
+                sum =
+                    Combined(std::move(sum), U"+", &Reader::Product,
+                             [](const Value& a, const Value& b) { return Binary(a, b, mpfi_add); });
             } else if (Take(U'−') || Take(U'-')) {
-                const std::optional<Value> term = Product();
-                sum = term ? std::optional(Binary(*sum, *term, mpfi_sub)) : std::nullopt;
+                sum =
+                    Combined(std::move(sum), U"−", &Reader::Product,
+                             [](const Value& a, const Value& b) { return Binary(a, b, mpfi_sub); });
             } else {
                 break;
             }
@@ -404,16 +440,15 @@ private:
         return sum;
     }
 
-    std::optional<Value> Product() {
-        std::optional<Value> product = Signed();
+    std::optional<Node> Product() {
+        std::optional<Node> product = Signed();
         while (product) {
             if (Take(U'×') || Take(U'·')) {
-                const std::optional<Value> factor = Signed();
                 product =
-                    factor ? std::optional(Binary(*product, *factor, mpfi_mul)) : std::nullopt;
+                    Combined(std::move(product), U"×", &Reader::Signed,
+                             [](const Value& a, const Value& b) { return Binary(a, b, mpfi_mul); });
             } else if (Take(U'/')) {
-                const std::optional<Value> divisor = Signed();
-                product = divisor ? std::optional(Divided(*product, *divisor)) : std::nullopt;
+                product = Combined(std::move(product), U"/", &Reader::Signed, Divided);
             } else {
                 break;
             }
@@ -421,26 +456,27 @@ private:
         return product;
     }
 
-    std::optional<Value> Signed() {
+    std::optional<Node> Signed() {
         SkipSpaces();
         if (m_position < m_text.size() && IsMinus(m_text[m_position])) {
             ++m_position;
-            const std::optional<Value> operand = Signed();
+            std::optional<Node> operand = Signed();
             if (!operand) {
                 return std::nullopt;
             }
-            Value negated = *operand;
-            mpfi_neg(negated.reals.get(), operand->reals.get());
-            return negated;
+            Value negated = operand->value;
+            mpfi_neg(negated.reals.get(), operand->value.reals.get());
+            return Operation(std::move(negated), U"−", {std::move(*operand)});
         }
         return Power();
     }
 
     // A power with a superscript whole exponent: "2⁵³", "0.5⁷", "2⁻²¹", "(-3)²".
-    std::optional<Value> Power() {
-        std::optional<Value> power = Suffixed();
+    std::optional<Node> Power() {
+        std::optional<Node> power = Suffixed();
         while (power && m_position < m_text.size() &&
                (SuperscriptDigit(m_text[m_position]) >= 0 || m_text[m_position] == U'⁻')) {
+            const std::size_t start = m_position;
             const bool negative = m_text[m_position] == U'⁻';
             if (negative) {
                 ++m_position;
@@ -454,70 +490,79 @@ private:
             if (!hasDigit) {
                 return std::nullopt;
             }
-            power = Raised(*power, negative ? -exponent : exponent);
+            Value value = Raised(power->value, negative ? -exponent : exponent);
+            power = Operation(std::move(value), m_text.substr(start, m_position - start),
+                              {std::move(*power)});
         }
         return power;
     }
 
     // A primary with its angle unit: "30°", "(1.5)°", "42 rad".
-    std::optional<Value> Suffixed() {
-        std::optional<Value> value = Primary();
-        if (!value) {
-            return value;
+    std::optional<Node> Suffixed() {
+        std::optional<Node> node = Primary();
+        if (!node) {
+            return node;
         }
         if (m_position < m_text.size() && m_text[m_position] == U'°') {
             ++m_position;
-            value->degrees = true;
+            node->value.degrees = true;
         } else {
             const std::size_t before = m_position;
             if (!TakeWord(U"rad")) {
                 m_position = before;
             }
         }
-        return value;
+        return node;
     }
 
-    std::optional<Value> Primary() {
+    std::optional<Node> Primary() {
         SkipSpaces();
         if (m_position == m_text.size()) {
             return std::nullopt;
         }
-        const char32_t c = m_text[m_position];
-        if (IsDigit(c)) {
+        if (IsDigit(m_text[m_position])) {
             return Number();
         }
         if (Take(U'π')) {
-            return Pi();
+            return Leaf(Pi());
         }
         if (Take(U'½')) {
             Value half = Exactly(1);
             mpfi_div_ui(half.reals.get(), half.reals.get(), 2);
-            return half;
+            return Leaf(std::move(half));
         }
         if (Take(U'(')) {
-            std::optional<Value> inner = Sum();
+            std::optional<Node> inner = Sum();
             return inner && Take(U')') ? inner : std::nullopt;
         }
         if (Take(U'|')) {
-            std::optional<Value> inner = Sum();
-            return inner && Take(U'|') ? std::optional(Unary(*inner, mpfi_abs)) : std::nullopt;
+            std::optional<Node> inner = Sum();
+            if (!inner || !Take(U'|')) {
+                return std::nullopt;
+            }
+            Value value = Unary(inner->value, mpfi_abs);
+            return Operation(std::move(value), U"|", {std::move(*inner)});
         }
         if (Take(U'√')) {
-            const std::optional<Value> radicand = Suffixed();
-            return radicand ? std::optional(InDomain(*radicand, 0, kInfinity, mpfi_sqrt))
-                            : std::nullopt;
+            std::optional<Node> radicand = Suffixed();
+            if (!radicand) {
+                return std::nullopt;
+            }
+            Value value = InDomain(radicand->value, 0, kInfinity, mpfi_sqrt);
+            return Operation(std::move(value), U"√", {std::move(*radicand)});
         }
         if (TakeWord(U"NAN")) {
-            return Nan();
+            return Leaf(Nan());
         }
         for (const NamedFunction& function : Functions()) {
             const std::size_t before = m_position;
             if (TakeWord(function.name) && Take(U'(')) {
-                const std::optional<Value> argument = Sum();
-                if (argument && Take(U')')) {
-                    return function.apply(*argument);
+                std::optional<Node> argument = Sum();
+                if (!argument || !Take(U')')) {
+                    return std::nullopt;
                 }
-                return std::nullopt;
+                Value value = function.apply(argument->value);
+                return Operation(std::move(value), function.name, {std::move(*argument)});
             }
             m_position = before;
         }
@@ -526,7 +571,7 @@ private:
 
     // Digits, the decimal separator and digits, and an exponent "E-5", "E−5", "E38" or "E+20" ("e"
     // in a typed input).
-    std::optional<Value> Number() {
+    std::optional<Node> Number() {
         std::string digits;
         std::string text;
         int beforeSeparator = 0;
@@ -566,7 +611,7 @@ private:
             firstSignificant == std::string::npos
                 ? 0
                 : beforeSeparator - 1 - static_cast<long>(firstSignificant) + exponent;
-        return AsWritten(digits, text, static_cast<int>(leading));
+        return Leaf(AsWritten(digits, text, static_cast<int>(leading)));
     }
 
     std::u32string_view m_text;
@@ -650,7 +695,8 @@ bool NarrowsTo(const Interval& wide, const Interval& narrow, const Format& forma
     return mpfr_lessequal_p(first.get(), high.get());
 }
 
-bool Narrows(const Value& first, const Value& second) {
+// Whether the value of `second` is the rounding of some value of `first` to a single or a double.
+bool NarrowsWhole(const Value& first, const Value& second) {
     const auto [wide, narrow] = InOneUnit(first, second);
     if (wide.mayBeNan && narrow.mayBeNan) {
         return true;
@@ -664,6 +710,30 @@ bool Narrows(const Value& first, const Value& second) {
         }
     }
     return false;
+}
+
+bool Narrows(const Node& first, const Node& second);
+
+// Whether the two are written alike around their operands, and each operand of `second` equals or
+// narrows the one of `first` it stands in place of.
+bool NarrowsInParts(const Node& first, const Node& second) {
+    if (first.operation.empty() || first.operation != second.operation ||
+        first.operands.size() != second.operands.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < first.operands.size(); ++i) {
+        if (!Meet(first.operands[i].value, second.operands[i].value) &&
+            !Narrows(first.operands[i], second.operands[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// "x ≈ y": y is x stored as a single or double real, or x written again with parts of it so
+// stored: "√(589991531894.614 + 1.69000034093859) ≈ √589991531896.303" narrows the sum.
+bool Narrows(const Node& first, const Node& second) {
+    return NarrowsWhole(first.value, second.value) || NarrowsInParts(first, second);
 }
 
 std::string RoundingsOf(const Value& value) {
@@ -723,14 +793,14 @@ LineVerdict CheckLine(std::string_view line, char decimalSeparator, Coverage* co
     const auto read = [&](std::string_view text, bool counts) {
         const std::u32string decoded = Decoded(text);
         Reader reader(decoded, static_cast<char32_t>(decimalSeparator));
-        std::optional<Value> value = reader.Read();
-        if (counts && coverage != nullptr && !value) {
+        std::optional<Node> node = reader.Read();
+        if (counts && coverage != nullptr && !node) {
             ++coverage->linksSkipped;
             ++coverage->skippedBy[reader.Unreadable()];
         }
-        return value;
+        return node;
     };
-    std::optional<Value> previous;
+    std::optional<Node> previous;
     std::string_view previousText;
     const std::vector<Link> links = Links(line);
     for (std::size_t i = 0; i < links.size(); ++i) {
@@ -745,27 +815,28 @@ LineVerdict CheckLine(std::string_view line, char decimalSeparator, Coverage* co
                 endsLine = true;
             }
         }
-        std::optional<Value> value = read(text, true);
-        if (value) {
+        std::optional<Node> node = read(text, true);
+        if (node) {
             ++verdict.linksEvaluated;
         }
-        if (value && previous) {
+        if (node && previous) {
             ++verdict.relationsChecked;
-            const bool holds =
-                links[i].approximate ? Narrows(*previous, *value) : Meet(*previous, *value);
+            const bool holds = links[i].approximate ? Narrows(*previous, *node)
+                                                    : Meet(previous->value, node->value);
             if (!holds && verdict.holds) {
                 verdict.holds = false;
-                verdict.why = Quoted(previousText) + " is " + Described(*previous);
+                verdict.why = Quoted(previousText) + " is " + Described(previous->value);
                 if (links[i].approximate) {
-                    verdict.why += RoundingsOf(*previous) + "; none of them is " + Quoted(text) +
-                                   ", " + Described(*value);
+                    verdict.why += RoundingsOf(previous->value) + "; none of them is " +
+                                   Quoted(text) + ", " + Described(node->value) +
+                                   ", nor is it the same with parts of it so stored";
                 } else {
-                    verdict.why +=
-                        ", " + Quoted(text) + " is " + Described(*value) + ": they do not meet";
+                    verdict.why += ", " + Quoted(text) + " is " + Described(node->value) +
+                                   ": they do not meet";
                 }
             }
         }
-        previous = std::move(value);
+        previous = std::move(node);
         previousText = text;
         if (endsLine) {
             break;
