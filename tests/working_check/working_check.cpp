@@ -4,11 +4,11 @@
 #include <mpfi.h>
 #include <mpfr.h>
 
-#include <cmath>
-#include <cstdio>
+#include <algorithm>
 #include <functional>
 #include <limits>
 #include <optional>
+#include <span>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -337,6 +337,23 @@ bool IsMinus(char32_t c) {
     return c == U'−' || c == U'-';
 }
 
+// The operators of sums and of products, each with the signs it is written with and the name its
+// nodes carry, so that "-" and "−" make the same node.
+struct BinaryOperator {
+    std::u32string_view signs;
+    std::u32string_view name;
+    Value (*apply)(const Value&, const Value&);
+};
+
+constexpr BinaryOperator kSumOperators[] = {
+    {U"+", U"+", [](const Value& a, const Value& b) { return Binary(a, b, mpfi_add); }},
+    {U"−-", U"−", [](const Value& a, const Value& b) { return Binary(a, b, mpfi_sub); }},
+};
+constexpr BinaryOperator kProductOperators[] = {
+    {U"×·", U"×", [](const Value& a, const Value& b) { return Binary(a, b, mpfi_mul); }},
+    {U"/", U"/", Divided},
+};
+
 // An expression as read: its value, and for an operation or a function its sign or name and its
 // operands, so that a narrowing can be found in a part of it ("√(a + b) ≈ √c"). A number, a
 // constant and NAN have no operation; parentheses and an angle's unit make no node of their own.
@@ -408,53 +425,36 @@ private:
         return false;
     }
 
-    // The binary operation of `sign` on the node and the next operand, or none when no operand
-    // follows.
-    template <typename Operand>
-    std::optional<Node> Combined(std::optional<Node> first, std::u32string_view sign,
-                                 Operand nextOperand,
-                                 const std::function<Value(const Value&, const Value&)>& apply) {
-        std::optional<Node> second = (this->*nextOperand)();
-        if (!second) {
-            return std::nullopt;
-        }
-        Value value = apply(first->value, second->value);
-        return Operation(std::move(value), sign, {std::move(*first), std::move(*second)});
-    }
+    using Next = std::optional<Node> (Reader::*)();
 
-    std::optional<Node> Sum() {
-        std::optional<Node> sum = Product();
-        while (sum) {
-            if (Take(U'+')) {
-                sum =
-                    Combined(std::move(sum), U"+", &Reader::Product,
-                             [](const Value& a, const Value& b) { return Binary(a, b, mpfi_add); });
-            } else if (Take(U'−') || Take(U'-')) {
-                sum =
-                    Combined(std::move(sum), U"−", &Reader::Product,
-                             [](const Value& a, const Value& b) { return Binary(a, b, mpfi_sub); });
-            } else {
+    // Operands of `next` joined by the operators, from the left.
+    std::optional<Node> Chain(Next next, std::span<const BinaryOperator> operators) {
+        std::optional<Node> chain = (this->*next)();
+        while (chain) {
+            const BinaryOperator* taken = nullptr;
+            for (const BinaryOperator& candidate : operators) {
+                for (const char32_t sign : candidate.signs) {
+                    if (taken == nullptr && Take(sign)) {
+                        taken = &candidate;
+                    }
+                }
+            }
+            if (taken == nullptr) {
                 break;
             }
+            std::optional<Node> operand = (this->*next)();
+            if (!operand) {
+                return std::nullopt;
+            }
+            Value value = taken->apply(chain->value, operand->value);
+            chain =
+                Operation(std::move(value), taken->name, {std::move(*chain), std::move(*operand)});
         }
-        return sum;
+        return chain;
     }
 
-    std::optional<Node> Product() {
-        std::optional<Node> product = Signed();
-        while (product) {
-            if (Take(U'×') || Take(U'·')) {
-                product =
-                    Combined(std::move(product), U"×", &Reader::Signed,
-                             [](const Value& a, const Value& b) { return Binary(a, b, mpfi_mul); });
-            } else if (Take(U'/')) {
-                product = Combined(std::move(product), U"/", &Reader::Signed, Divided);
-            } else {
-                break;
-            }
-        }
-        return product;
-    }
+    std::optional<Node> Sum() { return Chain(&Reader::Product, kSumOperators); }
+    std::optional<Node> Product() { return Chain(&Reader::Signed, kProductOperators); }
 
     std::optional<Node> Signed() {
         SkipSpaces();
