@@ -229,23 +229,21 @@ Value Raised(const Value& base, long exponent) {
     });
 }
 
+// The functions the working writes, by name.
 struct NamedFunction {
     std::u32string_view name;
-    std::function<Value(const Value&)> apply;
+    Value (*apply)(const Value&);
 };
 
-const std::vector<NamedFunction>& Functions() {
-    static const std::vector<NamedFunction> functions = {
-        {U"cos", [](const Value& x) { return OfAngle(x, mpfi_cos); }},
-        {U"sin", [](const Value& x) { return OfAngle(x, mpfi_sin); }},
-        {U"tan", [](const Value& x) { return OfAngle(x, mpfi_tan); }},
-        {U"acos", [](const Value& x) { return InDomain(x, -1, 1, mpfi_acos); }},
-        {U"asin", [](const Value& x) { return InDomain(x, -1, 1, mpfi_asin); }},
-        {U"atan", [](const Value& x) { return Unary(x, mpfi_atan); }},
-        {U"trunc", [](const Value& x) { return Unary(x, Truncated); }},
-    };
-    return functions;
-}
+constexpr NamedFunction kFunctions[] = {
+    {U"cos", [](const Value& x) { return OfAngle(x, mpfi_cos); }},
+    {U"sin", [](const Value& x) { return OfAngle(x, mpfi_sin); }},
+    {U"tan", [](const Value& x) { return OfAngle(x, mpfi_tan); }},
+    {U"acos", [](const Value& x) { return InDomain(x, -1, 1, mpfi_acos); }},
+    {U"asin", [](const Value& x) { return InDomain(x, -1, 1, mpfi_asin); }},
+    {U"atan", [](const Value& x) { return Unary(x, mpfi_atan); }},
+    {U"trunc", [](const Value& x) { return Unary(x, Truncated); }},
+};
 
 // The value of a number as written. The results write 15 significant digits rounded half up from
 // the value first rounded to 18 (in extended arithmetic, within a unit of the 18th digit), so a
@@ -554,7 +552,7 @@ private:
         if (TakeWord(U"NAN")) {
             return Leaf(Nan());
         }
-        for (const NamedFunction& function : Functions()) {
+        for (const NamedFunction& function : kFunctions) {
             const std::size_t before = m_position;
             if (TakeWord(function.name) && Take(U'(')) {
                 std::optional<Node> argument = Sum();
