@@ -1,0 +1,142 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "working_check.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace halvorix::working_check {
+namespace {
+
+struct LineCase {
+    const char* name;
+    const char* line;
+    bool holds;
+};
+
+class Check : public ::testing::TestWithParam<LineCase> {};
+
+TEST_P(Check, EvaluatesTheLineFromItsNumbersAsWritten) {
+    const LineVerdict verdict = CheckLine(GetParam().line);
+    EXPECT_EQ(verdict.holds, GetParam().holds) << GetParam().line << '\n' << verdict.why;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WorkingCheck, Check,
+    ::testing::Values(
+        // cos 0.733 is 0.743170443158…; 0.743170456239639 is the cosine of the single real used.
+        LineCase{"cosine_of_the_typed_number", "cos A = cos(0.733 rad) = 0.743170456239639", false},
+        LineCase{"cosine_of_the_single_used",
+                 "cos A = cos(0.732999980449677 rad) = 0.743170456239639", true},
+        LineCase{"cosine_without_its_unit", "cos(0.732999980449677) = 0.743170456239639", true},
+        LineCase{"input_narrowed_to_a_single", "A = 0.733 ≈ 0.732999980449677", true},
+        LineCase{"shortest_text_for_a_single", "A = 0.1234567891 ≈ 0.12345679", false},
+        LineCase{"narrowing_to_a_single", "0.1 ≈ 0.100000001490116", true},
+        LineCase{"equal_where_storing_changed_it", "0.1 = 0.100000001490116", false},
+        LineCase{"narrowing_to_no_format", "0.1 ≈ 0.100000002", false},
+        LineCase{"root_narrowed_to_a_single", "√1202.00150064073 ≈ 34.6698951721191", true},
+        LineCase{"root_equal_to_its_single", "√1202.00150064073 = 34.6698951721191", false},
+        LineCase{"root_held", "√1202.00150064073 = 34.6698932885685 ≈ 34.6698951721191", true},
+        LineCase{"root_from_a_wrong_radicand", "√1202.0015 = 34.6698932885685", false},
+        LineCase{"last_digit_within_half_a_unit", "1 / 3 = 0.333333333333333", true},
+        LineCase{"last_digit_off", "1 / 3 = 0.33333333333334", false},
+        LineCase{"integer_to_fifteen_digits", "7 = 7.00000000000002", false},
+        LineCase{"exponent_form", "4 × 1E-30 × 1 = 4E-30", true},
+        LineCase{"exponent_with_the_minus_sign", "3.05263711197767E−5 = 0.0000305263711197767",
+                 true},
+        LineCase{"typed_exponent", "C = 1e-29 ≈ 1.00000000317108E-29", true},
+        LineCase{"signed_exponent", "(1E+20)² = 1E40", true},
+        LineCase{"exponent_form_off", "10000000000² − 4 × 1E-30 = 1.0000000001E20", false},
+        LineCase{"operators_and_negatives", "(−(-3) + 1) / (2 × 1) = 4 / 2 = 2", true},
+        LineCase{"minus_signs_written_alike", "(−(−3) − 1) / (2 × 1) = 2 / 2 = 1", true},
+        LineCase{"negative_result", "(−1 − 5.56776428222656) / (2 × (−2.5)) = 1.31355285644531",
+                 true},
+        LineCase{"failure_ends_the_line",
+                 "x₁ = (−2 + 2) / (2 × 0) = 0 / 0: Invalid floating point operation, since 2A = 0",
+                 true},
+        LineCase{"failure_after_a_wrong_link",
+                 "(−2 + 3) / 2 = 1: Floating point overflow, since a single real cannot exceed "
+                 "3.40282346638529E38 in size",
+                 false},
+        LineCase{"words_before_the_link",
+                 "D > 0, so x has two real values: √D = √52.0604528600816 = 7.21529298504791 ≈ "
+                 "7.21529293060303",
+                 true},
+        LineCase{"root_of_a_held_value_stored",
+                 "D > 0, so x has two real values: √D ≈ √1202.00150064073 = 34.6698932885686 ≈ "
+                 "34.6698951721191",
+                 true},
+        LineCase{"root_narrowed_to_a_double_alone", "√1202.00150064073 ≈ 34.6698932885685", true},
+        LineCase{"sum_stored_as_a_double",
+                 "d = √((x₁ − x₂)² + (y₁ − y₂)²) = √((0 − 0)² + (100000000 − 1E-8)²) ≈ "
+                 "√(0² + 100000000²) = √(0 + 1E16) ≈ √1E16 = 100000000",
+                 true},
+        LineCase{"radicand_narrowed_to_a_double",
+                 "√(589991531894.614 + 1.69000034093859) ≈ √589991531896.303", true},
+        LineCase{"radicand_not_narrowed",
+                 "√(589991531894.614 + 1.69000034093859) ≈ √589991531896.3", false},
+        LineCase{"part_narrowed_to_a_single", "√(1 / 3 + 1) ≈ √(0.333333343267441 + 1)", true},
+        LineCase{"part_narrowed_to_no_format", "√(1 / 3 + 1) ≈ √(0.3333333 + 1)", false},
+        LineCase{"same_form_of_other_numbers", "√2 ≈ √3", false},
+        LineCase{"fifteen_digits_through_eighteen", "C = 0.00000000013423 ≈ 1.34230002113434E-10",
+                 true},
+        LineCase{"double_through_eighteen_digits", "12224.0852792499 ≈ 12224.08527925", true},
+        LineCase{"words_before_a_wrong_link", "D > 0, so: √52.06 = 7.21529298504791", false},
+        LineCase{"failure_of_a_function",
+                 "acos(1.5): no triangle has these sides, since cos A must lie between −1 and 1",
+                 true},
+        LineCase{"nan_equals_nan", "2bc·cos A = 2 × 3 × 4 × NAN = 24 × NAN = NAN", true},
+        LineCase{"nan_is_no_number", "24 × NAN = 24", false},
+        LineCase{"no_cosine_beyond_two_to_the_53", "cos A = cos(1E16 rad) = NAN", true},
+        LineCase{"no_arccosine_beyond_one", "A = acos(1.5) = NAN", true},
+        LineCase{"degrees", "cos A = cos(60°) = 0.5", true},
+        LineCase{"degrees_taken_as_radians", "cos A = cos(60) = 0.5", false},
+        LineCase{"arccosine_in_degrees", "A = acos(0.8) = 36.869897645844° ≈ 36.8698959350586°",
+                 true},
+        LineCase{"degrees_narrowed", "A = 30.00000001° ≈ 30°", true},
+        LineCase{"radians_of_degrees", "30° = 0.523598775598299 rad", true},
+        LineCase{"parenthesized_angle", "sin((15 + 15)°) = 0.5", true},
+        LineCase{"half_and_centre_dot", "½·2 × 3 × 0.5 = 1.5", true},
+        LineCase{"pi", "π / 2 = 1.5707963267949", true},
+        LineCase{"powers", "2⁵³ = 9007199254740992", true},
+        LineCase{"negative_power", "p²·2⁻²¹ = 17.3205089569092² × 2⁻²¹ = 0.000143051162017046",
+                 true},
+        LineCase{"power_of_a_fraction", "0.5⁷ = 0.0078125", true},
+        LineCase{"cube", "(-2)³ = -8", true}, LineCase{"absolute_value", "|m| = |-12| = 12", true},
+        LineCase{"truncation", "a₃ = trunc(3 × 1.5) = trunc(4.5) = 4", true},
+        LineCase{"truncation_of_a_near_integer", "trunc(4 × 1.5) = 6", true},
+        LineCase{"truncation_off", "trunc(4.5) = 5", false},
+        LineCase{"division_with_remainder", "18 = 1 × 12 + 6", true},
+        LineCase{"tangent_and_arctangent", "atan(tan(0.5)) = 0.5", true},
+        LineCase{"arcsine", "asin(0.5) = 0.523598775598299", true},
+        LineCase{"formula_alone_is_skipped", "D = B² − 4AC", true},
+        LineCase{"words_alone_are_skipped", "Two triangles fit, since x₁ and x₂ are both positive",
+                 true}));
+
+TEST(WorkingCheck, CountsWhatItMet) {
+    Coverage coverage;
+    CheckLine("D = B² − 4AC = (-3)² − 4 × 1 × 2 = 9 − 8 = 1", '.', &coverage);
+    CheckLine("0.1 = 0.100000001490116", '.', &coverage);
+    EXPECT_EQ(coverage.lines, 2u);
+    EXPECT_EQ(coverage.linesFailed, 1u);
+    EXPECT_EQ(coverage.linksEvaluated, 5u);
+    EXPECT_EQ(coverage.relationsChecked, 3u);
+    EXPECT_EQ(coverage.linksSkipped, 2u);
+    EXPECT_EQ(coverage.skippedBy["D"], 1u);
+    EXPECT_EQ(coverage.skippedBy["B"], 1u);
+}
+
+TEST(WorkingCheck, ReadsTheDecimalSeparatorGiven) {
+    EXPECT_TRUE(CheckLine("0,5 × 3 = 1,5", ',').holds);
+    EXPECT_FALSE(CheckLine("1,5 × 2 = 3,5", ',').holds);
+}
+
+TEST(WorkingCheck, SaysWhyALineFails) {
+    const LineVerdict verdict = CheckLine("cos(0.733 rad) = 0.743170456239639");
+    EXPECT_NE(verdict.why.find("\"cos(0.733 rad)\" is [0.74317044315"), std::string::npos)
+        << verdict.why;
+    EXPECT_NE(verdict.why.find("they do not meet"), std::string::npos) << verdict.why;
+}
+
+} // namespace
+} // namespace halvorix::working_check
