@@ -109,8 +109,9 @@ bool WriteFile(const QString& fileName, const QByteArray& contents) {
 }
 
 // Puts in the settings file's place what a row names: "nothing", a "file" or a "read-only file"
-// with the contents, a "folder", a "named pipe", a "read-only folder" (the file's folder, empty),
-// or a "file for the folder" (a file with the contents where the file's folder belongs).
+// with the contents, a "folder", a "named pipe", a "dangling link" (a symbolic link to a file that
+// is not there), a "read-only folder" (the file's folder, empty), or a "file for the folder" (a
+// file with the contents where the file's folder belongs).
 bool PutInPlace(const QString& standing, const QByteArray& contents) {
     RemoveSettings();
     const QString fileName = TemporarySettings::FileName();
@@ -133,6 +134,9 @@ bool PutInPlace(const QString& standing, const QByteArray& contents) {
     if (standing == QLatin1String("named pipe")) {
         return ::mkfifo(QFile::encodeName(fileName).constData(), 0600) == 0;
     }
+    if (standing == QLatin1String("dangling link")) {
+        return QFile::link(QStringLiteral("elsewhere.conf"), fileName);
+    }
     if (standing == QLatin1String("read-only folder")) {
         return QFile::setPermissions(SettingsFolder(), kReadOnly | QFile::ExeOwner);
     }
@@ -147,6 +151,9 @@ QString Standing() {
     }
     if (file.isDir()) {
         return QStringLiteral("a folder");
+    }
+    if (file.isSymLink() && !file.exists()) {
+        return QStringLiteral("a symbolic link to nothing");
     }
     if (!file.exists()) {
         return QStringLiteral("nothing");
@@ -623,6 +630,8 @@ void TestShell::startsInRadiansWithoutAKnownUnit_data() {
     QTest::newRow("a unit in other letters") << "file" << QByteArray("[General]\nangles=Degrees\n");
     QTest::newRow("a folder where the file belongs") << "folder" << QByteArray();
     QTest::newRow("a named pipe where the file belongs") << "named pipe" << QByteArray();
+    QTest::newRow("a dangling symbolic link where the file belongs")
+        << "dangling link" << QByteArray();
 }
 
 // A missing, unreadable or corrupt settings file, or a value the program does not know, starts
@@ -647,6 +656,8 @@ void TestShell::choiceNotKeptIsSaidOnce_data() {
     QTest::addColumn<bool>("superuserWrites");
     QTest::newRow("a folder where the file belongs") << "folder" << false;
     QTest::newRow("a named pipe where the file belongs") << "named pipe" << false;
+    // The link is left as it is, not written through: the file it names is not the program's.
+    QTest::newRow("a dangling symbolic link where the file belongs") << "dangling link" << false;
     QTest::newRow("a file where the settings folder belongs") << "file for the folder" << false;
     QTest::newRow("a read-only file") << "read-only file" << true;
     QTest::newRow("a read-only folder") << "read-only folder" << true;
