@@ -364,9 +364,15 @@ private:
             SayQuote(i);
             return i;
         case Kind::Close:
-        case Kind::Other:
             Add(SignWords(token.text));
             return i;
+        case Kind::Other: {
+            // A character the working does not write, as in a typed text, stays where it stands.
+            Add(token.text, token.joined);
+            const Token* next = At(i + 1);
+            m_joinNext = next != nullptr && next->joined;
+            return i;
+        }
         }
         return i;
     }

@@ -3,7 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <cstddef>
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <string_view>
 
 namespace halvorix {
 namespace {
@@ -93,9 +98,47 @@ INSTANTIATE_TEST_SUITE_P(
                    "x₁ = 0 / 0: Invalid floating point operation, since 2A = 0",
                    "x sub 1 equals 0 divided by 0: Invalid floating point operation, since 2 A, "
                    "equals 0"},
+        SpokenCase{"typed_text_kept_whole", "m = 'Number #1': Invalid variant type conversion",
+                   "m equals 'Number #1': Invalid variant type conversion"},
         SpokenCase{"unmatched_signs", "(3 | 4", "left paren 3 vertical bar 4"},
         SpokenCase{"empty_line", "", ""}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// What espeak-ng reads as it stands: letters, digits, blanks, the punctuation it pauses at and a
+// hyphen inside a word.
+bool ReadAsItStands(std::string_view spoken) {
+    const auto letter = [&](std::size_t i) {
+        return i < spoken.size() && std::isalpha(static_cast<unsigned char>(spoken[i]));
+    };
+    for (std::size_t i = 0; i < spoken.size(); ++i) {
+        const char c = spoken[i];
+        const bool hyphenInAWord = c == '-' && i > 0 && letter(i - 1) && letter(i + 1);
+        if (!std::isalnum(static_cast<unsigned char>(c)) &&
+            std::string_view(" .,:;'\"()#").find(c) == std::string_view::npos && !hyphenInAWord) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Every line of the golden working files is said in words espeak-ng reads as they stand: no sign
+// is left to the voice, which would drop or misread it.
+TEST(SpokenWorking, EveryGoldenLineInWords) {
+    const std::string workingLine = ">\tworking\t";
+    int lines = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(HALVORIX_CASES_FOLDER)) {
+        std::ifstream file(entry.path());
+        for (std::string line; std::getline(file, line);) {
+            if (line.starts_with(workingLine)) {
+                const std::string_view shown = std::string_view(line).substr(workingLine.size());
+                EXPECT_TRUE(ReadAsItStands(SpokenText(shown))) << shown << "\n"
+                                                               << SpokenText(shown);
+                ++lines;
+            }
+        }
+    }
+    EXPECT_GT(lines, 0);
+}
 
 } // namespace
 } // namespace halvorix
