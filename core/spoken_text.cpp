@@ -46,7 +46,7 @@ struct Said {
 };
 
 // Each sign in the words a screen reader should say. espeak-ng drops the hyphen-minus and the
-// middle dot, reads "½" as nothing and "/" as "slash"; the others are written out too, so that a
+// middle dot, reads "½·b" as "a b" and "/" as "slash"; the others are written out too, so that a
 // voice whose punctuation level leaves out "=" or "<" still says them. "›" separates a page from
 // its calculator in a heading, where a colon makes the pause a reader makes.
 constexpr Said kSigns[] = {
