@@ -278,7 +278,7 @@ struct Piece {
     std::string text;
     bool joined = false;
     // A lone letter a as the name of a quantity: espeak-ng reads "a" before a word as the
-    // article, "uh", so a pause after it makes it heard as the letter.
+    // article, "uh", so a pause before the next word makes it heard as the letter.
     bool letterA = false;
 };
 
@@ -289,16 +289,17 @@ public:
     std::string Text() {
         Say(0, m_tokens.size());
         std::string text;
+        // A lone letter a heard as the article unless a pause follows it, after any quote that
+        // closes a typed text: espeak-ng reads "'Angle A' is" with the article too.
+        bool letterA = false;
         for (std::size_t i = 0; i < m_pieces.size(); ++i) {
             const Piece& piece = m_pieces[i];
             if (!text.empty() && !piece.joined) {
                 text += ' ';
             }
             text += piece.text;
-            const bool wordNext = i + 1 < m_pieces.size() && !m_pieces[i + 1].joined &&
-                                  !m_pieces[i + 1].text.empty() &&
-                                  IsLetter(m_pieces[i + 1].text.front());
-            if (piece.letterA && wordNext) {
+            letterA = piece.letterA || (letterA && (piece.text == "'" || piece.text == "\""));
+            if (letterA && BeginsWord(i + 1)) {
                 text += ',';
             }
         }
@@ -312,6 +313,11 @@ private:
             m_joinNext = false;
         }
         m_pieces.push_back({std::string(text), joined, letterA});
+    }
+
+    bool BeginsWord(std::size_t i) const {
+        return i < m_pieces.size() && !m_pieces[i].joined && !m_pieces[i].text.empty() &&
+               IsLetter(m_pieces[i].text.front());
     }
 
     const Token* At(std::size_t i) const { return i < m_tokens.size() ? &m_tokens[i] : nullptr; }

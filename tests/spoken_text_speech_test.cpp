@@ -76,6 +76,9 @@ INSTANTIATE_TEST_SUITE_P(
         HeardCase{"square", "a² = 9", {"a", "squared", "nine"}},
         HeardCase{
             "exponent_form", "3.05263711197767E-5", {"times", "ten", "power", "minus", "five"}},
+        HeardCase{"letter_in_a_typed_text",
+                  "A = 'Angle A': 'Angle A' is not a valid floating point value",
+                  {"a", "angle", "a", "angle", "a", "is"}},
         HeardCase{"group_squared", "(−3)²", {"paren", "minus", "three", "paren", "squared"}},
         HeardCase{"root_and_division",
                   "x₁ = (−B + √D) / (2A)",

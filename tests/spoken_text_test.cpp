@@ -98,6 +98,9 @@ INSTANTIATE_TEST_SUITE_P(
                    "x₁ = 0 / 0: Invalid floating point operation, since 2A = 0",
                    "x sub 1 equals 0 divided by 0: Invalid floating point operation, since 2 A, "
                    "equals 0"},
+        SpokenCase{"letter_before_a_closing_quote",
+                   "A = 'Angle A': 'Angle A' is not a valid floating point value",
+                   "A, equals 'Angle A': 'Angle A', is not a valid floating point value"},
         SpokenCase{"typed_text_kept_whole", "m = 'Number #1': Invalid variant type conversion",
                    "m equals 'Number #1': Invalid variant type conversion"},
         SpokenCase{"unmatched_signs", "(3 | 4", "left paren 3 vertical bar 4"},
