@@ -110,8 +110,9 @@ bool WriteFile(const QString& fileName, const QByteArray& contents) {
 
 // Puts in the settings file's place what a row names: "nothing", a "file" or a "read-only file"
 // with the contents, a "folder", a "named pipe", a "dangling link" (a symbolic link to a file that
-// is not there), a "read-only folder" (the file's folder, empty), or a "file for the folder" (a
-// file with the contents where the file's folder belongs).
+// is not there) or a "link to a file" (to one with the contents), a "read-only folder" (the file's
+// folder, empty), or a "file for the folder" (a file with the contents where the file's folder
+// belongs).
 bool PutInPlace(const QString& standing, const QByteArray& contents) {
     RemoveSettings();
     const QString fileName = TemporarySettings::FileName();
@@ -134,8 +135,13 @@ bool PutInPlace(const QString& standing, const QByteArray& contents) {
     if (standing == QLatin1String("named pipe")) {
         return ::mkfifo(QFile::encodeName(fileName).constData(), 0600) == 0;
     }
+    const QString elsewhere = QStringLiteral("elsewhere.conf");
     if (standing == QLatin1String("dangling link")) {
-        return QFile::link(QStringLiteral("elsewhere.conf"), fileName);
+        return QFile::link(elsewhere, fileName);
+    }
+    if (standing == QLatin1String("link to a file")) {
+        return WriteFile(QDir(SettingsFolder()).filePath(elsewhere), contents) &&
+               QFile::link(elsewhere, fileName);
     }
     if (standing == QLatin1String("read-only folder")) {
         return QFile::setPermissions(SettingsFolder(), kReadOnly | QFile::ExeOwner);
@@ -265,6 +271,7 @@ private slots:
     void startsInRadiansWithoutAKnownUnit();
     void choiceNotKeptIsSaidOnce_data();
     void choiceNotKeptIsSaidOnce();
+    void angleUnitKeptThroughALinkToAFile();
     void keyboardReachesTheMenuBar();
     void ownObjectsKnownByTheirClass();
     void workingWindowKeptOpenForTheNextStart();
@@ -693,6 +700,20 @@ void TestShell::choiceNotKeptIsSaidOnce() {
     }
     QVERIFY2(!pipeWatch.ReaderCame(), "the program opened the named pipe");
     RemoveSettings();
+}
+
+// A settings file that is a symbolic link to a file, as where the student keeps their settings
+// elsewhere, is written through the link, which stays a link.
+void TestShell::angleUnitKeptThroughALinkToAFile() {
+    QVERIFY(PutInPlace("link to a file", "[General]\nangles=radians\n"));
+    StartAgain();
+    ChooseMenuItem(MainForm, "Angles1", "Degrees1");
+    QCOMPARE(ModelessBoxes(), {});
+    QVERIFY(QFileInfo(TemporarySettings::FileName()).isSymLink());
+    StartAgain();
+    QVERIFY(MenuItem("Degrees1")->isChecked());
+    RemoveSettings();
+    StartAgain();
 }
 
 // F10 opens the menu bar's first menu, and the arrow keys and Enter reach the Angles menu's
