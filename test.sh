@@ -26,6 +26,7 @@ need "reading the printed working in the tests" poppler-utils
 need "benchmarks" libbenchmark-dev libx11-dev
 need "virtual display, the forms' fonts" xvfb x11-utils fonts-dejavu-core fonts-liberation2
 need "accessibility bus of the UI tests" dbus-daemon dbus-bin at-spi2-core
+need "the voice the spoken working is checked with" espeak-ng
 need "fuzz build (clang 14 or later)" clang libclang-rt-dev
 need "package checks" dpkg-dev lintian desktop-file-utils appstream
 # Debian's cross compiler, qemu to run the programs, and the arm64 libraries through multiarch.

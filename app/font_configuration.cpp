@@ -7,9 +7,12 @@
 
 namespace halvorix::app {
 
-FontConfigurationReadAside::FontConfigurationReadAside() {
+FontConfigurationReadAside::FontConfigurationReadAside()
+    : FontConfigurationReadAside([] { FcInit(); }) {}
+
+FontConfigurationReadAside::FontConfigurationReadAside(void (*read)()) {
     try {
-        m_reader = std::jthread([] { FcInit(); });
+        m_reader = std::jthread(read);
     } catch (const std::system_error&) {
         // No thread to spare: the configuration is read when Qt first asks for a font.
     }

@@ -14,6 +14,8 @@ namespace halvorix::app {
 class FontConfigurationReadAside {
 public:
     FontConfigurationReadAside();
+    // Runs `read` on the thread in place of fontconfig's reading, for a test that follows it.
+    explicit FontConfigurationReadAside(void (*read)());
 
     // Waits until the configuration has been read; going out of scope waits too.
     void Wait();

@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPaintEngine>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QSet>
@@ -102,6 +103,63 @@ QStringList TabOrder(QWidget* start, int steps, bool backwards = false) {
     return visited;
 }
 
+// A device that keeps where each picture painted on it stands, the whole picture even where only
+// a part of it is drawn, in the device's coordinates; it paints nothing.
+class PicturePlaces : public QPaintDevice {
+public:
+    explicit PicturePlaces(QSize size) : m_size(size) {}
+
+    QPaintEngine* paintEngine() const override { return &m_engine; }
+    const QList<QRectF>& places() const { return m_engine.places; }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override {
+        switch (metric) {
+        case PdmWidth:
+            return m_size.width();
+        case PdmHeight:
+            return m_size.height();
+        case PdmDepth:
+            return 32;
+        case PdmDevicePixelRatioScaled:
+            return int(devicePixelRatioFScale());
+        default:
+            return QPaintDevice::metric(metric);
+        }
+    }
+
+private:
+    // It takes every painting as it is given: an engine without a feature gets it done by the
+    // painter, which draws a scaled picture's part as a picture of its own.
+    class Engine : public QPaintEngine {
+    public:
+        Engine() : QPaintEngine(AllFeatures) {}
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState& state) override {
+            if (state.state() & DirtyTransform) {
+                m_transform = state.transform();
+            }
+        }
+        // A part of the picture may be drawn: the whole stands where that part's place puts it.
+        void drawPixmap(const QRectF& place, const QPixmap& picture, const QRectF& part) override {
+            const qreal scale = place.width() / part.width();
+            const QRectF whole(place.topLeft() - part.topLeft() * scale,
+                               QSizeF(picture.size()) * scale);
+            places << m_transform.mapRect(whole);
+        }
+        Type type() const override { return User; }
+
+        QList<QRectF> places;
+
+    private:
+        QTransform m_transform;
+    };
+
+    QSize m_size;
+    mutable Engine m_engine;
+};
+
 } // namespace
 
 class TestLayout : public ProgramWindowsTest {
@@ -123,6 +181,7 @@ private slots:
     void pictures();
     void triangleDiagramPainted();
     void welcomeLogoShowsItsDrawing();
+    void donationBackdropFromItsCorner();
     void alignment_data();
     void alignment();
     void lists_data();
@@ -558,6 +617,19 @@ void TestLayout::welcomeLogoShowsItsDrawing() {
     const QRect place =
         QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, picture->size, logo->contentsRect());
     QCOMPARE(Pixels(logo->grab(place)), drawn.convertToFormat(QImage::Format_ARGB32));
+}
+
+// The donation backdrop, larger than its control, is painted where the form aligns it: from the
+// control's top-left corner, cut at its right and bottom edges. Being of one colour, it would
+// look much the same on the window centred, 148 px further left, so the check is where the
+// painter is told to put it.
+void TestLayout::donationBackdropFromItsCorner() {
+    auto* backdrop = Find<halvorix::ui::PictureView>(halvorix::ui::RegForm, "Image1");
+    const ShownOnScreen shown(backdrop);
+    PicturePlaces painting(backdrop->size());
+    backdrop->render(&painting, {}, {}, QWidget::RenderFlags());
+    const QSizeF drawn = backdrop->shown().deviceIndependentSize();
+    QCOMPARE(painting.places(), QList{QRectF(QPointF(0, 0), drawn)});
 }
 
 void TestLayout::alignment_data() {

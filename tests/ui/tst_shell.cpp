@@ -109,8 +109,10 @@ bool WriteFile(const QString& fileName, const QByteArray& contents) {
 }
 
 // Puts in the settings file's place what a row names: "nothing", a "file" or a "read-only file"
-// with the contents, a "folder", a "named pipe", a "read-only folder" (the file's folder, empty),
-// or a "file for the folder" (a file with the contents where the file's folder belongs).
+// with the contents, a "folder", a "named pipe", a "dangling link" (a symbolic link to a file that
+// is not there) or a "link to a file" (to one with the contents), a "read-only folder" (the file's
+// folder, empty), or a "file for the folder" (a file with the contents where the file's folder
+// belongs).
 bool PutInPlace(const QString& standing, const QByteArray& contents) {
     RemoveSettings();
     const QString fileName = TemporarySettings::FileName();
@@ -133,6 +135,14 @@ bool PutInPlace(const QString& standing, const QByteArray& contents) {
     if (standing == QLatin1String("named pipe")) {
         return ::mkfifo(QFile::encodeName(fileName).constData(), 0600) == 0;
     }
+    const QString elsewhere = QStringLiteral("elsewhere.conf");
+    if (standing == QLatin1String("dangling link")) {
+        return QFile::link(elsewhere, fileName);
+    }
+    if (standing == QLatin1String("link to a file")) {
+        return WriteFile(QDir(SettingsFolder()).filePath(elsewhere), contents) &&
+               QFile::link(elsewhere, fileName);
+    }
     if (standing == QLatin1String("read-only folder")) {
         return QFile::setPermissions(SettingsFolder(), kReadOnly | QFile::ExeOwner);
     }
@@ -147,6 +157,9 @@ QString Standing() {
     }
     if (file.isDir()) {
         return QStringLiteral("a folder");
+    }
+    if (file.isSymLink() && !file.exists()) {
+        return QStringLiteral("a symbolic link to nothing");
     }
     if (!file.exists()) {
         return QStringLiteral("nothing");
@@ -258,6 +271,7 @@ private slots:
     void startsInRadiansWithoutAKnownUnit();
     void choiceNotKeptIsSaidOnce_data();
     void choiceNotKeptIsSaidOnce();
+    void angleUnitKeptThroughALinkToAFile();
     void keyboardReachesTheMenuBar();
     void ownObjectsKnownByTheirClass();
     void workingWindowKeptOpenForTheNextStart();
@@ -623,6 +637,8 @@ void TestShell::startsInRadiansWithoutAKnownUnit_data() {
     QTest::newRow("a unit in other letters") << "file" << QByteArray("[General]\nangles=Degrees\n");
     QTest::newRow("a folder where the file belongs") << "folder" << QByteArray();
     QTest::newRow("a named pipe where the file belongs") << "named pipe" << QByteArray();
+    QTest::newRow("a dangling symbolic link where the file belongs")
+        << "dangling link" << QByteArray();
 }
 
 // A missing, unreadable or corrupt settings file, or a value the program does not know, starts
@@ -647,6 +663,8 @@ void TestShell::choiceNotKeptIsSaidOnce_data() {
     QTest::addColumn<bool>("superuserWrites");
     QTest::newRow("a folder where the file belongs") << "folder" << false;
     QTest::newRow("a named pipe where the file belongs") << "named pipe" << false;
+    // The link is left as it is, not written through: the file it names is not the program's.
+    QTest::newRow("a dangling symbolic link where the file belongs") << "dangling link" << false;
     QTest::newRow("a file where the settings folder belongs") << "file for the folder" << false;
     QTest::newRow("a read-only file") << "read-only file" << true;
     QTest::newRow("a read-only folder") << "read-only folder" << true;
@@ -682,6 +700,20 @@ void TestShell::choiceNotKeptIsSaidOnce() {
     }
     QVERIFY2(!pipeWatch.ReaderCame(), "the program opened the named pipe");
     RemoveSettings();
+}
+
+// A settings file that is a symbolic link to a file, as where the student keeps their settings
+// elsewhere, is written through the link, which stays a link.
+void TestShell::angleUnitKeptThroughALinkToAFile() {
+    QVERIFY(PutInPlace("link to a file", "[General]\nangles=radians\n"));
+    StartAgain();
+    ChooseMenuItem(MainForm, "Angles1", "Degrees1");
+    QCOMPARE(ModelessBoxes(), {});
+    QVERIFY(QFileInfo(TemporarySettings::FileName()).isSymLink());
+    StartAgain();
+    QVERIFY(MenuItem("Degrees1")->isChecked());
+    RemoveSettings();
+    StartAgain();
 }
 
 // F10 opens the menu bar's first menu, and the arrow keys and Enter reach the Angles menu's
