@@ -4,6 +4,7 @@
 #include "ui/shell/settings.h"
 #include "ui/windows/mainform.h"
 #include "ui/windows/program_windows.h"
+#include "ui/working/working_steps.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -281,6 +282,30 @@ QStringList TextsOf(const QWidget* window, const QStringList& names) {
         texts << TextOf(window, name);
     }
     return texts;
+}
+
+QString StepText(const QListView* steps, int row) {
+    return steps->model()->index(row, 0).data().toString();
+}
+
+QString ShownWorking(const QListView* steps) {
+    const auto* model = qobject_cast<const ui::WorkingStepsModel*>(steps->model());
+    QStringList lines;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        if (model->HasGapAbove(row)) {
+            lines << QString();
+        }
+        lines << StepText(steps, row);
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+QStringList SelectedSteps(const ui::WorkingStepList* steps) {
+    QStringList selected;
+    for (const int row : steps->SelectedRows()) {
+        selected << StepText(steps, row);
+    }
+    return selected;
 }
 
 void AddPageRow(const NotebookPage& page) {

@@ -25,12 +25,14 @@
 class QAbstractButton;
 class QComboBox;
 class QLineEdit;
+class QListView;
 class QTabWidget;
 class QWidget;
 
 namespace halvorix::ui {
 class ProgramWindows;
-}
+class WorkingStepList;
+} // namespace halvorix::ui
 
 namespace halvorix::uitest {
 
@@ -154,6 +156,14 @@ QString ShownText(const QWidget* control);
 // text.
 QString TextOf(const QWidget* window, const QString& name);
 QStringList TextsOf(const QWidget* window, const QStringList& names);
+
+// The text of the Working window's step in the row.
+QString StepText(const QListView* steps, int row);
+// The working as the Working window's list shows it: each step a line, and a blank line where a
+// gap stands above the heading of an entry after the first.
+QString ShownWorking(const QListView* steps);
+// The texts of the Working window's selected steps, in their order.
+QStringList SelectedSteps(const ui::WorkingStepList* steps);
 
 // Why a shown form of a result does not read as the result, or an empty text when it does. A
 // number must keep its sign and its power of ten, show digits that begin its own, and mark with

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <QtPlugin>
 
-class QPlainTextEdit;
 class QWidget;
 
 namespace halvorix::ui {
@@ -25,10 +26,14 @@ public:
     virtual ~Printing() = default;
 
     // Shows Qt's print dialog over the parent, with the caption, offering to print only the
-    // selection when the text has one, and prints the text, or its selection where the dialog
-    // asks for it, as the document named.
-    virtual PrintOutcome PrintWithDialog(const QPlainTextEdit& text, const QString& caption,
-                                         const QString& documentName, QWidget* parent) = 0;
+    // selection when there is one, and prints the entries, or the selection where the dialog
+    // asks for it, as the document named. The entries are every entry's lines, its heading
+    // first; the selection is the selected steps grouped by the entry they belong to, empty when
+    // nothing is selected.
+    virtual PrintOutcome PrintWithDialog(const QList<QStringList>& entries,
+                                         const QList<QStringList>& selection,
+                                         const QString& caption, const QString& documentName,
+                                         QWidget* parent) = 0;
 };
 
 } // namespace halvorix::ui

@@ -4,18 +4,26 @@
 #include "ui/working/printing.h"
 
 #include <QObject>
-#include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QTextDocument>
 
 namespace halvorix::ui {
 
 namespace {
 
-// Prints the text, or its selection where the printer is set to print it, and says what came
-// of it, naming the file printed to.
-PrintOutcome PrintOn(QPrinter& printer, const QPlainTextEdit& text) {
-    text.print(&printer);
+// Prints the entries' lines, one blank line between two entries, and says what came of it,
+// naming the file printed to.
+PrintOutcome PrintOn(QPrinter& printer, const QList<QStringList>& entries) {
+    QStringList lines;
+    for (const QStringList& entry : entries) {
+        if (!lines.isEmpty()) {
+            lines << QString();
+        }
+        lines << entry;
+    }
+    QTextDocument document(lines.join(QLatin1Char('\n')));
+    document.print(&printer);
     const PrintOutcome::Result result = printer.printerState() == QPrinter::Error
                                             ? PrintOutcome::Result::Failed
                                             : PrintOutcome::Result::Printed;
@@ -30,17 +38,18 @@ class PrintModule : public QObject, public Printing {
     Q_INTERFACES(halvorix::ui::Printing)
 
 public:
-    PrintOutcome PrintWithDialog(const QPlainTextEdit& text, const QString& caption,
+    PrintOutcome PrintWithDialog(const QList<QStringList>& entries,
+                                 const QList<QStringList>& selection, const QString& caption,
                                  const QString& documentName, QWidget* parent) override {
         QPrinter printer(QPrinter::HighResolution);
         printer.setDocName(documentName);
         QPrintDialog dialog(&printer, parent);
         dialog.setWindowTitle(caption);
-        dialog.setOption(QAbstractPrintDialog::PrintSelection, text.textCursor().hasSelection());
+        dialog.setOption(QAbstractPrintDialog::PrintSelection, !selection.isEmpty());
         if (dialog.exec() != QDialog::Accepted) {
             return PrintOutcome{PrintOutcome::Result::Cancelled, QString()};
         }
-        return PrintOn(printer, text);
+        return PrintOn(printer, printer.printRange() == QPrinter::Selection ? selection : entries);
     }
 };
 
