@@ -137,10 +137,23 @@ char* toString(const SeenBox& box) {
     return qstrdup(qPrintable(shown));
 }
 
-ProgramWindowsTest::ProgramWindowsTest() {
-    m_boxGuard.setInterval(kBoxPollMilliseconds);
-    connect(&m_boxGuard, &QTimer::timeout, this, &ProgramWindowsTest::FailOnUnexpectedBox);
+UnexpectedBoxGuard::UnexpectedBoxGuard() {
+    m_timer.setInterval(kBoxPollMilliseconds);
+    connect(&m_timer, &QTimer::timeout, this, &UnexpectedBoxGuard::FailOnUnexpectedBox);
+    m_timer.start();
 }
+
+void UnexpectedBoxGuard::FailOnUnexpectedBox() {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr || !box->isVisible() || MessageBoxWatcher::AnyWatching()) {
+        return;
+    }
+    const QString failure = QStringLiteral("an unexpected message box came up: ") + Describe(box);
+    box->reject();
+    QTest::qFail(qPrintable(failure), __FILE__, __LINE__);
+}
+
+ProgramWindowsTest::ProgramWindowsTest() = default;
 
 ProgramWindowsTest::~ProgramWindowsTest() = default;
 
@@ -148,7 +161,7 @@ void ProgramWindowsTest::initTestCase() {
     m_windows = std::make_unique<ui::ProgramWindows>();
     ui::MainForm->show();
     QVERIFY(QTest::qWaitForWindowExposed(ui::MainForm));
-    m_boxGuard.start();
+    m_boxGuard = std::make_unique<UnexpectedBoxGuard>();
 }
 
 void ProgramWindowsTest::StartAgain() {
@@ -160,18 +173,8 @@ void ProgramWindowsTest::StartAgain() {
 }
 
 void ProgramWindowsTest::cleanupTestCase() {
-    m_boxGuard.stop();
+    m_boxGuard.reset();
     m_windows.reset();
-}
-
-void ProgramWindowsTest::FailOnUnexpectedBox() {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (box == nullptr || !box->isVisible() || MessageBoxWatcher::AnyWatching()) {
-        return;
-    }
-    const QString failure = QStringLiteral("an unexpected message box came up: ") + Describe(box);
-    box->reject();
-    QTest::qFail(qPrintable(failure), __FILE__, __LINE__);
 }
 
 void TypeInto(QLineEdit* box, const QString& text) {

@@ -97,10 +97,24 @@ private:
     QList<SeenBox> m_boxes;
 };
 
+// While it lives, a message box that comes up while no MessageBoxWatcher expects one fails the
+// running test at once, naming the box, and is dismissed, so that the run goes on instead of
+// waiting for a click until the test's time is up.
+class UnexpectedBoxGuard : public QObject {
+    Q_OBJECT
+
+public:
+    UnexpectedBoxGuard();
+
+private:
+    void FailOnUnexpectedBox();
+
+    QTimer m_timer;
+};
+
 // The set-up of every test program that works on the program's windows: the three windows are
 // made as the program makes them and the main window is shown before the first test, and they
-// are destroyed after the last. A message box that comes up while no MessageBoxWatcher expects
-// one fails the running test at once, naming the box, and is dismissed, so that the run goes on.
+// are destroyed after the last. An UnexpectedBoxGuard watches from the first test to the last.
 class ProgramWindowsTest : public QObject {
     Q_OBJECT
 
@@ -117,10 +131,8 @@ protected:
     void StartAgain();
 
 private:
-    void FailOnUnexpectedBox();
-
     std::unique_ptr<ui::ProgramWindows> m_windows;
-    QTimer m_boxGuard;
+    std::unique_ptr<UnexpectedBoxGuard> m_boxGuard;
 };
 
 // The control of a window by its object name; the test program stops when it is missing.

@@ -264,6 +264,8 @@ class TestWorking : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
+    void cleanupTestCase();
     void init();
     void logNumbersEntriesForTheRun();
     void windowIsMadeOnlyWhenOpened();
@@ -295,7 +297,20 @@ private slots:
     void keyboardMovesFromStepToStep();
     void screenReaderReadsByStep();
     void wrappedStepHasAHangingIndent();
+
+private:
+    std::unique_ptr<UnexpectedBoxGuard> m_boxGuard;
 };
+
+// A box that no test expects fails its test at once: a cancelled print that showed a failure
+// would otherwise wait for a click until the test's time is up.
+void TestWorking::initTestCase() {
+    m_boxGuard = std::make_unique<UnexpectedBoxGuard>();
+}
+
+void TestWorking::cleanupTestCase() {
+    m_boxGuard.reset();
+}
 
 void TestWorking::init() {
     TemporarySettings::Remove();
