@@ -22,11 +22,14 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QMetaEnum>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QScrollBar>
 #include <QSettings>
 #include <QSignalSpy>
@@ -34,7 +37,9 @@
 #include <QWindow>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -283,6 +288,10 @@ private slots:
     void saveWritesUtf8Text();
     void saveFailureIsShownAndKeepsTheLog_data();
     void saveFailureIsShownAndKeepsTheLog();
+    void saveFailureAtTheFlushIsShown();
+    void saveFailureAtTheCommitIsShown();
+    void saveAsStartsInTheDocumentsFolder_data();
+    void saveAsStartsInTheDocumentsFolder();
     void savedWorkingIsTheProbesWorking();
     void printsToPdf();
     void buttonsOpenTheirDialogs_data();
@@ -568,6 +577,105 @@ void TestWorking::saveFailureIsShownAndKeepsTheLog() {
             QStringLiteral("The working could not be saved as \"%1\": %2.").arg(fileName, why))});
     QCOMPARE(host.view->log().entries().size(), 2);
     QCOMPARE(ShownWorking(host.steps()), kBothEntries);
+}
+
+// While it lives, no file of this process grows beyond the size: a write beyond it fails, as on
+// a full disk, instead of raising the signal that would end the process.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t size) : m_signal(signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &m_before);
+        const rlimit limited{size, m_before.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &m_before);
+        signal(SIGXFSZ, m_signal);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit m_before{};
+    sighandler_t m_signal;
+};
+
+// Save where the file can be made but no byte written: the working is written in one piece as
+// it is flushed before the commit, and none of it fits, as on a full disk. An error box names the
+// file and why, the file that was there stays as it was, and nothing else is left in its folder.
+void TestWorking::saveFailureAtTheFlushIsShown() {
+    const QTemporaryDir folder;
+    const QString fileName = folder.filePath(QStringLiteral("working.txt"));
+    QFile kept(fileName);
+    QVERIFY(kept.open(QIODevice::WriteOnly) && kept.write("kept\n") == 5);
+    kept.close();
+    Host host;
+    QVERIFY(OpenWithBothEntries(host));
+    const MessageBoxWatcher watcher;
+    {
+        const FileSizeLimit noByte(0);
+        RunGuarded([&host, &fileName] { host.working()->SaveTo(fileName); });
+    }
+    QCOMPARE(watcher.boxes(),
+             QList<SeenBox>{FailureBox(
+                 QStringLiteral("The working could not be saved as \"%1\": File too large.")
+                     .arg(fileName))});
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), QByteArray("kept\n"));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"working.txt"});
+    QCOMPARE(ShownWorking(host.steps()), kBothEntries);
+}
+
+// Save into a folder removed once the file was opened: the working is written, but the file
+// cannot be put in place. An error box names the file and why.
+void TestWorking::saveFailureAtTheCommitIsShown() {
+    QTemporaryDir folder;
+    const QString fileName = folder.filePath(QStringLiteral("working.txt"));
+    Host host;
+    QVERIFY(OpenWithBothEntries(host));
+    QSaveFile file(fileName);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QVERIFY(folder.remove());
+    const MessageBoxWatcher watcher;
+    RunGuarded([&host, &file] { host.working()->WriteAndCommit(file); });
+    QCOMPARE(
+        watcher.boxes(),
+        QList<SeenBox>{FailureBox(
+            QStringLiteral("The working could not be saved as \"%1\": No such file or directory.")
+                .arg(fileName))});
+    QVERIFY(!QFileInfo::exists(fileName));
+}
+
+void TestWorking::saveAsStartsInTheDocumentsFolder_data() {
+    QTest::addColumn<bool>("documents");
+    QTest::newRow("a documents folder") << true;
+    QTest::newRow("no documents folder: the home folder") << false;
+}
+
+// Save As… first offers "working.txt" in the student's documents folder, or in the home folder
+// where there is none.
+void TestWorking::saveAsStartsInTheDocumentsFolder() {
+    QFETCH(bool, documents);
+    const QTemporaryDir home;
+    const QByteArray homeBefore = qgetenv("HOME");
+    qputenv("HOME", QFile::encodeName(home.path()));
+    const QString documentsFolder = home.filePath(QStringLiteral("Documents"));
+    if (documents) {
+        QVERIFY(QDir().mkdir(documentsFolder));
+    }
+    Host host;
+    QVERIFY(OpenWithBothEntries(host));
+    qputenv("HOME", homeBefore);
+    QString offered;
+    QTimer::singleShot(0, host.working(), [&offered] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (dialog != nullptr) {
+            offered = dialog->selectedFiles().value(0);
+            dialog->reject();
+        }
+    });
+    Click(host.button("SaveButton"));
+    QCOMPARE(offered, QDir(documents ? documentsFolder : home.path()).filePath("working.txt"));
 }
 
 // Calculations in the program's main window, in either unit, with a failure, a notice and plain

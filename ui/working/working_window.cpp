@@ -63,6 +63,12 @@ Printing& LoadedPrintingOrFail() {
     return *loaded.printing;
 }
 
+// A file that could not be saved is a failure of Save, naming the file and why.
+[[noreturn]] void FailToSave(const QSaveFile& file) {
+    Fail(QString::fromLatin1(kNotSaved).arg(QDir::toNativeSeparators(file.fileName()),
+                                            file.errorString()));
+}
+
 // A printer or file that failed is a failure of Print, naming the file; a cancelled print is none.
 void FailUnlessPrinted(const PrintOutcome& outcome) {
     if (outcome.result != PrintOutcome::Result::Failed) {
@@ -204,10 +210,18 @@ void WorkingWindow::Copy() const {
 
 void WorkingWindow::SaveTo(const QString& fileName) const {
     QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly)) {
+        FailToSave(file);
+    }
+    WriteAndCommit(file);
+}
+
+void WorkingWindow::WriteAndCommit(QSaveFile& file) const {
     const QByteArray text = WholeText().toUtf8();
-    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
-        Fail(QString::fromLatin1(kNotSaved).arg(QDir::toNativeSeparators(fileName),
-                                                file.errorString()));
+    // Flushed before the commit, which would put a file whose last write failed in place of the
+    // old one all the same (Qt 6.4's commit heeds a failed write only, not a failed flush).
+    if (file.write(text) != text.size() || !file.flush() || !file.commit()) {
+        FailToSave(file);
     }
 }
 

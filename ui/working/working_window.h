@@ -10,6 +10,8 @@
 
 #include <memory>
 
+class QSaveFile;
+
 namespace Ui {
 class WorkingWindow;
 }
@@ -57,6 +59,10 @@ public:
     // Writes the whole working as UTF-8 text into the file; a file that cannot be written raises
     // a failure naming it and why, and an existing file stays as it was.
     void SaveTo(const QString& fileName) const;
+    // Writes the whole working into the file, which its caller opened for writing, and commits it
+    // in place of the file it names; a failure names the file and why, and an existing file stays
+    // as it was.
+    void WriteAndCommit(QSaveFile& file) const;
 
 signals:
     // The window was closed, by the student or as the program ends.
