@@ -302,6 +302,9 @@ private slots:
     void leftOpenItOpensAgainWhereItWas();
     void startsClosedWithoutAKnownState_data();
     void startsClosedWithoutAKnownState();
+    void placeBeside_data();
+    void placeBeside();
+    void opensWhereItCoversNoControl();
     void keyboardReachesEveryControl();
     void keyboardMovesFromStepToStep();
     void screenReaderReadsByStep();
@@ -898,6 +901,61 @@ void TestWorking::startsClosedWithoutAKnownState() {
     QVERIFY(ShowAndTypeIn(host));
     QVERIFY(!host.item->isChecked());
     QCOMPARE(host.view->window(), nullptr);
+}
+
+void TestWorking::placeBeside_data() {
+    QTest::addColumn<QRect>("owner");
+    QTest::addColumn<QRect>("screen");
+    QTest::addColumn<QRect>("place");
+    // The main window as the program places it, 555 × 400, its controls within it; the window
+    // as high, 480 wide, at least 280 × 120, kept 8 apart from it.
+    const QRect owner(105, 60, 555, 400);
+    QTest::newRow("room on the right")
+        << owner << QRect(0, 0, 1920, 1080) << QRect(668, 60, 480, 400);
+    QTest::newRow("room on the left only")
+        << QRect(1300, 60, 555, 400) << QRect(0, 0, 1920, 1080) << QRect(812, 60, 480, 400);
+    QTest::newRow("a narrower strip on the right, as at 200 % on 1920 × 1080")
+        << owner << QRect(0, 0, 960, 540) << QRect(668, 60, 292, 400);
+    QTest::newRow("a narrower strip on the left")
+        << QRect(400, 60, 555, 400) << QRect(0, 0, 960, 540) << QRect(0, 60, 392, 400);
+    QTest::newRow("room below the controls only, at the screen's right edge")
+        << owner << QRect(0, 0, 800, 600) << QRect(320, 458, 480, 142);
+    QTest::newRow("no room: at the screen's right edge, over the main window")
+        << owner << QRect(0, 0, 800, 500) << QRect(320, 60, 480, 400);
+}
+
+// Where the window opens beside the main window, whose controls fill it but for its frame.
+void TestWorking::placeBeside() {
+    QFETCH(QRect, owner);
+    QFETCH(QRect, screen);
+    QFETCH(QRect, place);
+    const QList<QRect> controls{owner.adjusted(5, 10, -5, -10)};
+    QCOMPARE(halvorix::ui::PlaceBeside(owner, controls, QSize(480, owner.height()), QSize(280, 120),
+                                       screen),
+             place);
+}
+
+// The program's main window and the Working window opened from its View menu: where the screen
+// has room, the window covers no control of the main window, and it stays on the screen. Run on
+// a screen of 1920 × 1080 at 200 %, where the room is a strip narrower than the window.
+void TestWorking::opensWhereItCoversNoControl() {
+    const halvorix::ui::ProgramWindows windows;
+    MainForm->show();
+    QVERIFY(QTest::qWaitForWindowExposed(MainForm));
+    ChooseMenuItem(MainForm, QStringLiteral("View1"), QStringLiteral("Working1"));
+    auto* working = MainForm->findChild<WorkingWindow*>();
+    QVERIFY(working != nullptr);
+    QVERIFY(QTest::qWaitForWindowExposed(working));
+    const QRect place = working->frameGeometry();
+    QVERIFY(MainForm->screen()->availableGeometry().contains(place));
+    // Every control shown in the main window, down to the tabs of its notebook.
+    for (const QWidget* control : MainForm->findChildren<QWidget*>()) {
+        const bool holdsNone = control->findChildren<QWidget*>().isEmpty();
+        const QRect shown(control->mapToGlobal(QPoint(0, 0)), control->size());
+        QVERIFY2(control->window() != MainForm || !control->isVisible() || !holdsNone ||
+                     !shown.intersects(place),
+                 qPrintable(control->objectName()));
+    }
 }
 
 // Tab goes from the list through the buttons and back; Enter presses the focused button.

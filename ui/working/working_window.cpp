@@ -22,6 +22,7 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QStandardPaths>
+#include <QStyleOptionButton>
 
 #include <algorithm>
 #include <stdexcept>
@@ -91,6 +92,27 @@ void AddListItem(QWidget* list, const char* text, QKeySequence::StandardKey key,
     ConnectGuarded(item, &QAction::triggered, list, handler);
 }
 
+// A button of the window's row keeps its usual width where there is room, and in a narrow window,
+// as beside the main window on a small screen, gives way down to its text's width with the
+// margins and frame that the common style gives a push button: the style's own least width, for
+// a row of a dialog, would keep the window too wide to stand beside the main window.
+void GiveWayToText(QPushButton& button) {
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    option.text = button.text();
+    const QStyle* style = button.style();
+    const int indicator =
+        button.autoDefault()
+            ? 2 * style->pixelMetric(QStyle::PM_ButtonDefaultIndicator, &option, &button)
+            : 0;
+    const int width = button.fontMetrics().size(Qt::TextShowMnemonic, button.text()).width() +
+                      style->pixelMetric(QStyle::PM_ButtonMargin, &option, &button) +
+                      2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &button) +
+                      indicator;
+    button.setMinimumWidth(width);
+    button.setSizePolicy(QSizePolicy::Preferred, button.sizePolicy().verticalPolicy());
+}
+
 // The lines as the core's workings: one for each entry.
 std::vector<std::vector<std::string>> Workings(const QList<QStringList>& entries) {
     std::vector<std::vector<std::string>> workings;
@@ -133,7 +155,8 @@ QRect PlaceBeside(const QRect& ownerFrame, const QList<QRect>& ownerControls, co
                                        : QRect(screen.left(), top, leftStrip, size.height());
     }
     const QPoint atRightEdge(screen.right() + 1 - size.width(), top);
-    // Below the owner's lowest control, or below the owner, as high as the screen leaves.
+    // At the screen's right edge, beside the owner's top or below one of its controls: the first
+    // such place from the top that covers no control, as high as the screen leaves below it.
     std::vector<QPoint> places{atRightEdge};
     for (const QRect& control : ownerControls) {
         places.emplace_back(atRightEdge.x(), control.bottom() + 1 + kGapBesideOwner);
@@ -164,6 +187,9 @@ WorkingWindow::WorkingWindow(WorkingLog& log, QWidget* owner)
                 [this] { ui->WorkingSteps->selectAll(); });
     setWindowIcon(art::TitleBarIcon());
     setAttribute(Qt::WA_ShowWithoutActivating);
+    for (QPushButton* button : Buttons()) {
+        GiveWayToText(*button);
+    }
     if (!restoreGeometry(KeptWorkingGeometry())) {
         PlaceBesideOwner();
     }
@@ -280,9 +306,13 @@ void WorkingWindow::ScrollToHeading(int row) {
 // With no entry there is nothing to copy, save, print or clear.
 void WorkingWindow::EnableButtons() {
     const bool any = !m_log.entries().empty();
-    for (QPushButton* button : {ui->CopyButton, ui->SaveButton, ui->PrintButton, ui->ClearButton}) {
+    for (QPushButton* button : Buttons()) {
         button->setEnabled(any);
     }
+}
+
+QList<QPushButton*> WorkingWindow::Buttons() const {
+    return {ui->CopyButton, ui->SaveButton, ui->PrintButton, ui->ClearButton};
 }
 
 QList<QStringList> WorkingWindow::Entries() const {
@@ -311,14 +341,15 @@ QString WorkingWindow::WholeText() const {
 
 namespace {
 
-// The owner's controls as rectangles on the screen: every widget shown in it that holds no other.
+// The owner's controls as rectangles on the screen: every widget shown in it, not in a window of
+// its own, that holds no other.
 QList<QRect> ControlsOf(const QWidget* owner) {
     QList<QRect> controls;
     for (const QWidget* child : owner->findChildren<QWidget*>()) {
         const bool holdsNone = std::ranges::none_of(child->children(), [](const QObject* part) {
             return part->isWidgetType() && static_cast<const QWidget*>(part)->isVisible();
         });
-        if (child->isVisible() && holdsNone) {
+        if (child->window() == owner && child->isVisible() && holdsNone) {
             controls << QRect(child->mapToGlobal(QPoint(0, 0)), child->size());
         }
     }
@@ -329,6 +360,9 @@ QList<QRect> ControlsOf(const QWidget* owner) {
 
 // As high as the owner's frame, beside it on the owner's screen.
 void WorkingWindow::PlaceBesideOwner() {
+    // Made on the screen first, so that its frame is known where the platform knows it before
+    // the window shows.
+    create();
     const QWidget* owner = parentWidget();
     const QRect ownerFrame = owner->frameGeometry();
     const QSize frame = frameGeometry().size() - size();

@@ -10,6 +10,7 @@
 
 #include <memory>
 
+class QPushButton;
 class QSaveFile;
 
 namespace Ui {
@@ -81,6 +82,7 @@ private:
     void ShowFrom(qsizetype position);
     void ScrollToHeading(int row);
     void EnableButtons();
+    QList<QPushButton*> Buttons() const;
     QList<QStringList> Entries() const;
     QList<QStringList> Selection() const;
     QString WholeText() const;
