@@ -374,7 +374,8 @@ void TestAccessibility::workingWindowReadsTheWorking_data() {
 }
 
 // Opened from the View menu, the Working window is one of the program's windows, named
-// "Working", and its text holds the working of the calculation just made.
+// "Working", and its list of steps holds the working of the calculation just made, one item for
+// each step, named by the step's spoken form.
 void TestAccessibility::workingWindowReadsTheWorking() {
     QFETCH(QString, unit);
     QFETCH(QStringList, inputs);

@@ -1014,7 +1014,7 @@ void TestWorking::screenReaderReadsByStep() {
     QVERIFY(list != nullptr);
     QCOMPARE(list->role(), QAccessible::List);
     QCOMPARE(list->text(QAccessible::Name), QStringLiteral("Working steps"));
-    QVERIFY(list->state().readOnly || !list->state().editable);
+    QCOMPARE(host.steps()->editTriggers(), QAbstractItemView::NoEditTriggers);
     const QStringList lines = LinesOf(kAngle) + LinesOf(kQuadratic);
     QCOMPARE(list->childCount(), lines.size());
     for (int index = 0; index < list->childCount(); ++index) {

@@ -2,6 +2,7 @@
 #include "ui/working/working_steps.h"
 
 #include "core/spoken_text.h"
+#include "ui/shell/guard.h"
 #include "ui/working/working_log.h"
 
 #include <QAbstractItemView>
@@ -53,8 +54,8 @@ WorkingStepsModel::WorkingStepsModel(const WorkingLog& log, QObject* parent)
         m_headingRows.push_back(row);
         row += int(entry.size());
     }
-    connect(&m_log, &WorkingLog::Appended, this, &WorkingStepsModel::Append);
-    connect(&m_log, &WorkingLog::Cleared, this, &WorkingStepsModel::Clear);
+    ConnectGuarded(&m_log, &WorkingLog::Appended, this, &WorkingStepsModel::Append);
+    ConnectGuarded(&m_log, &WorkingLog::Cleared, this, &WorkingStepsModel::Clear);
 }
 
 int WorkingStepsModel::rowCount(const QModelIndex& parent) const {

@@ -35,7 +35,7 @@ namespace {
 
 // Between the main window's frame and this window's.
 constexpr int kGapBesideOwner = 8;
-// The first name "Save As…" offers, in the folder it first offers.
+// The name "Save As…" first offers, in the folder it first offers.
 constexpr char kFirstSaveName[] = "working.txt";
 
 // The window's own texts.
@@ -134,6 +134,21 @@ QRect Fitted(const QPoint& topLeft, const QSize& size, const QRect& screen) {
 bool CoversAny(const QRect& place, const QList<QRect>& controls) {
     return std::ranges::any_of(
         controls, [&place](const QRect& control) { return place.intersects(control); });
+}
+
+// The owner's controls as rectangles on the screen: every widget shown in it, not in a window of
+// its own, that holds no other.
+QList<QRect> ControlsOf(const QWidget* owner) {
+    QList<QRect> controls;
+    for (const QWidget* child : owner->findChildren<QWidget*>()) {
+        const bool holdsNone = std::ranges::none_of(child->children(), [](const QObject* part) {
+            return part->isWidgetType() && static_cast<const QWidget*>(part)->isVisible();
+        });
+        if (child->window() == owner && child->isVisible() && holdsNone) {
+            controls << QRect(child->mapToGlobal(QPoint(0, 0)), child->size());
+        }
+    }
+    return controls;
 }
 
 } // namespace
@@ -338,25 +353,6 @@ QString WorkingWindow::WholeText() const {
     }
     return text;
 }
-
-namespace {
-
-// The owner's controls as rectangles on the screen: every widget shown in it, not in a window of
-// its own, that holds no other.
-QList<QRect> ControlsOf(const QWidget* owner) {
-    QList<QRect> controls;
-    for (const QWidget* child : owner->findChildren<QWidget*>()) {
-        const bool holdsNone = std::ranges::none_of(child->children(), [](const QObject* part) {
-            return part->isWidgetType() && static_cast<const QWidget*>(part)->isVisible();
-        });
-        if (child->window() == owner && child->isVisible() && holdsNone) {
-            controls << QRect(child->mapToGlobal(QPoint(0, 0)), child->size());
-        }
-    }
-    return controls;
-}
-
-} // namespace
 
 // As high as the owner's frame, beside it on the owner's screen.
 void WorkingWindow::PlaceBesideOwner() {
