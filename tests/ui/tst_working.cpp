@@ -824,6 +824,8 @@ void TestWorking::clearEmptiesTheLog() {
     QVERIFY(host.view->log().entries().empty());
     QCOMPARE(ShownWorking(host.steps()), QString());
     QCOMPARE(host.steps()->model()->rowCount(), 0);
+    QCOMPARE(host.steps()->placeholderText(),
+             QStringLiteral("Every calculation adds its working here."));
     for (const char* name : {"CopyButton", "SaveButton", "PrintButton", "ClearButton"}) {
         QVERIFY2(!host.button(name)->isEnabled(), name);
     }
