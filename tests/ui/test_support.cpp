@@ -4,6 +4,7 @@
 #include "ui/shell/settings.h"
 #include "ui/windows/mainform.h"
 #include "ui/windows/program_windows.h"
+#include "ui/working/working_steps.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -136,10 +137,23 @@ char* toString(const SeenBox& box) {
     return qstrdup(qPrintable(shown));
 }
 
-ProgramWindowsTest::ProgramWindowsTest() {
-    m_boxGuard.setInterval(kBoxPollMilliseconds);
-    connect(&m_boxGuard, &QTimer::timeout, this, &ProgramWindowsTest::FailOnUnexpectedBox);
+UnexpectedBoxGuard::UnexpectedBoxGuard() {
+    m_timer.setInterval(kBoxPollMilliseconds);
+    connect(&m_timer, &QTimer::timeout, this, &UnexpectedBoxGuard::FailOnUnexpectedBox);
+    m_timer.start();
 }
+
+void UnexpectedBoxGuard::FailOnUnexpectedBox() {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr || !box->isVisible() || MessageBoxWatcher::AnyWatching()) {
+        return;
+    }
+    const QString failure = QStringLiteral("an unexpected message box came up: ") + Describe(box);
+    box->reject();
+    QTest::qFail(qPrintable(failure), __FILE__, __LINE__);
+}
+
+ProgramWindowsTest::ProgramWindowsTest() = default;
 
 ProgramWindowsTest::~ProgramWindowsTest() = default;
 
@@ -147,7 +161,7 @@ void ProgramWindowsTest::initTestCase() {
     m_windows = std::make_unique<ui::ProgramWindows>();
     ui::MainForm->show();
     QVERIFY(QTest::qWaitForWindowExposed(ui::MainForm));
-    m_boxGuard.start();
+    m_boxGuard = std::make_unique<UnexpectedBoxGuard>();
 }
 
 void ProgramWindowsTest::StartAgain() {
@@ -159,18 +173,8 @@ void ProgramWindowsTest::StartAgain() {
 }
 
 void ProgramWindowsTest::cleanupTestCase() {
-    m_boxGuard.stop();
+    m_boxGuard.reset();
     m_windows.reset();
-}
-
-void ProgramWindowsTest::FailOnUnexpectedBox() {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (box == nullptr || !box->isVisible() || MessageBoxWatcher::AnyWatching()) {
-        return;
-    }
-    const QString failure = QStringLiteral("an unexpected message box came up: ") + Describe(box);
-    box->reject();
-    QTest::qFail(qPrintable(failure), __FILE__, __LINE__);
 }
 
 void TypeInto(QLineEdit* box, const QString& text) {
@@ -281,6 +285,30 @@ QStringList TextsOf(const QWidget* window, const QStringList& names) {
         texts << TextOf(window, name);
     }
     return texts;
+}
+
+QString StepText(const QListView* steps, int row) {
+    return steps->model()->index(row, 0).data().toString();
+}
+
+QString ShownWorking(const QListView* steps) {
+    const auto* model = qobject_cast<const ui::WorkingStepsModel*>(steps->model());
+    QStringList lines;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        if (model->HasGapAbove(row)) {
+            lines << QString();
+        }
+        lines << StepText(steps, row);
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+QStringList SelectedSteps(const ui::WorkingStepList* steps) {
+    QStringList selected;
+    for (const int row : steps->SelectedRows()) {
+        selected << StepText(steps, row);
+    }
+    return selected;
 }
 
 void AddPageRow(const NotebookPage& page) {

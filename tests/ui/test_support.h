@@ -25,12 +25,14 @@
 class QAbstractButton;
 class QComboBox;
 class QLineEdit;
+class QListView;
 class QTabWidget;
 class QWidget;
 
 namespace halvorix::ui {
 class ProgramWindows;
-}
+class WorkingStepList;
+} // namespace halvorix::ui
 
 namespace halvorix::uitest {
 
@@ -95,10 +97,24 @@ private:
     QList<SeenBox> m_boxes;
 };
 
+// While it lives, a message box that comes up while no MessageBoxWatcher expects one fails the
+// running test at once, naming the box, and is dismissed, so that the run goes on instead of
+// waiting for a click until the test's time is up.
+class UnexpectedBoxGuard : public QObject {
+    Q_OBJECT
+
+public:
+    UnexpectedBoxGuard();
+
+private:
+    void FailOnUnexpectedBox();
+
+    QTimer m_timer;
+};
+
 // The set-up of every test program that works on the program's windows: the three windows are
 // made as the program makes them and the main window is shown before the first test, and they
-// are destroyed after the last. A message box that comes up while no MessageBoxWatcher expects
-// one fails the running test at once, naming the box, and is dismissed, so that the run goes on.
+// are destroyed after the last. An UnexpectedBoxGuard watches from the first test to the last.
 class ProgramWindowsTest : public QObject {
     Q_OBJECT
 
@@ -115,10 +131,8 @@ protected:
     void StartAgain();
 
 private:
-    void FailOnUnexpectedBox();
-
     std::unique_ptr<ui::ProgramWindows> m_windows;
-    QTimer m_boxGuard;
+    std::unique_ptr<UnexpectedBoxGuard> m_boxGuard;
 };
 
 // The control of a window by its object name; the test program stops when it is missing.
@@ -154,6 +168,14 @@ QString ShownText(const QWidget* control);
 // text.
 QString TextOf(const QWidget* window, const QString& name);
 QStringList TextsOf(const QWidget* window, const QStringList& names);
+
+// The text of the Working window's step in the row.
+QString StepText(const QListView* steps, int row);
+// The working as the Working window's list shows it: each step a line, and a blank line where a
+// gap stands above the heading of an entry after the first.
+QString ShownWorking(const QListView* steps);
+// The texts of the Working window's selected steps, in their order.
+QStringList SelectedSteps(const ui::WorkingStepList* steps);
 
 // Why a shown form of a result does not read as the result, or an empty text when it does. A
 // number must keep its sign and its power of ten, show digits that begin its own, and mark with

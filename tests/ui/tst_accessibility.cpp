@@ -2,20 +2,37 @@
 // What a screen reader hears, tried over the real accessibility bus: a new result is announced
 // with the whole result as the label's name, a new picture of the ambiguous case with its
 // description, and the degrees hint as a notification and in the result's description; the
-// Working window is one of the program's windows, and its text reads the working.
+// Working window is one of the program's windows, its list of steps reads the working one step
+// an item, each named by its spoken form, as a screen reader reads it over the bus, and showing
+// it leaves the keyboard focus where the student types.
+#include "core/spoken_text.h"
 #include "tests/ui/test_support.h"
 #include "ui/results/result_label.h"
 #include "ui/windows/mainform.h"
 #include "ui/windows/program_windows.h"
+#include "ui/working/working_steps.h"
+#include "ui/working/working_window.h"
 
 #include <QAccessible>
 #include <QAction>
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusObjectPath>
+#include <QDBusPendingCall>
+#include <QDBusVariant>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSignalSpy>
+
+#include <unistd.h>
 
 #include <algorithm>
+#include <optional>
 
 using halvorix::ui::MainForm;
 using namespace halvorix::uitest;
@@ -105,6 +122,122 @@ QAccessibleInterface* PartOfRole(const QAccessibleInterface* within, QAccessible
     return nullptr;
 }
 
+// A reader of the program's accessible objects over the accessibility bus, as a screen reader
+// reads them: an object is a bus name and a path, and its name, role and children are asked for
+// with AT-SPI's calls. The program answers on its own event loop, which runs while the reader
+// waits for an answer.
+class BusReader {
+public:
+    struct Object {
+        QString service;
+        QString path;
+    };
+
+    BusReader() : m_bus(QDBusConnection::connectToBus(BusAddress(), QStringLiteral("reader"))) {}
+    ~BusReader() { QDBusConnection::disconnectFromBus(QStringLiteral("reader")); }
+    BusReader(const BusReader&) = delete;
+    BusReader& operator=(const BusReader&) = delete;
+
+    bool connected() const { return m_bus.isConnected(); }
+
+    // This program among the applications the registry knows, told by its process.
+    std::optional<Object> ThisProgram() const {
+        for (const Object& application :
+             Children({QStringLiteral("org.a11y.atspi.Registry"), kRootPath})) {
+            const QDBusMessage process =
+                Call(QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.DBus"),
+                                                    QStringLiteral("/org/freedesktop/DBus"),
+                                                    QStringLiteral("org.freedesktop.DBus"),
+                                                    QStringLiteral("GetConnectionUnixProcessID"))
+                     << application.service);
+            if (!process.arguments().isEmpty() &&
+                process.arguments().front().toUInt() == uint(getpid())) {
+                return application;
+            }
+        }
+        return std::nullopt;
+    }
+
+    QList<Object> Children(const Object& object) const {
+        const QDBusMessage reply = Call(Accessible(object, QStringLiteral("GetChildren")));
+        QList<Object> children;
+        if (reply.arguments().isEmpty()) {
+            return children;
+        }
+        const auto list = reply.arguments().front().value<QDBusArgument>();
+        list.beginArray();
+        while (!list.atEnd()) {
+            Object child;
+            QDBusObjectPath path;
+            list.beginStructure();
+            list >> child.service >> path;
+            list.endStructure();
+            child.path = path.path();
+            children << child;
+        }
+        list.endArray();
+        return children;
+    }
+
+    QString Name(const Object& object) const {
+        const QDBusMessage reply =
+            Call(QDBusMessage::createMethodCall(object.service, object.path,
+                                                QStringLiteral("org.freedesktop.DBus.Properties"),
+                                                QStringLiteral("Get"))
+                 << QStringLiteral("org.a11y.atspi.Accessible") << QStringLiteral("Name"));
+        return reply.arguments().isEmpty()
+                   ? QString()
+                   : reply.arguments().front().value<QDBusVariant>().variant().toString();
+    }
+
+    QString Role(const Object& object) const {
+        const QDBusMessage reply = Call(Accessible(object, QStringLiteral("GetRoleName")));
+        return reply.arguments().isEmpty() ? QString() : reply.arguments().front().toString();
+    }
+
+    // The first object of the role within the object, depth first.
+    std::optional<Object> PartOfRole(const Object& within, const QString& role) const {
+        for (const Object& part : Children(within)) {
+            if (Role(part) == role) {
+                return part;
+            }
+            if (const std::optional<Object> inner = PartOfRole(part, role)) {
+                return inner;
+            }
+        }
+        return std::nullopt;
+    }
+
+private:
+    static constexpr char kRootPath[] = "/org/a11y/atspi/accessible/root";
+
+    // The accessibility bus, as the session bus tells where it is.
+    static QString BusAddress() {
+        const QDBusMessage reply =
+            QDBusConnection::sessionBus().call(QDBusMessage::createMethodCall(
+                QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
+                QStringLiteral("org.a11y.Bus"), QStringLiteral("GetAddress")));
+        return reply.arguments().isEmpty() ? QString() : reply.arguments().front().toString();
+    }
+
+    static QDBusMessage Accessible(const Object& object, const QString& method) {
+        return QDBusMessage::createMethodCall(object.service, object.path,
+                                              QStringLiteral("org.a11y.atspi.Accessible"), method);
+    }
+
+    // Asks and waits for the answer while the program's event loop runs, so that the program
+    // can answer what is asked of itself.
+    QDBusMessage Call(const QDBusMessage& message) const {
+        QDBusPendingCall pending = m_bus.asyncCall(message);
+        if (!QTest::qWaitFor([&pending] { return pending.isFinished(); }, 10000)) {
+            return QDBusMessage();
+        }
+        return pending.reply();
+    }
+
+    QDBusConnection m_bus;
+};
+
 } // namespace
 
 class TestAccessibility : public ProgramWindowsTest {
@@ -118,6 +251,8 @@ private slots:
     void choiceNotKeptIsAnnounced();
     void workingWindowReadsTheWorking_data();
     void workingWindowReadsTheWorking();
+    void busReadsTheWorkingStepByStep();
+    void workingWindowLeavesTheFocus();
 };
 
 void TestAccessibility::initTestCase() {
@@ -240,7 +375,8 @@ void TestAccessibility::workingWindowReadsTheWorking_data() {
 }
 
 // Opened from the View menu, the Working window is one of the program's windows, named
-// "Working", and its text holds the working of the calculation just made.
+// "Working", and its list of steps holds the working of the calculation just made, one item for
+// each step, named by the step's spoken form.
 void TestAccessibility::workingWindowReadsTheWorking() {
     QFETCH(QString, unit);
     QFETCH(QStringList, inputs);
@@ -262,12 +398,99 @@ void TestAccessibility::workingWindowReadsTheWorking() {
     const QAccessibleInterface* window = WindowNamed(QStringLiteral("Working"));
     QVERIFY(window != nullptr);
     QCOMPARE(window->role(), QAccessible::Window);
-    QAccessibleInterface* text = PartOfRole(window, QAccessible::EditableText);
-    QVERIFY(text != nullptr && text->textInterface() != nullptr);
-    const QString shown = text->textInterface()->text(0, text->textInterface()->characterCount());
-    for (const QString& line : read) {
-        QVERIFY2(shown.contains(line), qPrintable(line));
+    QAccessibleInterface* list = PartOfRole(window, QAccessible::List);
+    QVERIFY(list != nullptr);
+    const auto* steps = qobject_cast<const halvorix::ui::WorkingStepList*>(list->object());
+    QVERIFY(steps != nullptr);
+    QCOMPARE(list->childCount(), steps->model()->rowCount());
+    QStringList shown;
+    for (int row = 0; row < list->childCount(); ++row) {
+        const QAccessibleInterface* step = list->child(row);
+        QCOMPARE(step->role(), QAccessible::ListItem);
+        shown << StepText(steps, row);
+        QCOMPARE(step->text(QAccessible::Name),
+                 QString::fromStdString(halvorix::SpokenText(shown.back().toStdString())));
     }
+    for (const QString& line : read) {
+        QVERIFY2(shown.join(QLatin1Char('\n')).contains(line), qPrintable(line));
+    }
+}
+
+// A screen reader, reading over the accessibility bus, finds the Working window's list of steps
+// and one item for each step, the heading first, named by the step's spoken form.
+void TestAccessibility::busReadsTheWorkingStepByStep() {
+    ChooseMenuItem(MainForm, "Angles1", "Degrees1");
+    if (!Find<QAction>(MainForm, "Working1")->isChecked()) {
+        ChooseMenuItem(MainForm, "View1", "Working1");
+    }
+    auto* calculate = Find<QPushButton>(MainForm, "QuadButton");
+    ShowPageOf(calculate);
+    TypeAll({"EditA", "2", "EditB", "5", "EditC", "-3"});
+    Click(calculate);
+    const auto* working = MainForm->findChild<halvorix::ui::WorkingWindow*>();
+    QVERIFY(working != nullptr);
+    const auto* steps = Find<halvorix::ui::WorkingStepList>(working, "WorkingSteps");
+
+    const BusReader reader;
+    QVERIFY(reader.connected());
+    const std::optional<BusReader::Object> program = reader.ThisProgram();
+    QVERIFY(program.has_value());
+    std::optional<BusReader::Object> window;
+    for (const BusReader::Object& child : reader.Children(*program)) {
+        if (reader.Name(child) == QStringLiteral("Working")) {
+            window = child;
+        }
+    }
+    QVERIFY(window.has_value());
+    const std::optional<BusReader::Object> list = reader.PartOfRole(*window, "list");
+    QVERIFY(list.has_value());
+    QCOMPARE(reader.Name(*list), QStringLiteral("Working steps"));
+    const QList<BusReader::Object> items = reader.Children(*list);
+    QCOMPARE(items.size(), steps->model()->rowCount());
+    for (int row = 0; row < items.size(); ++row) {
+        QCOMPARE(reader.Role(items[row]), QStringLiteral("list item"));
+        const QString spoken =
+            QString::fromStdString(halvorix::SpokenText(StepText(steps, row).toStdString()));
+        QCOMPARE(reader.Name(items[row]), spoken);
+    }
+}
+
+// On a real display, where a window is active only when it asks to be or is made so: the
+// student types in a box of the main window, opens the Working window by its key there, and has
+// the screen reader press the group's button, which leaves the focus where it is and adds an
+// entry. The Working window shows, and the main window stays active, the focus in the box, with
+// not one move of the focus to another window in between.
+void TestAccessibility::workingWindowLeavesTheFocus() {
+    if (Find<QAction>(MainForm, "Working1")->isChecked()) {
+        ChooseMenuItem(MainForm, "View1", "Working1");
+    }
+    auto* calculate = Find<QPushButton>(MainForm, "QuadButton");
+    ShowPageOf(calculate);
+    TypeAll({"EditA", "1", "EditB", "-3", "EditC", "2"});
+    MainForm->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(MainForm));
+    auto* box = Find<QLineEdit>(MainForm, "EditC");
+    box->setFocus();
+    QCOMPARE(QApplication::focusWidget(), box);
+    const QSignalSpy focusMoves(qApp, &QGuiApplication::focusWindowChanged);
+
+    QTest::keyClick(box, Qt::Key_F9);
+    auto* working = MainForm->findChild<halvorix::ui::WorkingWindow*>();
+    QVERIFY(working != nullptr);
+    QVERIFY(QTest::qWaitForWindowExposed(working));
+    const auto* steps = Find<halvorix::ui::WorkingStepList>(working, "WorkingSteps");
+    const int shownSteps = steps->model()->rowCount();
+    QAccessible::queryAccessibleInterface(calculate)->actionInterface()->doAction(
+        QAccessibleActionInterface::pressAction());
+    // The press is a click shown on the button, which calculates once it is over.
+    QTRY_VERIFY(steps->model()->rowCount() > shownSteps);
+    // A window that asks to be active is within a round trip to the X server; a second is far
+    // more than that takes.
+    const bool focusMoved = QTest::qWaitFor([&focusMoves] { return !focusMoves.isEmpty(); }, 1000);
+    QVERIFY(!focusMoved);
+    QCOMPARE(QApplication::activeWindow(), MainForm);
+    QCOMPARE(QApplication::focusWidget(), box);
+    QVERIFY(working->isVisible());
 }
 
 HALVORIX_UI_TEST_MAIN(TestAccessibility)

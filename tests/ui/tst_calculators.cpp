@@ -15,6 +15,7 @@
 #include "ui/windows/program_windows.h"
 #include "ui/working/working_controller.h"
 #include "ui/working/working_log.h"
+#include "ui/working/working_steps.h"
 #include "ui/working/working_window.h"
 
 #include <QAbstractButton>
@@ -28,12 +29,10 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSet>
 #include <QSignalSpy>
 #include <QTabWidget>
-#include <QTextDocumentFragment>
 #include <QTextLayout>
 #include <QToolTip>
 
@@ -1766,14 +1765,14 @@ void TestCalculators::showWorkingOpensAtTheResultsEntry() {
     QVERIFY(window != nullptr);
     QVERIFY(window->isVisible());
     QVERIFY(Find<QAction>(MainForm, "Working1")->isChecked());
-    const auto* text = Find<QPlainTextEdit>(window, "WorkingText");
-    QCOMPARE(text->textCursor().selection().toPlainText(), roots.join(QLatin1Char('\n')));
+    const auto* steps = Find<halvorix::ui::WorkingStepList>(window, "WorkingSteps");
+    QCOMPARE(SelectedSteps(steps), roots);
     QStringList joined;
     for (const std::string& line :
          halvorix::JoinWorkings(WorkingOfTheRun()->log().entries()).lines) {
         joined << QString::fromStdString(line);
     }
-    QCOMPARE(text->toPlainText(), joined.join(QLatin1Char('\n')));
+    QCOMPARE(ShownWorking(steps), joined.join(QLatin1Char('\n')));
 
     const MessageBoxRecorder recorder;
     Calculate("QuadButton", {"EditB", "0", "EditC", "1"});

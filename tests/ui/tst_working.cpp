@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Working window: the log of the run and how the window shows it, opens at an entry, copies,
-// saves, prints and clears it, follows the View menu's item, reads by line, and keeps whether it
-// is open and where for the next start.
+// saves, prints and clears it, follows the View menu's item, reads step by step, and keeps
+// whether it is open and where for the next start.
+#include "core/spoken_text.h"
 #include "core/working.h"
 #include "tests/ui/test_support.h"
 #include "ui/shell/guard.h"
@@ -9,6 +10,7 @@
 #include "ui/windows/program_windows.h"
 #include "ui/working/working_controller.h"
 #include "ui/working/working_log.h"
+#include "ui/working/working_steps.h"
 #include "ui/working/working_window.h"
 #include "ui_mainform.h"
 
@@ -21,26 +23,30 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QMetaEnum>
-#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QScrollBar>
 #include <QSettings>
 #include <QSignalSpy>
-#include <QTextBlock>
-#include <QTextDocumentFragment>
+#include <QTextLayout>
 #include <QWindow>
 #include <QXmlStreamReader>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <iterator>
 #include <memory>
@@ -52,6 +58,8 @@ using halvorix::ui::MainForm;
 using halvorix::ui::RunGuarded;
 using halvorix::ui::WorkingController;
 using halvorix::ui::WorkingLog;
+using halvorix::ui::WorkingStepList;
+using halvorix::ui::WorkingStepsModel;
 using halvorix::ui::WorkingWindow;
 using namespace halvorix::uitest;
 
@@ -123,7 +131,7 @@ public:
         }
         return view->window();
     }
-    QPlainTextEdit* text() const { return Find<QPlainTextEdit>(working(), "WorkingText"); }
+    WorkingStepList* steps() const { return Find<WorkingStepList>(working(), "WorkingSteps"); }
     QPushButton* button(const char* name) const { return Find<QPushButton>(working(), name); }
 
     QAction* item = nullptr;
@@ -249,11 +257,10 @@ QStringList ProbeWorking(const QStringList& probeCase, const QString& angles) {
     return working;
 }
 
-// Whether the text shows the lines from the first to the last, whole.
-bool LinesInView(const QPlainTextEdit* text, int first, int last) {
-    for (const int line : {first, last}) {
-        const QTextCursor start(text->document()->findBlockByNumber(line));
-        if (!text->viewport()->rect().contains(text->cursorRect(start))) {
+// Whether the list shows the steps from the first to the last, whole.
+bool StepsInView(const QListView* list, int first, int last) {
+    for (const int row : {first, last}) {
+        if (!list->viewport()->rect().contains(list->visualRect(list->model()->index(row, 0)))) {
             return false;
         }
     }
@@ -375,12 +382,21 @@ std::vector<Entry> ThreeLongEntries() {
     return {EntryOfLines("First", 20), EntryOfLines("Second", 20), EntryOfLines("Third", 20)};
 }
 
+// Selects the steps of the rows from the first to the last, as a drag of the mouse does.
+void SelectSteps(QListView* list, int first, int last) {
+    list->selectionModel()->select(
+        QItemSelection(list->model()->index(first, 0), list->model()->index(last, 0)),
+        QItemSelectionModel::ClearAndSelect);
+}
+
 } // namespace
 
 class TestWorking : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
+    void cleanupTestCase();
     void init();
     void logNumbersEntriesForTheRun();
     void windowIsMadeOnlyWhenOpened();
@@ -394,9 +410,14 @@ private slots:
     void opensAtTheEndForAClearedEntry();
     void copy_data();
     void copy();
+    void keysSelectAndCopy();
     void saveWritesUtf8Text();
     void saveFailureIsShownAndKeepsTheLog_data();
     void saveFailureIsShownAndKeepsTheLog();
+    void saveFailureAtTheFlushIsShown();
+    void saveFailureAtTheCommitIsShown();
+    void saveAsStartsInTheDocumentsFolder_data();
+    void saveAsStartsInTheDocumentsFolder();
     void savedWorkingIsTheProbesWorking();
     void printsToPdf();
     void printedPagesHaveAHeaderAndTheirNumber();
@@ -411,9 +432,27 @@ private slots:
     void leftOpenItOpensAgainWhereItWas();
     void startsClosedWithoutAKnownState_data();
     void startsClosedWithoutAKnownState();
+    void placeBeside_data();
+    void placeBeside();
+    void opensWhereItCoversNoControl();
     void keyboardReachesEveryControl();
-    void screenReaderReadsByLine();
+    void keyboardMovesFromStepToStep();
+    void screenReaderReadsByStep();
+    void wrappedStepHasAHangingIndent();
+
+private:
+    std::unique_ptr<UnexpectedBoxGuard> m_boxGuard;
 };
+
+// A box that no test expects fails its test at once: a cancelled print that showed a failure
+// would otherwise wait for a click until the test's time is up.
+void TestWorking::initTestCase() {
+    m_boxGuard = std::make_unique<UnexpectedBoxGuard>();
+}
+
+void TestWorking::cleanupTestCase() {
+    m_boxGuard.reset();
+}
 
 void TestWorking::init() {
     TemporarySettings::Remove();
@@ -488,10 +527,17 @@ void TestWorking::entriesShowInOrder() {
     host.view->Add(kAngle);
     QVERIFY(OpenByKey(host));
     host.view->Add(kQuadratic);
-    QCOMPARE(host.text()->toPlainText(), kBothEntries);
-    QTextCursor heading(host.text()->document()->firstBlock());
-    heading.movePosition(QTextCursor::EndOfBlock);
-    QCOMPARE(heading.charFormat().fontWeight(), QFont::Bold);
+    QCOMPARE(ShownWorking(host.steps()), kBothEntries);
+    const QAbstractItemModel* steps = host.steps()->model();
+    for (const int heading : {0, int(kAngle.size())}) {
+        QVERIFY(steps->index(heading, 0).data(Qt::FontRole).value<QFont>().bold());
+        QVERIFY(!steps->index(heading + 1, 0).data(Qt::FontRole).value<QFont>().bold());
+    }
+    // The gap above the second heading is a blank line's height, drawn in the heading's row.
+    const int oneLine = host.steps()->visualRect(steps->index(1, 0)).height();
+    const int secondHeading =
+        host.steps()->visualRect(steps->index(int(kAngle.size()), 0)).height();
+    QCOMPARE(secondHeading - oneLine, host.steps()->fontMetrics().lineSpacing());
 }
 
 // The student keeps typing in the main window's box while entries arrive.
@@ -508,7 +554,7 @@ void TestWorking::appendingKeepsTheFocusInTheBox() {
     QVERIFY(host.working()->isVisible());
 }
 
-// The newest entry shows whole, its heading and every line, with the caret on its heading.
+// The newest entry shows whole, its heading and every step, the current step its heading.
 void TestWorking::newestEntryIsScrolledTo() {
     Host host;
     QVERIFY(ShowAndTypeIn(host));
@@ -516,10 +562,10 @@ void TestWorking::newestEntryIsScrolledTo() {
     for (int n = 1; n <= 20; ++n) {
         host.view->Add(NumberedEntry(n));
     }
-    const QTextCursor caret = host.text()->textCursor();
-    QCOMPARE(caret.block().text(), QStringLiteral("Calculation 20"));
-    QVERIFY(host.text()->verticalScrollBar()->value() > 0);
-    QVERIFY(LinesInView(host.text(), caret.blockNumber(), host.text()->blockCount() - 1));
+    const int current = host.steps()->currentIndex().row();
+    QCOMPARE(StepText(host.steps(), current), QStringLiteral("Calculation 20"));
+    QVERIFY(host.steps()->verticalScrollBar()->value() > 0);
+    QVERIFY(StepsInView(host.steps(), current, host.steps()->model()->rowCount() - 1));
 }
 
 void TestWorking::opensAtAnEntry_data() {
@@ -530,7 +576,7 @@ void TestWorking::opensAtAnEntry_data() {
 }
 
 // "Show Working" of a result: the closed window opens at its entry, which shows whole and is
-// selected, the caret on its heading.
+// selected, the current step its heading.
 void TestWorking::opensAtAnEntry() {
     QFETCH(int, calculation);
     QFETCH(bool, fromTheTop);
@@ -543,20 +589,18 @@ void TestWorking::opensAtAnEntry() {
         shown = n == calculation ? number : shown;
     }
     if (fromTheTop) {
-        host.text()->verticalScrollBar()->setValue(0);
+        host.steps()->verticalScrollBar()->setValue(0);
     }
     PressWorkingKey(host.box);
     QVERIFY(!host.working()->isVisible());
     host.view->ShowEntry(shown);
     QVERIFY(host.item->isChecked());
     QVERIFY(host.working()->isVisible());
-    const QTextCursor caret = host.text()->textCursor();
-    QCOMPARE(caret.block().text(), QStringLiteral("Calculation %1").arg(calculation));
-    QCOMPARE(caret.positionInBlock(), 0);
-    QCOMPARE(caret.selection().toPlainText(),
+    const int current = host.steps()->currentIndex().row();
+    QCOMPARE(StepText(host.steps(), current), QStringLiteral("Calculation %1").arg(calculation));
+    QCOMPARE(SelectedSteps(host.steps()).join(QLatin1Char('\n')),
              EntryText(host.view->log().entries(), calculation - 1));
-    QVERIFY(LinesInView(host.text(), caret.blockNumber(),
-                        caret.blockNumber() + int(kQuadratic.size()) - 1));
+    QVERIFY(StepsInView(host.steps(), current, current + int(kQuadratic.size()) - 1));
 }
 
 // A result whose entry was cleared away opens the window as it is, with nothing selected.
@@ -571,35 +615,56 @@ void TestWorking::opensAtTheEndForAClearedEntry() {
     QVERIFY(!host.item->isChecked());
     host.view->ShowEntry(cleared);
     QVERIFY(host.working()->isVisible());
-    QVERIFY(!host.text()->textCursor().hasSelection());
-    QCOMPARE(host.text()->textCursor().block().text(), LinesOf(kQuadratic).front());
+    QVERIFY(!host.steps()->selectionModel()->hasSelection());
+    QCOMPARE(StepText(host.steps(), host.steps()->currentIndex().row()),
+             LinesOf(kQuadratic).front());
 }
 
 void TestWorking::copy_data() {
-    QTest::addColumn<int>("selectedLines");
+    QTest::addColumn<int>("firstStep");
+    QTest::addColumn<int>("selectedSteps");
     QTest::addColumn<QString>("copied");
-    QTest::newRow("nothing selected: the whole working") << 0 << kBothEntries + "\n";
-    QTest::newRow("a selection: the selected lines")
-        << 2 << QStringLiteral("A = 1, B = −3, C = 2\nD = B² − 4AC = (−3)² − 4 × 1 × 2 = 1");
+    QTest::newRow("nothing selected: the whole working") << 0 << 0 << kBothEntries + "\n";
+    QTest::newRow("a selection: the selected steps")
+        << 5 << 2 << QStringLiteral("A = 1, B = −3, C = 2\nD = B² − 4AC = (−3)² − 4 × 1 × 2 = 1");
+    QTest::newRow("a selection across two entries: a blank line between")
+        << 3 << 2 << QStringLiteral("A = acos(0.8) = 36.8698959350586°\n\nAglebra › Quadratic");
 }
 
-// The selection starts on the second entry's inputs.
+// The steps of the rows from the first on are selected; the second entry's inputs are the sixth.
 void TestWorking::copy() {
-    QFETCH(int, selectedLines);
+    QFETCH(int, firstStep);
+    QFETCH(int, selectedSteps);
     QFETCH(QString, copied);
     Host host;
     QVERIFY(OpenWithBothEntries(host));
-    QTextCursor selection = host.text()->textCursor();
-    selection.clearSelection();
-    if (selectedLines > 0) {
-        const QTextBlock inputs = host.text()->document()->findBlockByNumber(6);
-        const QTextBlock last = host.text()->document()->findBlockByNumber(6 + selectedLines - 1);
-        selection.setPosition(inputs.position());
-        selection.setPosition(last.position() + last.length() - 1, QTextCursor::KeepAnchor);
+    host.steps()->clearSelection();
+    if (selectedSteps > 0) {
+        SelectSteps(host.steps(), firstStep, firstStep + selectedSteps - 1);
     }
-    host.text()->setTextCursor(selection);
     Click(host.button("CopyButton"));
     QCOMPARE(QGuiApplication::clipboard()->text(), copied);
+}
+
+// In the list, Select All's key selects every step and Copy's key copies them, as in a text; so
+// do the items of the list's context menu.
+void TestWorking::keysSelectAndCopy() {
+    Host host;
+    QVERIFY(OpenWithBothEntries(host));
+    QVERIFY(Activate(host.working()));
+    host.steps()->setFocus();
+    QTest::keySequence(host.steps(), QKeySequence::SelectAll);
+    QCOMPARE(SelectedSteps(host.steps()), LinesOf(kAngle) + LinesOf(kQuadratic));
+    QTest::keySequence(host.steps(), QKeySequence::Copy);
+    QCOMPARE(QGuiApplication::clipboard()->text(), kBothEntries);
+    QStringList items;
+    for (const QAction* item : host.steps()->actions()) {
+        items << item->text() + QLatin1Char(' ') + item->shortcut().toString();
+    }
+    QCOMPARE(items, (QStringList{"&Copy Ctrl+C", "Select &All Ctrl+A"}));
+    SelectSteps(host.steps(), 1, 1);
+    host.steps()->actions().front()->trigger();
+    QCOMPARE(QGuiApplication::clipboard()->text(), LinesOf(kAngle)[1]);
 }
 
 void TestWorking::saveWritesUtf8Text() {
@@ -644,7 +709,106 @@ void TestWorking::saveFailureIsShownAndKeepsTheLog() {
         QList<SeenBox>{FailureBox(
             QStringLiteral("The working could not be saved as \"%1\": %2.").arg(fileName, why))});
     QCOMPARE(host.view->log().entries().size(), 2);
-    QCOMPARE(host.text()->toPlainText(), kBothEntries);
+    QCOMPARE(ShownWorking(host.steps()), kBothEntries);
+}
+
+// While it lives, no file of this process grows beyond the size: a write beyond it fails, as on
+// a full disk, instead of raising the signal that would end the process.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t size) : m_signal(signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &m_before);
+        const rlimit limited{size, m_before.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &m_before);
+        signal(SIGXFSZ, m_signal);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit m_before{};
+    sighandler_t m_signal;
+};
+
+// Save where the file can be made but no byte written: the working is written in one piece as
+// it is flushed before the commit, and none of it fits, as on a full disk. An error box names the
+// file and why, the file that was there stays as it was, and nothing else is left in its folder.
+void TestWorking::saveFailureAtTheFlushIsShown() {
+    const QTemporaryDir folder;
+    const QString fileName = folder.filePath(QStringLiteral("working.txt"));
+    QFile kept(fileName);
+    QVERIFY(kept.open(QIODevice::WriteOnly) && kept.write("kept\n") == 5);
+    kept.close();
+    Host host;
+    QVERIFY(OpenWithBothEntries(host));
+    const MessageBoxWatcher watcher;
+    {
+        const FileSizeLimit noByte(0);
+        RunGuarded([&host, &fileName] { host.working()->SaveTo(fileName); });
+    }
+    QCOMPARE(watcher.boxes(),
+             QList<SeenBox>{FailureBox(
+                 QStringLiteral("The working could not be saved as \"%1\": File too large.")
+                     .arg(fileName))});
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), QByteArray("kept\n"));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"working.txt"});
+    QCOMPARE(ShownWorking(host.steps()), kBothEntries);
+}
+
+// Save into a folder removed once the file was opened: the working is written, but the file
+// cannot be put in place. An error box names the file and why.
+void TestWorking::saveFailureAtTheCommitIsShown() {
+    QTemporaryDir folder;
+    const QString fileName = folder.filePath(QStringLiteral("working.txt"));
+    Host host;
+    QVERIFY(OpenWithBothEntries(host));
+    QSaveFile file(fileName);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QVERIFY(folder.remove());
+    const MessageBoxWatcher watcher;
+    RunGuarded([&host, &file] { host.working()->WriteAndCommit(file); });
+    QCOMPARE(
+        watcher.boxes(),
+        QList<SeenBox>{FailureBox(
+            QStringLiteral("The working could not be saved as \"%1\": No such file or directory.")
+                .arg(fileName))});
+    QVERIFY(!QFileInfo::exists(fileName));
+}
+
+void TestWorking::saveAsStartsInTheDocumentsFolder_data() {
+    QTest::addColumn<bool>("documents");
+    QTest::newRow("a documents folder") << true;
+    QTest::newRow("no documents folder: the home folder") << false;
+}
+
+// Save As… first offers "working.txt" in the student's documents folder, or in the home folder
+// where there is none.
+void TestWorking::saveAsStartsInTheDocumentsFolder() {
+    QFETCH(bool, documents);
+    const QTemporaryDir home;
+    const QByteArray homeBefore = qgetenv("HOME");
+    qputenv("HOME", QFile::encodeName(home.path()));
+    const QString documentsFolder = home.filePath(QStringLiteral("Documents"));
+    if (documents) {
+        QVERIFY(QDir().mkdir(documentsFolder));
+    }
+    Host host;
+    QVERIFY(OpenWithBothEntries(host));
+    qputenv("HOME", homeBefore);
+    QString offered;
+    QTimer::singleShot(0, host.working(), [&offered] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (dialog != nullptr) {
+            offered = dialog->selectedFiles().value(0);
+            dialog->reject();
+        }
+    });
+    Click(host.button("SaveButton"));
+    QCOMPARE(offered, QDir(documents ? documentsFolder : home.path()).filePath("working.txt"));
 }
 
 // Calculations in the program's main window, in either unit, with a failure, a notice and plain
@@ -797,7 +961,7 @@ void TestWorking::printerInErrorIsAFailure() {
              QList<SeenBox>{FailureBox(
                  QStringLiteral("The working could not be printed to \"%1\".").arg(fileName))});
     QVERIFY(!QFile::exists(fileName));
-    QCOMPARE(host.text()->toPlainText(), kBothEntries);
+    QCOMPARE(ShownWorking(host.steps()), kBothEntries);
 }
 
 void TestWorking::buttonsOpenTheirDialogs_data() {
@@ -834,7 +998,7 @@ void TestWorking::buttonsOpenTheirDialogs() {
     Click(host.button(qPrintable(button)));
     QCOMPARE(seenKind, kind);
     QCOMPARE(seenCaption, caption);
-    QCOMPARE(host.text()->toPlainText(), EntryText(host.view->log().entries(), 0));
+    QCOMPARE(ShownWorking(host.steps()), EntryText(host.view->log().entries(), 0));
 }
 
 // Clear empties the log and the window; the next entry is the first again, and with nothing to
@@ -846,12 +1010,15 @@ void TestWorking::clearEmptiesTheLog() {
     QVERIFY(OpenByKey(host));
     Click(host.button("ClearButton"));
     QVERIFY(host.view->log().entries().empty());
-    QCOMPARE(host.text()->toPlainText(), QString());
+    QCOMPARE(ShownWorking(host.steps()), QString());
+    QCOMPARE(host.steps()->model()->rowCount(), 0);
+    QCOMPARE(host.steps()->placeholderText(),
+             QStringLiteral("Every calculation adds its working here."));
     for (const char* name : {"CopyButton", "SaveButton", "PrintButton", "ClearButton"}) {
         QVERIFY2(!host.button(name)->isEnabled(), name);
     }
     host.view->Add(kQuadratic);
-    QCOMPARE(host.text()->toPlainText(), EntryText(host.view->log().entries(), 0));
+    QCOMPARE(ShownWorking(host.steps()), EntryText(host.view->log().entries(), 0));
     QVERIFY(host.button("ClearButton")->isEnabled());
 }
 
@@ -874,8 +1041,8 @@ void TestWorking::closingUnchecksTheItem() {
         host.working()->windowHandle()->close();
     } else {
         QVERIFY(Activate(host.working()));
-        host.text()->setFocus();
-        QTest::keyClick(host.text(), Qt::Key(key));
+        host.steps()->setFocus();
+        QTest::keyClick(host.steps(), Qt::Key(key));
     }
     QCOMPARE(closed.count(), 1);
     QVERIFY(!host.working()->isVisible());
@@ -926,52 +1093,148 @@ void TestWorking::startsClosedWithoutAKnownState() {
     QCOMPARE(host.view->window(), nullptr);
 }
 
-// Tab goes from the text through the buttons and back; Enter presses the focused button.
+void TestWorking::placeBeside_data() {
+    QTest::addColumn<QRect>("owner");
+    QTest::addColumn<QRect>("screen");
+    QTest::addColumn<QRect>("place");
+    // The main window as the program places it, 555 × 400, its controls within it; the window
+    // as high, 480 wide, at least 280 × 120, kept 8 apart from it.
+    const QRect owner(105, 60, 555, 400);
+    QTest::newRow("room on the right")
+        << owner << QRect(0, 0, 1920, 1080) << QRect(668, 60, 480, 400);
+    QTest::newRow("room on the left only")
+        << QRect(1300, 60, 555, 400) << QRect(0, 0, 1920, 1080) << QRect(812, 60, 480, 400);
+    QTest::newRow("a narrower strip on the right, as at 200 % on 1920 × 1080")
+        << owner << QRect(0, 0, 960, 540) << QRect(668, 60, 292, 400);
+    QTest::newRow("a narrower strip on the left")
+        << QRect(400, 60, 555, 400) << QRect(0, 0, 960, 540) << QRect(0, 60, 392, 400);
+    QTest::newRow("room below the controls only, at the screen's right edge")
+        << owner << QRect(0, 0, 800, 600) << QRect(320, 458, 480, 142);
+    QTest::newRow("no room: at the screen's right edge, over the main window")
+        << owner << QRect(0, 0, 800, 500) << QRect(320, 60, 480, 400);
+}
+
+// Where the window opens beside the main window, whose controls fill it but for its frame.
+void TestWorking::placeBeside() {
+    QFETCH(QRect, owner);
+    QFETCH(QRect, screen);
+    QFETCH(QRect, place);
+    const QList<QRect> controls{owner.adjusted(5, 10, -5, -10)};
+    QCOMPARE(halvorix::ui::PlaceBeside(owner, controls, QSize(480, owner.height()), QSize(280, 120),
+                                       screen),
+             place);
+}
+
+// The program's main window and the Working window opened from its View menu: where the screen
+// has room, the window covers no control of the main window, and it stays on the screen. Run on
+// a screen of 1920 × 1080 at 200 %, where the room is a strip narrower than the window.
+void TestWorking::opensWhereItCoversNoControl() {
+    const halvorix::ui::ProgramWindows windows;
+    MainForm->show();
+    QVERIFY(QTest::qWaitForWindowExposed(MainForm));
+    ChooseMenuItem(MainForm, QStringLiteral("View1"), QStringLiteral("Working1"));
+    auto* working = MainForm->findChild<WorkingWindow*>();
+    QVERIFY(working != nullptr);
+    QVERIFY(QTest::qWaitForWindowExposed(working));
+    const QRect place = working->frameGeometry();
+    QVERIFY(MainForm->screen()->availableGeometry().contains(place));
+    // Every control shown in the main window, down to the tabs of its notebook.
+    for (const QWidget* control : MainForm->findChildren<QWidget*>()) {
+        const bool holdsNone = control->findChildren<QWidget*>().isEmpty();
+        const QRect shown(control->mapToGlobal(QPoint(0, 0)), control->size());
+        QVERIFY2(control->window() != MainForm || !control->isVisible() || !holdsNone ||
+                     !shown.intersects(place),
+                 qPrintable(control->objectName()));
+    }
+}
+
+// Tab goes from the list through the buttons and back; Enter presses the focused button.
 void TestWorking::keyboardReachesEveryControl() {
     Host host;
     QVERIFY(ShowAndTypeIn(host));
     host.view->Add(kAngle);
     QVERIFY(OpenByKey(host));
     QVERIFY(Activate(host.working()));
-    host.text()->setFocus();
+    host.steps()->setFocus();
     QStringList reached;
     for (int step = 0; step < 5; ++step) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         reached << QApplication::focusWidget()->objectName();
     }
     QCOMPARE(reached, (QStringList{"CopyButton", "SaveButton", "PrintButton", "ClearButton",
-                                   "WorkingText"}));
+                                   "WorkingSteps"}));
     host.button("ClearButton")->setFocus();
     QTest::keyClick(host.button("ClearButton"), Qt::Key_Return);
     QVERIFY(host.view->log().entries().empty());
 }
 
-// The text is read-only and a screen reader reads it line by line: the heading, then each step.
-void TestWorking::screenReaderReadsByLine() {
+// The arrow keys go from step to step, Shift with them selects, and Home and End go to the first
+// and the last step.
+void TestWorking::keyboardMovesFromStepToStep() {
     Host host;
-    QVERIFY(ShowAndTypeIn(host));
-    host.view->Add(kAngle);
-    QVERIFY(OpenByKey(host));
-    // Wide enough that no line wraps: a wrapped line reads as two.
-    host.working()->resize(900, 400);
-    QAccessibleInterface* text = QAccessible::queryAccessibleInterface(host.text());
-    QVERIFY(text != nullptr);
-    QCOMPARE(text->role(), QAccessible::EditableText);
-    QVERIFY(text->state().readOnly);
-    QCOMPARE(text->text(QAccessible::Name), QStringLiteral("Working steps"));
-    QAccessibleTextInterface* lines = text->textInterface();
-    QVERIFY(lines != nullptr);
-    QStringList read;
-    int offset = 0;
-    while (offset < lines->characterCount()) {
-        int start = 0;
-        int end = 0;
-        read << lines->textAtOffset(offset, QAccessible::LineBoundary, &start, &end)
-                    .remove(QLatin1Char('\n'));
-        // The next line begins after the line's end, its line break.
-        offset = end + 1;
+    QVERIFY(OpenWithBothEntries(host));
+    QVERIFY(Activate(host.working()));
+    host.steps()->setFocus();
+    const auto current = [&host] { return host.steps()->currentIndex().row(); };
+    QCOMPARE(current(), int(kAngle.size()));
+    QTest::keyClick(host.steps(), Qt::Key_Up);
+    QCOMPARE(current(), int(kAngle.size()) - 1);
+    QTest::keyClick(host.steps(), Qt::Key_Down, Qt::ShiftModifier);
+    QTest::keyClick(host.steps(), Qt::Key_Down, Qt::ShiftModifier);
+    QCOMPARE(SelectedSteps(host.steps()),
+             (QStringList{LinesOf(kAngle).back(), LinesOf(kQuadratic)[0], LinesOf(kQuadratic)[1]}));
+    QTest::keyClick(host.steps(), Qt::Key_Home);
+    QCOMPARE(current(), 0);
+    QTest::keyClick(host.steps(), Qt::Key_End);
+    QCOMPARE(current(), host.steps()->model()->rowCount() - 1);
+    QCOMPARE(SelectedSteps(host.steps()), QStringList{LinesOf(kQuadratic).back()});
+}
+
+// The list is read-only and a screen reader reads it step by step: one item for each line of the
+// working, the heading first, named by the line's spoken form, and no item for the gap between
+// two entries. A step too long for the window's width wraps and stays one item.
+void TestWorking::screenReaderReadsByStep() {
+    Host host;
+    QVERIFY(OpenWithBothEntries(host));
+    // So narrow that the longest steps wrap.
+    host.working()->resize(host.working()->minimumSizeHint().width(), 400);
+    QTRY_VERIFY(host.steps()->visualRect(host.steps()->model()->index(2, 0)).height() >
+                2 * host.steps()->fontMetrics().lineSpacing());
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(host.steps());
+    QVERIFY(list != nullptr);
+    QCOMPARE(list->role(), QAccessible::List);
+    QCOMPARE(list->text(QAccessible::Name), QStringLiteral("Working steps"));
+    QCOMPARE(host.steps()->editTriggers(), QAbstractItemView::NoEditTriggers);
+    const QStringList lines = LinesOf(kAngle) + LinesOf(kQuadratic);
+    QCOMPARE(list->childCount(), lines.size());
+    for (int index = 0; index < list->childCount(); ++index) {
+        const QAccessibleInterface* step = list->child(index);
+        QCOMPARE(step->role(), QAccessible::ListItem);
+        QVERIFY(!step->state().editable);
+        const QString spoken =
+            QString::fromStdString(halvorix::SpokenText(lines[index].toStdString()));
+        QCOMPARE(step->text(QAccessible::Name), spoken);
     }
-    QCOMPARE(read, LinesOf(kAngle));
+}
+
+// A step that wraps is laid out with its later lines indented under its first, by the hanging
+// indent, each within the width, one under the other.
+void TestWorking::wrappedStepHasAHangingIndent() {
+    QTextLayout layout(LinesOf(kAngle)[2], QApplication::font());
+    const qreal width = 200;
+    const qreal height = halvorix::ui::LayOutStep(layout, width);
+    QVERIFY(layout.lineCount() > 1);
+    QCOMPARE(layout.lineAt(0).x(), 0);
+    const qreal indent = halvorix::ui::HangingIndent(layout);
+    QVERIFY(indent > 0);
+    for (int line = 1; line < layout.lineCount(); ++line) {
+        const QTextLine shown = layout.lineAt(line);
+        QCOMPARE(shown.x(), indent);
+        QVERIFY(shown.x() + shown.naturalTextWidth() <= width);
+        QVERIFY(shown.y() >= layout.lineAt(line - 1).rect().bottom());
+    }
+    // The height the step takes holds every line.
+    QVERIFY(height >= std::floor(layout.lineAt(layout.lineCount() - 1).rect().bottom()));
 }
 
 HALVORIX_UI_TEST_MAIN(TestWorking)

@@ -39,5 +39,5 @@ public:
 
 } // namespace halvorix::ui
 
-#define HALVORIX_PRINTING_IID "org.example.brenvale.halvorix.Printing/1.0"
+#define HALVORIX_PRINTING_IID "org.example.brenvale.halvorix.Printing/2.0"
 Q_DECLARE_INTERFACE(halvorix::ui::Printing, HALVORIX_PRINTING_IID)
