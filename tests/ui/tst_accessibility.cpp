@@ -2,7 +2,8 @@
 // What a screen reader hears, tried over the real accessibility bus: a new result is announced
 // with the whole result as the label's name, a new picture of the ambiguous case with its
 // description, and the degrees hint as a notification and in the result's description; the
-// Working window is one of the program's windows, and its text reads the working.
+// Working window is one of the program's windows, and its text reads the working; a result from
+// an earlier calculation is described as one.
 #include "tests/ui/test_support.h"
 #include "ui/results/result_label.h"
 #include "ui/windows/mainform.h"
@@ -118,6 +119,7 @@ private slots:
     void choiceNotKeptIsAnnounced();
     void workingWindowReadsTheWorking_data();
     void workingWindowReadsTheWorking();
+    void earlierResultIsDescribed();
 };
 
 void TestAccessibility::initTestCase() {
@@ -267,6 +269,27 @@ void TestAccessibility::workingWindowReadsTheWorking() {
     for (const QString& line : read) {
         QVERIFY2(shown.contains(line), qPrintable(line));
     }
+}
+
+// A later calculation of the group ends with an error box: as the box comes up, the result beside
+// it is described as one from an earlier calculation.
+void TestAccessibility::earlierResultIsDescribed() {
+    auto* calculate = Find<QPushButton>(MainForm, "ArCalcButton");
+    ShowPageOf(calculate);
+    TypeAll({"Edit12", "3", "Edit13", "10", "Edit14", "2", "Select1", "Geometric Sequence"});
+    Click(calculate);
+    TypeAll({"Edit13", "40"});
+    const auto* term = Find<QWidget>(MainForm, "Label21");
+    const AnnouncementRecorder recorder;
+    {
+        const MessageBoxRecorder boxes;
+        Click(calculate);
+    }
+    const Announcement* described = Announced(QAccessible::DescriptionChanged, term);
+    QVERIFY(described != nullptr);
+    QCOMPARE(described->name, QStringLiteral("1536"));
+    QCOMPARE(described->description, QStringLiteral("Term, from an earlier calculation: the last "
+                                                    "one ended with Floating point overflow."));
 }
 
 HALVORIX_UI_TEST_MAIN(TestAccessibility)
