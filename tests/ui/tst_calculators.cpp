@@ -1780,80 +1780,59 @@ void TestCalculators::angleWorkingSaysItsUnit() {
     }
 }
 
-// A calculation that succeeds, then one of the same group whose boxes end with a box: the state
-// of a label of the group while each box is up and after the click, as the student sees it and
-// hears it. An ending names the box that the last calculation ended with, while the label shows a
-// result from an earlier one; none where it shows this calculation's result or its designed text.
+// A calculation that succeeds, then one of the same group whose boxes end with a box: what a
+// label of the group shows while each box is up and after the click, as the student sees it and
+// hears it, each as its text and the ending, the box that the last calculation ended with, while
+// the label shows a result from an earlier one; none where it shows this calculation's result or
+// its designed text.
 void TestCalculators::earlierResultStandsBack_data() {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QStringList>("earlier");
     QTest::addColumn<QStringList>("later");
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("earlierResult");
-    QTest::addColumn<QString>("shownAtTheBox");
-    QTest::addColumn<QString>("endingAtTheBox");
-    QTest::addColumn<QString>("shownAfter");
-    QTest::addColumn<QString>("endingAfter");
+    QTest::addColumn<QStringList>("atTheBox");
+    QTest::addColumn<QStringList>("after");
     const QString overflow = QStringLiteral("Floating point overflow.");
     QTest::newRow("error box: the 40th term beyond the single range")
         << "ArCalcButton" << QStringList{"Edit12", "3", "Edit13",  "10",
                                          "Edit14", "2", "Select1", "Geometric Sequence"}
         << QStringList{"Edit13", "40"} << "Label21"
-        << "1536"
-        << "1536" << overflow << "1536" << overflow;
+        << "1536" << QStringList{"1536", overflow} << QStringList{"1536", overflow};
     QTest::newRow("error box: a side beyond the single range after NAN")
         << "CalcButton" << QStringList{"Edit1", "10", "Edit2", "3", "Edit3", "4"}
         << QStringList{"Edit1", "1e39"} << "Label2"
-        << "NAN"
-        << "NAN" << overflow << "NAN" << overflow;
+        << "NAN" << QStringList{"NAN", overflow} << QStringList{"NAN", overflow};
     const QString noInteger = QStringLiteral("'1.5' is not a valid integer value.");
     QTest::newRow("error box: a real where the factor reads an integer")
         << "Button7" << QStringList{"Edit10", "0", "Edit11", "0"} << QStringList{"Edit11", "1.5"}
         << "Label15"
-        << "0"
-        << "0" << noInteger << "0" << noInteger;
+        << "0" << QStringList{"0", noInteger} << QStringList{"0", noInteger};
     QTest::newRow("math error box: the earlier angle until its NAN shows")
         << "CalcButton" << QStringList{"Edit1", "5", "Edit2", "3", "Edit3", "4"}
         << QStringList{"Edit1", "10"} << "Label2"
-        << "1.57079637050629"
-        << "1.57079637050629"
-        << "acos: DOMAIN error"
-        << "NAN"
-        << "";
+        << "1.57079637050629" << QStringList{"1.57079637050629", "acos: DOMAIN error"}
+        << QStringList{"NAN", ""};
     QTest::newRow("notice: no x intercepts, beside the designed texts")
         << "QuadButton" << QStringList{"EditA", "1", "EditB", "-3", "EditC", "2"}
         << QStringList{"EditB", "0", "EditC", "1"} << "Sol2"
-        << "1"
-        << "Possible Solution..."
-        << ""
-        << "Possible Solution..."
-        << "";
+        << "1" << QStringList{"Possible Solution...", ""}
+        << QStringList{"Possible Solution...", ""};
     QTest::newRow("notice: no real values, beside the designed texts")
         << "Button6" << QStringList{"Edit7", "0.5", "Edit8", "10", "Edit9", "6"}
         << QStringList{"Edit9", "4"} << "AngLabel1"
-        << "12.3834719657898"
-        << "Possible Angle..."
-        << ""
-        << "Possible Angle..."
-        << "";
+        << "12.3834719657898" << QStringList{"Possible Angle...", ""}
+        << QStringList{"Possible Angle...", ""};
     QTest::newRow("notice: no kind of term, beside the designed text")
         << "ArCalcButton" << QStringList{"Edit12", "2", "Edit13",  "5",
                                          "Edit14", "3", "Select1", "Arithmetic Sequence"}
         << QStringList{"Select1", "Choose Sequence Type..."} << "Label21"
-        << "14"
-        << "Answer is..."
-        << ""
-        << "Answer is..."
-        << "";
+        << "14" << QStringList{"Answer is...", ""} << QStringList{"Answer is...", ""};
     QTest::newRow("notice: no kind of step, beside the designed text")
         << "SeqCalcButton"
         << QStringList{"Select2", "Arithmetic Sequence", "Edit15", "2", "Edit16", "5"}
         << QStringList{"Select2", "Choose Sequence Type..."} << "Label23"
-        << "3"
-        << ""
-        << ""
-        << ""
-        << "";
+        << "3" << QStringList{"", ""} << QStringList{"", ""};
 }
 
 // The next calculation that succeeds shows its own result again, as any result.
@@ -1863,10 +1842,8 @@ void TestCalculators::earlierResultStandsBack() {
     QFETCH(QStringList, later);
     QFETCH(QString, label);
     QFETCH(QString, earlierResult);
-    QFETCH(QString, shownAtTheBox);
-    QFETCH(QString, endingAtTheBox);
-    QFETCH(QString, shownAfter);
-    QFETCH(QString, endingAfter);
+    QFETCH(QStringList, atTheBox);
+    QFETCH(QStringList, after);
     auto* result = Find<halvorix::ui::ResultLabel>(MainForm, label);
     const auto state = [description = result->accessibleDescription()](const QString& shown,
                                                                        const QString& ending) {
@@ -1889,8 +1866,8 @@ void TestCalculators::earlierResultStandsBack() {
             [&](const QMessageBox&) { atTheBoxes << ResultState(result); });
         Calculate(button, later);
     }
-    QCOMPARE(atTheBoxes, QList<QStringList>{state(shownAtTheBox, endingAtTheBox)});
-    QCOMPARE(ResultState(result), state(shownAfter, endingAfter));
+    QCOMPARE(atTheBoxes, QList<QStringList>{state(atTheBox[0], atTheBox[1])});
+    QCOMPARE(ResultState(result), state(after[0], after[1]));
 
     calculateEarlier();
     QCOMPARE(ResultState(result), state(earlierResult, ""));
