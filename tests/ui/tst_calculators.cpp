@@ -1334,20 +1334,29 @@ void TestCalculators::toolTipFollowsItsResult_data() {
     QTest::addColumn<QString>("step");
     QTest::addColumn<QString>("whole");
     QTest::addColumn<QString>("toolTip");
-    QTest::newRow("a new result too wide: its whole text") << "0.2"
-                                                           << "1.80000001192093"
-                                                           << "1.80000001192093";
+    QTest::addColumn<QList<SeenBox>>("boxes");
+    QTest::newRow("a new result too wide: its whole text")
+        << "0.2"
+        << "1.80000001192093"
+        << "1.80000001192093" << QList<SeenBox>{};
     QTest::newRow("a result shown whole: the tool tip goes") << "1"
                                                              << "5"
-                                                             << "";
+                                                             << "" << QList<SeenBox>{};
+    QTest::newRow("no new result: the whole text, then where it comes from")
+        << "x"
+        << "1.40000000596046"
+        << "1.40000000596046\nfrom an earlier calculation: the last one ended with 'x' is not a "
+           "valid floating point value."
+        << QList{FailureBox("'x' is not a valid floating point value.")};
 }
 
-// A tool tip shown over a shortened result, with the mouse left there, follows the next result
-// of its calculator.
+// A tool tip shown over a shortened result, with the mouse left there, follows the next click of
+// its calculator.
 void TestCalculators::toolTipFollowsItsResult() {
     QFETCH(QString, step);
     QFETCH(QString, whole);
     QFETCH(QString, toolTip);
+    QFETCH(QList<SeenBox>, boxes);
     // The mouse moves over the active window.
     MainForm->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(MainForm));
@@ -1365,13 +1374,16 @@ void TestCalculators::toolTipFollowsItsResult() {
     QTRY_VERIFY(QToolTip::isVisible());
     QCOMPARE(QToolTip::text(), first);
 
+    const MessageBoxRecorder recorder;
     PressAccessibly(Find<QPushButton>(MainForm, "ArCalcButton"));
     QTRY_COMPARE(result->text(), whole);
+    // A click that shows no new result is over once its box has come up.
+    QTRY_COMPARE(recorder.boxes(), boxes);
     if (toolTip.isEmpty()) {
         QTRY_VERIFY(!QToolTip::isVisible());
     } else {
         QVERIFY(QToolTip::isVisible());
-        QCOMPARE(QToolTip::text(), toolTip);
+        QCOMPARE(ReadableText(QToolTip::text()), toolTip);
     }
     QToolTip::hideText();
     QTRY_VERIFY(!QToolTip::isVisible());
