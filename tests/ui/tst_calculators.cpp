@@ -1825,6 +1825,11 @@ void TestCalculators::earlierResultStandsBack_data() {
         << QStringList{"Edit1", "10"} << "Label2"
         << "1.57079637050629" << QStringList{"1.57079637050629", "acos: DOMAIN error"}
         << QStringList{"NAN", ""};
+    QTest::newRow("error box beside the designed texts, which are no result")
+        << "QuadButton" << QStringList{"EditA", "1", "EditB", "0", "EditC", "1"}
+        << QStringList{"EditA", "abc"} << "Sol1"
+        << "Possible Solution..." << QStringList{"Possible Solution...", ""}
+        << QStringList{"Possible Solution...", ""};
     QTest::newRow("notice: no x intercepts, beside the designed texts")
         << "QuadButton" << QStringList{"EditA", "1", "EditB", "-3", "EditC", "2"}
         << QStringList{"EditB", "0", "EditC", "1"} << "Sol2"
