@@ -4,7 +4,8 @@
 // description, and the degrees hint as a notification and in the result's description; the
 // Working window is one of the program's windows, its list of steps reads the working one step
 // an item, each named by its spoken form, as a screen reader reads it over the bus, and showing
-// it leaves the keyboard focus where the student types.
+// it leaves the keyboard focus where the student types; a result from an earlier calculation is
+// described as one.
 #include "core/spoken_text.h"
 #include "tests/ui/test_support.h"
 #include "ui/results/result_label.h"
@@ -253,6 +254,7 @@ private slots:
     void workingWindowReadsTheWorking();
     void busReadsTheWorkingStepByStep();
     void workingWindowLeavesTheFocus();
+    void earlierResultIsDescribed();
 };
 
 void TestAccessibility::initTestCase() {
@@ -491,6 +493,27 @@ void TestAccessibility::workingWindowLeavesTheFocus() {
     QCOMPARE(QApplication::activeWindow(), MainForm);
     QCOMPARE(QApplication::focusWidget(), box);
     QVERIFY(working->isVisible());
+}
+
+// A later calculation of the group ends with an error box: as the box comes up, the result beside
+// it is described as one from an earlier calculation.
+void TestAccessibility::earlierResultIsDescribed() {
+    auto* calculate = Find<QPushButton>(MainForm, "ArCalcButton");
+    ShowPageOf(calculate);
+    TypeAll({"Edit12", "3", "Edit13", "10", "Edit14", "2", "Select1", "Geometric Sequence"});
+    Click(calculate);
+    TypeAll({"Edit13", "40"});
+    const auto* term = Find<QWidget>(MainForm, "Label21");
+    const AnnouncementRecorder recorder;
+    {
+        const MessageBoxRecorder boxes;
+        Click(calculate);
+    }
+    const Announcement* described = Announced(QAccessible::DescriptionChanged, term);
+    QVERIFY(described != nullptr);
+    QCOMPARE(described->name, QStringLiteral("1536"));
+    QCOMPARE(described->description, QStringLiteral("Term, from an earlier calculation: the last "
+                                                    "one ended with Floating point overflow."));
 }
 
 HALVORIX_UI_TEST_MAIN(TestAccessibility)

@@ -36,6 +36,8 @@
 #include <QTextLayout>
 #include <QToolTip>
 
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <limits>
 #include <span>
@@ -338,6 +340,38 @@ private:
     QList<qsizetype> m_counts;
 };
 
+// How far a colour lies from another, over its three channels.
+int ColourDistance(const QColor& a, const QColor& b) {
+    return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
+           std::abs(a.blue() - b.blue());
+}
+
+// Whether the label's text is drawn dimmed: it shows, and no pixel of it comes more than five
+// sixths of the way from its background to its own colour. Antialiased letters in their own
+// colour come nearly all the way, dimmed ones two thirds at most.
+bool DrawnDimmed(halvorix::ui::ResultLabel* label) {
+    const QColor background = label->palette().color(label->backgroundRole());
+    const int ownDistance =
+        ColourDistance(label->palette().color(label->foregroundRole()), background);
+    const QImage pixels = Pixels(label->grab());
+    int farthest = 0;
+    for (int y = 0; y < pixels.height(); ++y) {
+        for (int x = 0; x < pixels.width(); ++x) {
+            farthest = std::max(farthest, ColourDistance(pixels.pixelColor(x, y), background));
+        }
+    }
+    return farthest > 0 && 6 * farthest <= 5 * ownDistance;
+}
+
+// What a result label tells of the result it shows: its text, how it is drawn, its tool tip and
+// its accessible description, without the directional isolates around a quoted text.
+QStringList ResultState(halvorix::ui::ResultLabel* label) {
+    const QString description =
+        QAccessible::queryAccessibleInterface(label)->text(QAccessible::Description);
+    return {label->text(), DrawnDimmed(label) ? "dimmed" : "not dimmed",
+            ReadableText(label->toolTip()), ReadableText(description)};
+}
+
 // Presses a button as assistive technology does, with no key or mouse event.
 void PressAccessibly(QAbstractButton* button) {
     QAccessibleInterface* pressable = QAccessible::queryAccessibleInterface(button);
@@ -412,7 +446,11 @@ private slots:
     void failureEntryNamesTheText();
     void angleWorkingSaysItsUnit_data();
     void angleWorkingSaysItsUnit();
+    void earlierResultStandsBack_data();
+    void earlierResultStandsBack();
     void showWorkingOpensAtTheResultsEntry();
+    void showWorkingFollowsAResultIntoTheNewUnit();
+    void showWorkingIsOffOnceCleared();
     void bindingFollowsTheRegistry_data();
     void bindingFollowsTheRegistry();
     void everyCalculatorIsBoundOnce();
@@ -420,8 +458,8 @@ private slots:
 };
 
 // Rows run in order: a failing row follows a successful one of the same calculator, so "results
-// unchanged" means the earlier results stay. A notice that there is no result brings back the
-// designed texts of its labels.
+// unchanged" means the earlier results stay. A notice, which says that there is no result, brings
+// back the designed texts of its labels.
 void TestCalculators::calculators_data() {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QStringList>("inputs");
@@ -534,9 +572,10 @@ void TestCalculators::calculators_data() {
     QTest::newRow("term: arithmetic")
         << "ArCalcButton" << arithmeticTerm + QStringList{"Select1", "Arithmetic Sequence"} << term
         << QStringList{"14"} << QList<SeenBox>{};
-    QTest::newRow("term: a kind in lower case counts as none")
+    QTest::newRow("term: a kind in lower case counts as none and brings back the designed text")
         << "ArCalcButton" << arithmeticTerm + QStringList{"Select1", "arithmetic sequence"} << term
-        << QStringList{} << QList{NoticeBox("Please Select a Sequence Type.", "Error")};
+        << QStringList{"Answer is..."}
+        << QList{NoticeBox("Please Select a Sequence Type.", "Error")};
     QTest::newRow("term: the numbers are read before the kind")
         << "ArCalcButton"
         << QStringList{"Edit12", "Starting Number", "Select1", "Choose Sequence Type..."} << term
@@ -1296,20 +1335,29 @@ void TestCalculators::toolTipFollowsItsResult_data() {
     QTest::addColumn<QString>("step");
     QTest::addColumn<QString>("whole");
     QTest::addColumn<QString>("toolTip");
-    QTest::newRow("a new result too wide: its whole text") << "0.2"
-                                                           << "1.80000001192093"
-                                                           << "1.80000001192093";
+    QTest::addColumn<QList<SeenBox>>("boxes");
+    QTest::newRow("a new result too wide: its whole text")
+        << "0.2"
+        << "1.80000001192093"
+        << "1.80000001192093" << QList<SeenBox>{};
     QTest::newRow("a result shown whole: the tool tip goes") << "1"
                                                              << "5"
-                                                             << "";
+                                                             << "" << QList<SeenBox>{};
+    QTest::newRow("no new result: the whole text, then where it comes from")
+        << "x"
+        << "1.40000000596046"
+        << "1.40000000596046\nfrom an earlier calculation: the last one ended with 'x' is not a "
+           "valid floating point value."
+        << QList{FailureBox("'x' is not a valid floating point value.")};
 }
 
-// A tool tip shown over a shortened result, with the mouse left there, follows the next result
-// of its calculator.
+// A tool tip shown over a shortened result, with the mouse left there, follows the next click of
+// its calculator.
 void TestCalculators::toolTipFollowsItsResult() {
     QFETCH(QString, step);
     QFETCH(QString, whole);
     QFETCH(QString, toolTip);
+    QFETCH(QList<SeenBox>, boxes);
     // The mouse moves over the active window.
     MainForm->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(MainForm));
@@ -1327,13 +1375,16 @@ void TestCalculators::toolTipFollowsItsResult() {
     QTRY_VERIFY(QToolTip::isVisible());
     QCOMPARE(QToolTip::text(), first);
 
+    const MessageBoxRecorder recorder;
     PressAccessibly(Find<QPushButton>(MainForm, "ArCalcButton"));
     QTRY_COMPARE(result->text(), whole);
+    // A click that shows no new result is over once its box has come up.
+    QTRY_COMPARE(recorder.boxes(), boxes);
     if (toolTip.isEmpty()) {
         QTRY_VERIFY(!QToolTip::isVisible());
     } else {
         QVERIFY(QToolTip::isVisible());
-        QCOMPARE(QToolTip::text(), toolTip);
+        QCOMPARE(ReadableText(QToolTip::text()), toolTip);
     }
     QToolTip::hideText();
     QTRY_VERIFY(!QToolTip::isVisible());
@@ -1743,6 +1794,104 @@ void TestCalculators::angleWorkingSaysItsUnit() {
     }
 }
 
+// A calculation that succeeds, then one of the same group whose boxes end with a box: what a
+// label of the group shows while each box is up and after the click, as the student sees it and
+// hears it, each as its text and the ending, the box that the last calculation ended with, while
+// the label shows a result from an earlier one; none where it shows this calculation's result or
+// its designed text.
+void TestCalculators::earlierResultStandsBack_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QStringList>("earlier");
+    QTest::addColumn<QStringList>("later");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("earlierResult");
+    QTest::addColumn<QStringList>("atTheBox");
+    QTest::addColumn<QStringList>("after");
+    const QString overflow = QStringLiteral("Floating point overflow.");
+    QTest::newRow("error box: the 40th term beyond the single range")
+        << "ArCalcButton" << QStringList{"Edit12", "3", "Edit13",  "10",
+                                         "Edit14", "2", "Select1", "Geometric Sequence"}
+        << QStringList{"Edit13", "40"} << "Label21"
+        << "1536" << QStringList{"1536", overflow} << QStringList{"1536", overflow};
+    QTest::newRow("error box: a side beyond the single range after NAN")
+        << "CalcButton" << QStringList{"Edit1", "10", "Edit2", "3", "Edit3", "4"}
+        << QStringList{"Edit1", "1e39"} << "Label2"
+        << "NAN" << QStringList{"NAN", overflow} << QStringList{"NAN", overflow};
+    const QString noInteger = QStringLiteral("'1.5' is not a valid integer value.");
+    QTest::newRow("error box: a real where the factor reads an integer")
+        << "Button7" << QStringList{"Edit10", "0", "Edit11", "0"} << QStringList{"Edit11", "1.5"}
+        << "Label15"
+        << "0" << QStringList{"0", noInteger} << QStringList{"0", noInteger};
+    QTest::newRow("math error box: the earlier angle until its NAN shows")
+        << "CalcButton" << QStringList{"Edit1", "5", "Edit2", "3", "Edit3", "4"}
+        << QStringList{"Edit1", "10"} << "Label2"
+        << "1.57079637050629" << QStringList{"1.57079637050629", "acos: DOMAIN error"}
+        << QStringList{"NAN", ""};
+    QTest::newRow("error box beside the designed texts, which are no result")
+        << "QuadButton" << QStringList{"EditA", "1", "EditB", "0", "EditC", "1"}
+        << QStringList{"EditA", "abc"} << "Sol1"
+        << "Possible Solution..." << QStringList{"Possible Solution...", ""}
+        << QStringList{"Possible Solution...", ""};
+    QTest::newRow("notice: no x intercepts, beside the designed texts")
+        << "QuadButton" << QStringList{"EditA", "1", "EditB", "-3", "EditC", "2"}
+        << QStringList{"EditB", "0", "EditC", "1"} << "Sol2"
+        << "1" << QStringList{"Possible Solution...", ""}
+        << QStringList{"Possible Solution...", ""};
+    QTest::newRow("notice: no real values, beside the designed texts")
+        << "Button6" << QStringList{"Edit7", "0.5", "Edit8", "10", "Edit9", "6"}
+        << QStringList{"Edit9", "4"} << "AngLabel1"
+        << "12.3834719657898" << QStringList{"Possible Angle...", ""}
+        << QStringList{"Possible Angle...", ""};
+    QTest::newRow("notice: no kind of term, beside the designed text")
+        << "ArCalcButton" << QStringList{"Edit12", "2", "Edit13",  "5",
+                                         "Edit14", "3", "Select1", "Arithmetic Sequence"}
+        << QStringList{"Select1", "Choose Sequence Type..."} << "Label21"
+        << "14" << QStringList{"Answer is...", ""} << QStringList{"Answer is...", ""};
+    QTest::newRow("notice: no kind of step, beside the designed text")
+        << "SeqCalcButton"
+        << QStringList{"Select2", "Arithmetic Sequence", "Edit15", "2", "Edit16", "5"}
+        << QStringList{"Select2", "Choose Sequence Type..."} << "Label23"
+        << "3" << QStringList{"", ""} << QStringList{"", ""};
+}
+
+// The next calculation that succeeds shows its own result again, as any result.
+void TestCalculators::earlierResultStandsBack() {
+    QFETCH(QString, button);
+    QFETCH(QStringList, earlier);
+    QFETCH(QStringList, later);
+    QFETCH(QString, label);
+    QFETCH(QString, earlierResult);
+    QFETCH(QStringList, atTheBox);
+    QFETCH(QStringList, after);
+    auto* result = Find<halvorix::ui::ResultLabel>(MainForm, label);
+    const auto state = [description = result->accessibleDescription()](const QString& shown,
+                                                                       const QString& ending) {
+        if (ending.isEmpty()) {
+            return QStringList{shown, "not dimmed", "", description};
+        }
+        const QString note = "from an earlier calculation: the last one ended with " + ending;
+        return QStringList{shown, "dimmed", note, description + ", " + note};
+    };
+    const auto calculateEarlier = [&] {
+        const MessageBoxRecorder earlierBoxes;
+        Calculate(button, earlier);
+    };
+    calculateEarlier();
+    QCOMPARE(ResultState(result), state(earlierResult, ""));
+
+    QList<QStringList> atTheBoxes;
+    {
+        const halvorix::ui::ModalBoxStandIn student(
+            [&](const QMessageBox&) { atTheBoxes << ResultState(result); });
+        Calculate(button, later);
+    }
+    QCOMPARE(atTheBoxes, QList<QStringList>{state(atTheBox[0], atTheBox[1])});
+    QCOMPARE(ResultState(result), state(after[0], after[1]));
+
+    calculateEarlier();
+    QCOMPARE(ResultState(result), state(earlierResult, ""));
+}
+
 // "Show Working" beside "Copy" is off until the label has a result; then it opens the Working
 // window, never made before, at the result's entry, with the later entries kept as well. A notice
 // that brings back the designed texts leaves nothing to show.
@@ -1778,6 +1927,37 @@ void TestCalculators::showWorkingOpensAtTheResultsEntry() {
     Calculate("QuadButton", {"EditB", "0", "EditC", "1"});
     QCOMPARE(recorder.boxes(), QList{NoticeBox("There are no X intercepts.", "No Ints.")});
     QVERIFY(!showWorking->isEnabled());
+}
+
+// A result calculated again in the new unit comes with its working in that unit, which its "Show
+// Working" asks for.
+void TestCalculators::showWorkingFollowsAResultIntoTheNewUnit() {
+    StartAgain();
+    ChooseAngles("Degrees1");
+    Calculate("CalcButton", {"Edit1", "3", "Edit2", "4", "Edit3", "5"});
+    ChooseAngles("Radians1");
+    auto* angle = Find<halvorix::ui::ResultLabel>(MainForm, "Label2");
+    QCOMPARE(angle->text(), QStringLiteral("0.643501102924347"));
+    const QSignalSpy asked(angle, &halvorix::ui::ResultLabel::WorkingAsked);
+    angle->actions().constLast()->trigger();
+    QCOMPARE(asked.count(), 1);
+    const qsizetype entry = asked.first().first().value<qsizetype>();
+    QCOMPARE(WorkingOfTheRun()->log().PositionOf(entry), Entries().size() - 1);
+    QVERIFY(Entries().constLast().constFirst().endsWith("(radians)"));
+}
+
+// Clear takes the working of every result shown: "Show Working" is off until the next result.
+void TestCalculators::showWorkingIsOffOnceCleared() {
+    Calculate("Button7", {"Edit10", "12", "Edit11", "18"});
+    const auto* factor = Find<halvorix::ui::ResultLabel>(MainForm, "Label15");
+    QAction* showWorking = factor->actions().constLast();
+    QVERIFY(showWorking->isEnabled());
+    showWorking->trigger();
+    Click(Find<QPushButton>(WorkingOfTheRun()->window(), "ClearButton"));
+    QVERIFY(!showWorking->isEnabled());
+    QCOMPARE(factor->text(), QStringLiteral("6"));
+    Calculate("Button7", {"Edit10", "12", "Edit11", "18"});
+    QVERIFY(showWorking->isEnabled());
 }
 
 void TestCalculators::bindingFollowsTheRegistry_data() {

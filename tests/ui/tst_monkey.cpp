@@ -235,8 +235,6 @@ struct Calculator {
     QStringList results; // the labels, in the order of the entry's results
     QString resultBox;   // a box that takes the first result as well, if any
     QStringList group;   // every box and list of the group: Enter in any of them calculates
-    // Its notice says that there is no result: its labels show their designed texts again.
-    bool noticeMeansNoResult = false;
 };
 
 template <typename Control> QStringList NamesOf(const QList<Control*>& controls) {
@@ -267,7 +265,6 @@ const QList<Calculator>& Calculators() {
                 .resultBox =
                     binding.resultBox != nullptr ? binding.resultBox->objectName() : QString(),
                 .group = NamesOf(binding.inputs) + NamesOf(binding.unreadBoxes),
-                .noticeMeansNoResult = binding.noticeMeansNoResult,
             };
         }
         return bound;
@@ -780,9 +777,8 @@ void Monkey::ExpectOutcome(const Calculator& calculator, Step& step) const {
         if (const auto* notice = std::get_if<Notice>(&outcome)) {
             step.boxes << NoticeBox(QString::fromStdString(notice->text),
                                     QString::fromStdString(notice->caption));
-            if (calculator.noticeMeansNoResult) {
-                ExpectDesignedTexts(calculator, step.expected);
-            }
+            // A notice says that there is no result.
+            ExpectDesignedTexts(calculator, step.expected);
         } else {
             ExpectResults(calculator, std::get<QStringList>(outcome), step.expected.texts);
         }
@@ -896,7 +892,7 @@ void Monkey::ExpectResultsInNewUnit(WindowState& expected) const {
             expected.resultsFrom.remove(calculator.button);
         } else if (const auto* results = std::get_if<QStringList>(&*outcome)) {
             ExpectResults(calculator, *results, expected.texts);
-        } else if (calculator.noticeMeansNoResult) {
+        } else {
             ExpectDesignedTexts(calculator, expected);
         }
     }

@@ -459,8 +459,8 @@ void TestWorking::init() {
     QGuiApplication::clipboard()->clear();
 }
 
-// Each entry keeps its number for the run: after Clear the numbers go on, and a cleared entry has
-// no place any more.
+// Each entry keeps its number for the run: after each Clear the numbers go on, and a cleared entry
+// has no place any more.
 void TestWorking::logNumbersEntriesForTheRun() {
     WorkingLog log;
     const QSignalSpy appended(&log, &WorkingLog::Appended);
@@ -472,6 +472,12 @@ void TestWorking::logNumbersEntriesForTheRun() {
     QCOMPARE(log.PositionOf(1), -1);
     QCOMPARE(log.entries().size(), 1);
     QCOMPARE(appended.count(), 3);
+    log.Clear();
+    QCOMPARE(log.Append(kQuadratic), 3);
+    QCOMPARE(log.PositionOf(3), 0);
+    for (const qsizetype cleared : {0, 1, 2}) {
+        QCOMPARE(log.PositionOf(cleared), -1);
+    }
 }
 
 // Nothing of the window exists until it is first opened; the log is kept from the first

@@ -24,10 +24,17 @@ public:
 
     QString text(QAccessible::Text part) const override {
         if (part == QAccessible::Name) {
-            return static_cast<const ResultLabel*>(widget())->text();
+            return Label()->text();
+        }
+        const QString note = Label()->earlierNote();
+        if (part == QAccessible::Description && !note.isEmpty()) {
+            return Label()->accessibleDescription() + QStringLiteral(", ") + note;
         }
         return QAccessibleWidget::text(part);
     }
+
+private:
+    const ResultLabel* Label() const { return static_cast<const ResultLabel*>(widget()); }
 };
 
 // A drop-down list, named for what it chooses where it has an accessible name, as the sequence

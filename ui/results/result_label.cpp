@@ -4,6 +4,7 @@
 #include "ui/shell/decimal_separator.h"
 #include "ui/shell/guard.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QClipboard>
 #include <QCursor>
@@ -48,6 +49,20 @@ QChar ResultSeparator(const QWidget* label) {
     return QChar::fromLatin1(DecimalSeparatorOf(label->locale()));
 }
 
+// A third of the way from one colour to the other: a text so drawn over the other stands back,
+// and its letters still read clearly, in the designed colours and in any theme's.
+QColor ThirdOfTheWay(const QColor& from, const QColor& to) {
+    const auto channel = [](int from, int to) { return (2 * from + to) / 3; };
+    return QColor(channel(from.red(), to.red()), channel(from.green(), to.green()),
+                  channel(from.blue(), to.blue()));
+}
+
+// Assistive technology reads a label's description when it is told of the change.
+void TellDescriptionChanged(QWidget* label) {
+    QAccessibleEvent changed(label, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&changed);
+}
+
 } // namespace
 
 ResultLabel::ResultLabel(QWidget* parent)
@@ -83,13 +98,18 @@ void ResultLabel::ShowResult(const QString& text, int room) {
 
 void ResultLabel::ShowResult(const QString& text, const QString& shown, int stretch) {
     const QString shownToolTip = toolTip();
+    const bool wasEarlier = !m_lastEnding.isEmpty();
     // Qt tells assistive technology of the new name when the text changes.
     setText(text);
     m_form = ShownForm{text, shown, stretch};
-    setToolTip(shown == text ? QString() : text);
+    m_lastEnding.clear();
+    ShowToolTip();
     FollowShownToolTip(shownToolTip);
     adjustSize();
     update();
+    if (wasEarlier) {
+        TellDescriptionChanged(this);
+    }
 }
 
 void ResultLabel::KeepDesignedText() {
@@ -99,13 +119,29 @@ void ResultLabel::KeepDesignedText() {
 // A designed text is shown whole, as the form shows it.
 void ResultLabel::ShowDesignedText() {
     ShowResult(m_designedText, m_designedText, kUnstretched);
-    m_workingEntry.reset();
-    m_showWorking->setEnabled(false);
+    LoseWorkingEntry();
 }
 
 void ResultLabel::KeepWorkingEntry(qsizetype entry) {
     m_workingEntry = entry;
     m_showWorking->setEnabled(true);
+}
+
+void ResultLabel::LoseWorkingEntry() {
+    m_workingEntry.reset();
+    m_showWorking->setEnabled(false);
+}
+
+void ResultLabel::ShowAsEarlier(const QString& lastEnding) {
+    if (text() == m_designedText) {
+        return;
+    }
+    const QString shownToolTip = toolTip();
+    m_lastEnding = lastEnding;
+    ShowToolTip();
+    FollowShownToolTip(shownToolTip);
+    update();
+    TellDescriptionChanged(this);
 }
 
 QString ResultLabel::shownText() const {
@@ -114,6 +150,19 @@ QString ResultLabel::shownText() const {
 
 int ResultLabel::shownStretch() const {
     return FormIsCurrent() ? m_form.stretch : kUnstretched;
+}
+
+QColor ResultLabel::shownColour() const {
+    const QColor designed = palette().color(foregroundRole());
+    return m_lastEnding.isEmpty() ? designed
+                                  : ThirdOfTheWay(designed, palette().color(backgroundRole()));
+}
+
+QString ResultLabel::earlierNote() const {
+    return m_lastEnding.isEmpty()
+               ? QString()
+               : QStringLiteral("from an earlier calculation: the last one ended with ") +
+                     m_lastEnding;
 }
 
 int ResultLabel::Room() const {
@@ -180,14 +229,16 @@ bool ResultLabel::event(QEvent* event) {
 }
 
 void ResultLabel::paintEvent(QPaintEvent* event) {
-    if (ShowsTextAsIs()) {
+    if (ShowsTextAsIs() && m_lastEnding.isEmpty()) {
         QLabel::paintEvent(event);
         return;
     }
     QPainter painter(this);
     painter.setFont(FontAt(shownStretch()));
+    QPalette shown = palette();
+    shown.setColor(foregroundRole(), shownColour());
     style()->drawItemText(&painter, contentsRect(),
-                          int(QStyle::visualAlignment(layoutDirection(), alignment())), palette(),
+                          int(QStyle::visualAlignment(layoutDirection(), alignment())), shown,
                           isEnabled(), shownText(), foregroundRole());
 }
 
@@ -209,8 +260,19 @@ QFont ResultLabel::FontAt(int stretch) const {
     return shown;
 }
 
-// A tool tip shown for the label while the mouse stays on it shows the new whole text, or goes
-// when the new result shows whole.
+void ResultLabel::ShowToolTip() {
+    QStringList lines;
+    if (shownText() != text()) {
+        lines << text();
+    }
+    if (!m_lastEnding.isEmpty()) {
+        lines << earlierNote();
+    }
+    setToolTip(lines.join(QLatin1Char('\n')));
+}
+
+// A tool tip shown for the label while the mouse stays on it shows the new one, or goes when
+// there is none: the new result shows whole and is this calculation's.
 void ResultLabel::FollowShownToolTip(const QString& shownToolTip) {
     const bool mouseOnLabel = rect().contains(mapFromGlobal(QCursor::pos()));
     if (shownToolTip.isEmpty() || !QToolTip::isVisible() || QToolTip::text() != shownToolTip ||

@@ -3,6 +3,7 @@
 
 #include "ui/results/shortened_number.h"
 
+#include <QColor>
 #include <QFont>
 #include <QLabel>
 #include <QList>
@@ -24,7 +25,10 @@ namespace halvorix::ui {
 // "Copy" menu item always use the whole text. A shown tool tip follows a new result. The shown
 // form belongs to the text it was made for: a text written by QLabel's own setters shows as it is.
 // Beside "Copy" its menu has "Show Working", which asks for the working of the result it shows;
-// it is off while the label has no result.
+// it is off while the label has no result, and once that working has been cleared. A result that
+// no longer belongs to the boxes beside it, since a later calculation of its group ended with a
+// box, shows that until the next result: it is drawn dimmed, and its tool tip and accessible
+// description say that it comes from an earlier calculation and how the last one ended.
 class ResultLabel : public QLabel {
     Q_OBJECT
 
@@ -44,11 +48,22 @@ public:
     void ShowDesignedText();
     // The number of the working's entry of the result the label shows now.
     void KeepWorkingEntry(qsizetype entry);
+    // The working of the result shown has been cleared: there is none to show.
+    void LoseWorkingEntry();
+    // A calculation of the label's group ended with the box of the text, so the result it shows,
+    // if any, comes from an earlier one. The designed text is no result and stays as it is.
+    void ShowAsEarlier(const QString& lastEnding);
 
     // What the label shows: the whole text, or a shortened form of it.
     QString shownText() const;
     // The stretch of the font the label draws with, in percent: 100 unless it is narrowed.
     int shownStretch() const;
+    // The colour the label draws its text in: that of its palette, or for a result from an
+    // earlier calculation that colour a third of the way to its background.
+    QColor shownColour() const;
+    // What the label says of a result from an earlier calculation ("from an earlier calculation:
+    // the last one ended with Floating point overflow."), or an empty text for any other.
+    QString earlierNote() const;
     // The width from the label's left edge to its parent's inner edge or to the nearest control
     // to its right on the same line, whichever comes first.
     int Room() const;
@@ -78,11 +93,16 @@ private:
     bool FormIsCurrent() const;
     bool ShowsTextAsIs() const;
     QFont FontAt(int stretch) const;
+    // The tool tip: the whole text of a shortened form, then the note of an earlier result.
+    void ShowToolTip();
     void FollowShownToolTip(const QString& shownToolTip);
     void CopyWholeText() const;
 
     ShownForm m_form;
     QString m_designedText;
+    // The text of the box that the last calculation of the group ended with, while the label shows
+    // a result from an earlier one; empty otherwise.
+    QString m_lastEnding;
     QAction* m_showWorking;
     std::optional<qsizetype> m_workingEntry;
 };

@@ -48,12 +48,10 @@ void ShowMessageBox(QMessageBox::Icon icon, const QString& caption, const QStrin
     }
 }
 
-// The text of a failure's box: its message and a period. A conversion failure quotes the box
-// text at the start of its message; in the box that text stands between Unicode directional
-// isolates, without the directional formatting characters the user may have typed, so that none
-// of them, a right-to-left override or a closing isolate for one, can reorder the rest of the
-// message. The failure's own message keeps them.
-QString BoxText(const std::exception& failure) {
+} // namespace
+
+// A conversion failure quotes the box text at the start of its message.
+QString FailureBoxText(const std::exception& failure) {
     const std::string message = FailureMessage(failure) + '.';
     const auto* conversion = dynamic_cast<const EConvertError*>(&failure);
     if (conversion == nullptr) {
@@ -68,8 +66,6 @@ QString BoxText(const std::exception& failure) {
            afterQuote;
 }
 
-} // namespace
-
 void ShowNotice(const Notice& notice) {
     ShowMessageBox(QMessageBox::NoIcon, QString::fromStdString(notice.caption),
                    QString::fromStdString(notice.text));
@@ -78,7 +74,8 @@ void ShowNotice(const Notice& notice) {
 void ShowFailure(const std::exception& failure) {
     ResetFloatingPointEnvironment();
     // The application title is read now: before start-up sets it, it is the program's name.
-    ShowMessageBox(QMessageBox::Critical, QCoreApplication::applicationName(), BoxText(failure));
+    ShowMessageBox(QMessageBox::Critical, QCoreApplication::applicationName(),
+                   FailureBoxText(failure));
 }
 
 void ShowMathError(const std::string& report) {

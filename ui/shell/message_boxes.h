@@ -18,12 +18,16 @@ namespace halvorix::ui {
 // no icon, one OK button; every window of the program waits until it is dismissed.
 void ShowNotice(const Notice& notice);
 
-// The error box: the failure's message followed by ".", captioned with the application title,
-// the stop icon and one OK button. A text the message quotes from a box is isolated from the
-// rest of it for the bidirectional layout and shown without directional formatting characters,
-// so that it cannot reorder the message. The floating-point environment is reset first, so that
-// the next click starts clean.
+// The error box: FailureBoxText, captioned with the application title, the stop icon and one OK
+// button. The floating-point environment is reset first, so that the next click starts clean.
 void ShowFailure(const std::exception& failure);
+
+// The text of a failure's error box: its message and a period. A conversion failure's message
+// quotes a box text; here that text stands between Unicode directional isolates, without the
+// directional formatting characters the user may have typed, so that none of them, a
+// right-to-left override or a closing isolate for one, can reorder the rest of the message. The
+// failure's own message keeps them.
+QString FailureBoxText(const std::exception& failure);
 
 // The math error box, which shows a report of the math functions ("acos: DOMAIN error"): the
 // report text unchanged, captioned with the program file's name, the stop icon and one OK button,

@@ -44,9 +44,6 @@ struct CalculatorBinding {
     QLineEdit* resultBox = nullptr;
     // The line the labels stand on, where they show a range.
     std::optional<ResultLine> line = std::nullopt;
-    // Whether a notice says that there is no result: the labels then show their designed texts
-    // again before the notice comes up. Any other notice leaves the page as it is.
-    bool noticeMeansNoResult = false;
     // The boxes of the calculator's group that it does not read; Enter there runs it as well.
     QList<QLineEdit*> unreadBoxes = {};
 };

@@ -39,10 +39,11 @@ QString Shown(const std::string& text) {
     return QString::fromStdString(text);
 }
 
-// Each report of the math functions in the math error box, in the order made.
-void ShowMathErrors(const MathErrorReports& reports) {
-    for (const std::string& report : reports) {
-        ShowMathError(report);
+// The results of a calculator come from an earlier calculation once a box of a later one comes
+// up: the box stands over the window, and the results beside it are not its calculation's.
+void ShowAsEarlier(const CalculatorBinding& calculator, const QString& lastEnding) {
+    for (ResultLabel* label : calculator.results) {
+        label->ShowAsEarlier(lastEnding);
     }
 }
 
@@ -191,11 +192,14 @@ void TMainForm::ConnectHandlers() {
     }
 }
 
-// "Show Working" of a result opens the Working window at the result's entry.
+// "Show Working" of a result opens the Working window at the result's entry, until Clear removes
+// every entry.
 void TMainForm::ConnectShowWorking() {
     for (ResultLabel* result : findChildren<ResultLabel*>()) {
         ConnectGuarded(result, &ResultLabel::WorkingAsked, this,
                        [this](qsizetype entry) { m_working->ShowEntry(entry); });
+        ConnectGuarded(&m_working->log(), &WorkingLog::Cleared, result,
+                       &ResultLabel::LoseWorkingEntry);
     }
 }
 
@@ -214,22 +218,29 @@ void TMainForm::closeEvent(QCloseEvent* event) {
 
 // Runs a calculator under the settings with its reports and its working recorded. Once it is
 // over, each report comes up in the math error box, then the working goes into the run's as one
-// entry: on a failure too, before the failure goes on to the error box. Gives the outcome and the
-// entry's number.
-TMainForm::Recorded TMainForm::RunRecorded(const Calculator& calculator, const BoxTexts& texts) {
+// entry: on a failure too, before the failure goes on to the error box. The results shown stand
+// as earlier ones from the first box on. Gives the outcome and the entry's number.
+TMainForm::Recorded TMainForm::RunRecorded(const CalculatorBinding& calculator,
+                                           const BoxTexts& texts) {
     MathErrorReports reports;
     Working working;
     std::optional<CalculatorOutcome> outcome;
     std::exception_ptr failed;
+    QString failureBoxText;
     try {
-        outcome = Calculate(calculator, texts, m_settings, reports, &working);
+        outcome = Calculate(*calculator.calculator, texts, m_settings, reports, &working);
     } catch (const std::exception& failure) {
         working.failure = FailureMessage(failure);
+        failureBoxText = FailureBoxText(failure);
         failed = std::current_exception();
     }
-    ShowMathErrors(reports);
+    for (const std::string& report : reports) {
+        ShowAsEarlier(calculator, Shown(report));
+        ShowMathError(report);
+    }
     const qsizetype entry = m_working->Add(WorkingLines(working));
     if (failed) {
+        ShowAsEarlier(calculator, failureBoxText);
         std::rethrow_exception(failed);
     }
     return {std::move(*outcome), entry};
@@ -240,7 +251,7 @@ TMainForm::Recorded TMainForm::RunRecorded(const Calculator& calculator, const B
 // they came with; a notice comes up after the page shows the outcome.
 void TMainForm::CalculatorButtonClick(CalculatorBinding& calculator) {
     const BoxTexts texts = TextsOf(calculator.inputs);
-    const Recorded recorded = RunRecorded(*calculator.calculator, texts);
+    const Recorded recorded = RunRecorded(calculator, texts);
     if (calculator.calculator->usesAngleUnit) {
         m_resultsFrom.insert(&calculator, texts);
     }
@@ -256,18 +267,16 @@ void TMainForm::CalculatorButtonClick(CalculatorBinding& calculator) {
 }
 
 // The picture follows each outcome, a notice included. The results go into the result box, if
-// any, and the labels; a notice that says there are none brings back the labels' designed texts,
-// so that no earlier result stands beside it.
+// any, and the labels; a notice, which says there are none, brings back the labels' designed
+// texts, so that no earlier result stands beside it.
 void TMainForm::ShowOutcome(CalculatorBinding& calculator, const CalculatorOutcome& outcome) {
     if (calculator.picture != nullptr && outcome.solvedCase) {
         calculator.picture->Show(*outcome.solvedCase, m_settings);
     }
     const auto* results = std::get_if<std::vector<std::string>>(&outcome.results);
     if (results == nullptr) {
-        if (calculator.noticeMeansNoResult) {
-            for (ResultLabel* label : calculator.results) {
-                label->ShowDesignedText();
-            }
+        for (ResultLabel* label : calculator.results) {
+            label->ShowDesignedText();
         }
         return;
     }

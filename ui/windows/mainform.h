@@ -69,7 +69,7 @@ private:
     void MakeEnterCompute();
     void ShowKeptAngleUnit();
     void UseAngleUnit(AngleUnit unit);
-    Recorded RunRecorded(const Calculator& calculator, const BoxTexts& texts);
+    Recorded RunRecorded(const CalculatorBinding& calculator, const BoxTexts& texts);
     void ShowOutcome(CalculatorBinding& calculator, const CalculatorOutcome& outcome);
     void OfferDegreesHint(const CalculatorBinding& calculator, const BoxTexts& texts);
     void CalculateAgainInNewUnit();
