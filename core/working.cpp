@@ -87,8 +87,8 @@ bool JoinSigns(std::string& text, std::string_view number, std::string_view afte
     }
     for (const auto& [before, together] : kSignPairs) {
         if (text.ends_with(before)) {
-            text.resize(text.size() - before.size());
-            text.append(together).append(number.substr(kMinusSign.size()));
+            text.replace(text.size() - before.size(), before.size(), together);
+            text.append(number.substr(kMinusSign.size()));
             return true;
         }
     }
