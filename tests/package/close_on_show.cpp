@@ -5,35 +5,11 @@
 // close box in its title bar would. The program itself is not changed: how it then ends, and
 // with which exit code, is its own doing.
 
-#include <QCoreApplication>
-#include <QEvent>
+#include "on_first_show.h"
+
 #include <QGenericPlugin>
 #include <QTextStream>
 #include <QWindow>
-
-namespace {
-
-class CloseOnShow : public QObject {
-public:
-    CloseOnShow() { QCoreApplication::instance()->installEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        auto* const window = qobject_cast<QWindow*>(watched);
-        if (window != nullptr && event->type() == QEvent::Expose && window->isTopLevel() &&
-            window->type() == Qt::Window && window->isExposed()) {
-            QCoreApplication::instance()->removeEventFilter(this);
-            QTextStream(stdout) << "shown: " << window->title() << Qt::endl;
-            // Once the expose event is handled, as a close request from the window system
-            // would come.
-            QMetaObject::invokeMethod(
-                window, [window] { window->close(); }, Qt::QueuedConnection);
-        }
-        return false;
-    }
-};
-
-} // namespace
 
 class CloseOnShowPlugin : public QGenericPlugin {
     Q_OBJECT
@@ -41,7 +17,12 @@ class CloseOnShowPlugin : public QGenericPlugin {
 
 public:
     // The application owns and deletes the generic plugins' objects.
-    QObject* create(const QString&, const QString&) override { return new CloseOnShow; }
+    QObject* create(const QString&, const QString&) override {
+        return new OnFirstShow([](QWindow* window) {
+            QTextStream(stdout) << "shown: " << window->title() << Qt::endl;
+            window->close();
+        });
+    }
 };
 
 #include "close_on_show.moc"

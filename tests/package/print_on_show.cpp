@@ -7,13 +7,14 @@
 // "pressed Print" once Print… has done, and the text of any message box that came up in place of
 // the dialog.
 
+#include "on_first_show.h"
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
-#include <QEvent>
 #include <QGenericPlugin>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -68,24 +69,6 @@ void CalculateAndPrint(QWindow* mainWindow) {
     mainWindow->close();
 }
 
-class PrintOnShow : public QObject {
-public:
-    PrintOnShow() { QCoreApplication::instance()->installEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        auto* const window = qobject_cast<QWindow*>(watched);
-        if (window != nullptr && event->type() == QEvent::Expose && window->isTopLevel() &&
-            window->type() == Qt::Window && window->isExposed()) {
-            QCoreApplication::instance()->removeEventFilter(this);
-            // Once the expose event is handled, as the student's first click would come.
-            QMetaObject::invokeMethod(
-                window, [window] { CalculateAndPrint(window); }, Qt::QueuedConnection);
-        }
-        return false;
-    }
-};
-
 } // namespace
 
 class PrintOnShowPlugin : public QGenericPlugin {
@@ -94,7 +77,9 @@ class PrintOnShowPlugin : public QGenericPlugin {
 
 public:
     // The application owns and deletes the generic plugins' objects.
-    QObject* create(const QString&, const QString&) override { return new PrintOnShow; }
+    QObject* create(const QString&, const QString&) override {
+        return new OnFirstShow(CalculateAndPrint);
+    }
 };
 
 #include "print_on_show.moc"
