@@ -91,11 +91,12 @@ inline constexpr std::string_view kMinusSign = "−";
 // while the exponent of "1E-5" keeps the sign its label shows.
 std::string WithMinusSign(std::string text);
 
-// The texts of the numbers in the working, each the value the calculator used: NearestText, the
-// nearest 15 significant digits laid out as the results lay out theirs, with the decimal
-// separator of the results and the minus sign of the working, and a whole number in full (it has
-// no separator). An input is written as the value stored, as every step uses it. Reals are passed
-// as the Extended they are held in, so that no float or double is written by another rule.
+// The texts of the numbers in the working, each the value the calculator used: NearestText, its
+// nearest 15 significant digits (16 nearly halfway) laid out as the results lay out theirs, with
+// the decimal separator of the results and the minus sign of the working, and a whole number in
+// full (it has no separator). An input is written as the value stored, as every step uses it. Reals
+// are passed as the Extended they are held in, so that no float or double is written by another
+// rule.
 std::string NumberText(Extended x, char decimalSeparator);
 std::string NumberText(std::int64_t n, char decimalSeparator);
 std::string NumberText(AngleValue x, char decimalSeparator);
@@ -152,9 +153,8 @@ public:
     void Kept(Extended held, Extended stored);
 
     // The value just written at the end of the current line is a result, which its label shows
-    // by the rule of the results (RealToText, AngleToText). Where that rule writes it otherwise
-    // than the working, the line goes on to the label's text, so that it ends with the result as
-    // the label shows it.
+    // as RealToText or AngleToText writes it. Where that text is not the working's, the line goes
+    // on to it, so that the line ends with the result as the label shows it.
     void ResultShown(Extended result);
     void ResultShown(AngleValue result);
 
