@@ -232,12 +232,12 @@ bool HalfwayAtFifteenDigits(mpfr_srcptr value) {
 }
 
 // Whether a positive MPFR number lies within 2E-4 units of its 15th digit of halfway between two
-// 15-digit decimals. An extended operation rounds its exact result by up to 2⁻⁶⁴ of it, which is
-// below 5.4E-5 units of the 15th digit, so a value held that near halfway may be the rounding of
-// an exact result on the other side; written to its nearest 15 digits, the line that computed it
-// would then not hold from the numbers as written, by a hair. Two roundings in one step stay
-// within 2E-4 units.
-bool NearlyHalfwayAtFifteenDigits(mpfr_srcptr value) {
+// 15-digit decimals, or on it. An extended operation rounds its exact result by up to 2⁻⁶⁴ of it,
+// which is below 5.4E-5 units of the 15th digit, so a value held that near halfway may be the
+// rounding of an exact result on the other side; written to its nearest 15 digits, the line that
+// computed it would then not hold from the numbers as written, by a hair. Two roundings in one step
+// stay within 2E-4 units.
+bool NearHalfwayAtFifteenDigits(mpfr_srcptr value) {
     constexpr int kReach = 20; // in units of the 20th digit
     const Decimal twenty = DigitsOf(value, 20, MPFR_RNDN);
     const int beyondFifteen = std::stoi(twenty.digits.substr(15)); // digits 16 to 20
@@ -253,9 +253,9 @@ Decimal ToNearestDecimal(Extended magnitude) {
     const ExtendedMpfrScope scope; // MPFR's flags stay as the caller left them
     MPFR_DECL_INIT(value, kExtendedPrecision);
     SetFromExtended(value, magnitude);
-    Decimal decimal = HalfwayAtFifteenDigits(value)         ? DigitsOf(value, 15, MPFR_RNDU)
-                      : NearlyHalfwayAtFifteenDigits(value) ? DigitsOf(value, 16, MPFR_RNDN)
-                                                            : DigitsOf(value, 15, MPFR_RNDN);
+    Decimal decimal = !NearHalfwayAtFifteenDigits(value) ? DigitsOf(value, 15, MPFR_RNDN)
+                      : HalfwayAtFifteenDigits(value)    ? DigitsOf(value, 15, MPFR_RNDU)
+                                                         : DigitsOf(value, 16, MPFR_RNDN);
     decimal.digits.erase(decimal.digits.find_last_not_of('0') + 1);
     return decimal;
 }

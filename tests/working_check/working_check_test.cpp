@@ -141,9 +141,23 @@ TEST(WorkingCheck, CountsWhatItMet) {
     EXPECT_EQ(coverage.skippedBy["B"], 1u);
 }
 
+// A label's text after the words that give it is read and related to the link before them.
+TEST(WorkingCheck, CountsALabelsText) {
+    Coverage coverage;
+    CheckLine("0.0463788472115993, which the label shows as 0.0463788472115994", '.', &coverage);
+    EXPECT_EQ(coverage.linesFailed, 0u);
+    EXPECT_EQ(coverage.linksEvaluated, 2u);
+    EXPECT_EQ(coverage.relationsChecked, 1u);
+    EXPECT_EQ(coverage.linksSkipped, 0u);
+}
+
 TEST(WorkingCheck, ReadsTheDecimalSeparatorGiven) {
     EXPECT_TRUE(CheckLine("0,5 × 3 = 1,5", ',').holds);
     EXPECT_FALSE(CheckLine("1,5 × 2 = 3,5", ',').holds);
+    EXPECT_TRUE(
+        CheckLine("0,0463788472115993, which the label shows as 0,0463788472115994", ',').holds);
+    EXPECT_FALSE(
+        CheckLine("0,0463788472115993, which the label shows as 0,0463788472115996", ',').holds);
 }
 
 TEST(WorkingCheck, SaysWhyALineFails) {
