@@ -248,7 +248,7 @@ bool NearHalfwayAtFifteenDigits(mpfr_srcptr value) {
 // value (trailing zeros removed), with its exponent as ToDecimal gives it. Halfway it rounds up,
 // as ToDecimal does, so that the two differ only where ToDecimal's first rounding moved the value.
 // Nearly halfway it keeps its nearest 16 digits, so that its text stands for it with room on
-// either side: 1924761624450.3849999905 is 1924761624450.385.
+// either side.
 Decimal ToNearestDecimal(Extended magnitude) {
     const ExtendedMpfrScope scope; // MPFR's flags stay as the caller left them
     MPFR_DECL_INIT(value, kExtendedPrecision);
