@@ -261,11 +261,12 @@ Value AsWritten(const std::string& digits, const std::string& text, int leadingE
     mpfr_set_str(low.get(), text.c_str(), 10, MPFR_RNDD);
     mpfr_set_str(high.get(), text.c_str(), 10, MPFR_RNDU);
     if (digits.find_first_not_of('0') != std::string::npos) {
-        // half a unit of the 15th digit, or 0.501 units for a label
-        const std::string units = rounding == Rounding::Nearest ? "5E" : "501E";
-        const int place = leadingExponent - (rounding == Rounding::Nearest ? 15 : 17);
+        // half a unit of the 15th digit, and for a label a unit of the 18th more: 0.501 units
+        const std::string reachText = rounding == Rounding::Nearest
+                                          ? "5E" + std::to_string(leadingExponent - 15)
+                                          : "501E" + std::to_string(leadingExponent - 17);
         Real reach;
-        mpfr_set_str(reach.get(), (units + std::to_string(place)).c_str(), 10, MPFR_RNDU);
+        mpfr_set_str(reach.get(), reachText.c_str(), 10, MPFR_RNDU);
         mpfr_sub(low.get(), low.get(), reach.get(), MPFR_RNDD);
         mpfr_add(high.get(), high.get(), reach.get(), MPFR_RNDU);
     }
