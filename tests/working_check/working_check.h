@@ -12,9 +12,9 @@ namespace halvorix::working_check {
 // way a student checks it with a pocket calculator. The line is split into links at " = " and
 // " ≈ "; every link that is a numeric expression alone is evaluated in interval arithmetic, each
 // number taken as the interval of half a unit of its 15th significant digit about it ("7" is
-// 7 ± 5E-15, "0.733" is 0.733 ± 5E-16); 0 and the constants are exact. Two numeric links joined by "="
-// hold when their intervals meet; "x ≈ y" holds when y's interval meets the rounding of some value
-// of x's to a single or to a double real, or when y is x written again with parts of it so
+// 7 ± 5E-15, "0.733" is 0.733 ± 5E-16); 0 and the constants are exact. Two numeric links joined by
+// "=" hold when their intervals meet; "x ≈ y" holds when y's interval meets the rounding of some
+// value of x's to a single or to a double real, or when y is x written again with parts of it so
 // rounded ("√(a + b) ≈ √c"). NAN stands for the value of no real, and meets only NAN. Links with
 // names or words (the formula "B² − 4AC", a sentence) are skipped, and so no relation is checked
 // across them. A failure said at the end of a link (": message, since …") ends the line after that
