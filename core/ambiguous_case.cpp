@@ -197,6 +197,8 @@ AmbiguousCase SolveAmbiguousCase(std::string_view angleText, std::string_view si
             record.Words(std::string(name) + kNoSideAtAll);
         } else if (!IsSide(stored)) {
             record.Words(notPositive);
+        } else {
+            record.ResultShown(stored);
         }
         return stored;
     };

@@ -42,6 +42,7 @@ std::string PointDistance(std::string_view x1Text, std::string_view y1Text, std:
     record.Then(Rounding(heldSum, sumOfSquares), "√{}", Extended(sumOfSquares));
     record.Then("{}", heldDistance);
     record.Kept(heldDistance, distance);
+    record.ResultShown(distance);
     return RealToText(distance, settings.decimalSeparator);
 }
 

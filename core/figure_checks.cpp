@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <string>
 #include <string_view>
 
 namespace halvorix {
@@ -18,9 +19,10 @@ constexpr std::string_view kReadInRadians = "The angle was read in radians: ";
 constexpr std::string_view kChooseDegrees =
     ". To type angles in degrees, choose Angles \u203A Degrees.";
 
-// The angle in radians in degrees, as the hint writes it.
-double InDegrees(float angle) {
-    return double(angle) * (180.0 / std::numbers::pi);
+// The angle in radians in degrees, as the hint writes it: by the rule of the results, since the
+// window shows it, and the entry says the window's hint with the same number.
+std::string HintDegrees(float angle, char decimalSeparator) {
+    return RealToText(double(angle) * (180.0 / std::numbers::pi), decimalSeparator) + kDegreeSign;
 }
 
 // The three sides, shortest first.
@@ -42,8 +44,8 @@ bool BeyondAnyTriangle(float angle) {
 }
 
 std::string DegreesHintText(float angle, char decimalSeparator) {
-    return std::string(kReadInRadians) + RealToText(InDegrees(angle), decimalSeparator) +
-           kDegreeSign + std::string(kChooseDegrees);
+    return std::string(kReadInRadians) + HintDegrees(angle, decimalSeparator) +
+           std::string(kChooseDegrees);
 }
 
 SidesFigure FigureOfSides(float a, float b, float c) {
@@ -85,9 +87,10 @@ void RemarkOnAngle(WorkingRecorder& record, float angle, AngleUnit unit) {
                       "and less than 180°",
                       read);
     } else if (BeyondAnyTriangle(angle)) {
-        record.Remark(std::string(kReadInRadians) + "{} is {}, and no triangle has such an angle" +
-                          std::string(kChooseDegrees),
-                      read, AngleValue{InDegrees(angle), AngleUnit::Degrees});
+        record.Remark(std::string(kReadInRadians) + "{} is " +
+                          WithMinusSign(HintDegrees(angle, record.decimalSeparator())) +
+                          ", and no triangle has such an angle" + std::string(kChooseDegrees),
+                      read);
     } else {
         record.Remark("No triangle has an angle of {}: every angle of a triangle is more than 0 "
                       "rad and less than π rad",

@@ -46,6 +46,7 @@ TextPair TargetHeartRange(std::string_view restingRateText, std::string_view age
         const Extended heldRate = share + restingRate;
         record.Then("{}", heldRate);
         const double rate = record.StoredAsDouble(heldRate);
+        record.ResultShown(rate);
         return rate;
     };
     const double low = end("low", kLowFactor);

@@ -2,12 +2,15 @@
 #include "number_text.h"
 
 #include "errors.h"
+#include "extended_mpfr.h"
 
 #include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
+#include <string>
 
 namespace halvorix {
 
@@ -208,6 +211,53 @@ Decimal ToDecimal(Extended magnitude) {
     std::string digits = std::to_string(fifteen);
     digits.erase(digits.find_last_not_of('0') + 1);
     return {digits, exponent};
+}
+
+// The first `count` significant digits of a positive MPFR number, rounded in the direction given,
+// and its exponent E, so that the number is about 0.D × 10^E.
+Decimal DigitsOf(mpfr_srcptr value, int count, mpfr_rnd_t direction) {
+    std::string digits(static_cast<std::size_t>(count) + 2, '\0'); // MPFR's room for a sign
+    mpfr_exp_t exponent = 0;
+    mpfr_get_str(digits.data(), &exponent, 10, static_cast<std::size_t>(count), value, direction);
+    digits.resize(static_cast<std::size_t>(count));
+    return {digits, static_cast<int>(exponent)};
+}
+
+// Whether a positive MPFR number lies halfway between two 15-digit decimals: it has 16 significant
+// digits exactly (rounded down and up they are the same), and the last is 5.
+bool HalfwayAtFifteenDigits(mpfr_srcptr value) {
+    const Decimal down = DigitsOf(value, 16, MPFR_RNDD);
+    const Decimal up = DigitsOf(value, 16, MPFR_RNDU);
+    return down.digits == up.digits && down.exponent == up.exponent && down.digits.back() == '5';
+}
+
+// Whether a positive MPFR number lies within 2E-4 units of its 15th digit of halfway between two
+// 15-digit decimals, or on it. An extended operation rounds its exact result by up to 2⁻⁶⁴ of it,
+// which is below 5.4E-5 units of the 15th digit, so a value held that near halfway may be the
+// rounding of an exact result on the other side; written to its nearest 15 digits, the line that
+// computed it would then not hold from the numbers as written, by a hair. Two roundings in one step
+// stay within 2E-4 units.
+bool NearHalfwayAtFifteenDigits(mpfr_srcptr value) {
+    constexpr int kReach = 20; // in units of the 20th digit
+    const Decimal twenty = DigitsOf(value, 20, MPFR_RNDN);
+    const int beyondFifteen = std::stoi(twenty.digits.substr(15)); // digits 16 to 20
+    return std::abs(beyondFifteen - 50000) <= kReach;
+}
+
+// The 15 significant digits of the decimal nearest to a finite non-zero magnitude, from its exact
+// value (trailing zeros removed), with its exponent as ToDecimal gives it. Halfway it rounds up,
+// as ToDecimal does, so that the two differ only where ToDecimal's first rounding moved the value.
+// Nearly halfway it keeps its nearest 16 digits, so that its text stands for it with room on
+// either side.
+Decimal ToNearestDecimal(Extended magnitude) {
+    const ExtendedMpfrScope scope; // MPFR's flags stay as the caller left them
+    MPFR_DECL_INIT(value, kExtendedPrecision);
+    SetFromExtended(value, magnitude);
+    Decimal decimal = !NearHalfwayAtFifteenDigits(value) ? DigitsOf(value, 15, MPFR_RNDN)
+                      : HalfwayAtFifteenDigits(value)    ? DigitsOf(value, 15, MPFR_RNDU)
+                                                         : DigitsOf(value, 16, MPFR_RNDN);
+    decimal.digits.erase(decimal.digits.find_last_not_of('0') + 1);
+    return decimal;
 }
 
 std::string Layout(const Decimal& decimal, char decimalSeparator) {
@@ -455,6 +505,14 @@ std::string ExtendedToText(Extended x, char decimalSeparator) {
         return *text;
     }
     const std::string text = Layout(ToDecimal(x.signBit() ? -x : x), decimalSeparator);
+    return x.signBit() ? "-" + text : text;
+}
+
+std::string NearestText(Extended x, char decimalSeparator) {
+    if (const std::optional<std::string> text = TextWithoutDigits(x)) {
+        return *text;
+    }
+    const std::string text = Layout(ToNearestDecimal(x.signBit() ? -x : x), decimalSeparator);
     return x.signBit() ? "-" + text : text;
 }
 

@@ -54,6 +54,18 @@ std::optional<NumberTextParts> NumberPartsOf(std::string_view text, char separat
 // calculation holds between two stores.
 std::string ExtendedToText(Extended x, char decimalSeparator);
 
+// An extended real laid out as ExtendedToText lays it out, its 15 significant digits those of the
+// decimal nearest to its exact value, halfway rounded up in size, so that the text stands for the
+// real within half a unit of its last digit: the text of a number in the working, which a reader
+// checks by hand. ExtendedToText rounds twice, first to 18 digits and then half up on the 16th
+// alone, as the results always have, and so ends about one value in a few thousand a unit higher:
+// the single real 1.3423000211343349974E-10 is its 1.34230002113434E-10 and this text's
+// 1.34230002113433E-10. Halfway both round up: 256.7208251953125 is 256.720825195313. Nearly
+// halfway, within 2E-4 units of the 15th digit, a value keeps its nearest 16 digits, since the
+// extended operation that gave it may have rounded an exact result from the other side of halfway:
+// 1924761624450.3849999905 is 1924761624450.385.
+std::string NearestText(Extended x, char decimalSeparator);
+
 // The shortest text that reads back as the same single (or double) real, laid out as RealToText
 // lays out its digits: 1.1f gives "1.1", 0.1234567891f "0.12345679". A whole number that plain
 // notation would fill up with zeros is written in full: 1e14f gives "100000000376832".

@@ -77,7 +77,9 @@ TextPairOrNotice SolveQuadratic(std::string_view aText, std::string_view bText,
         record.Why("2A = 0");
         const Extended quotient = numerator / twoA;
         record.Then("{}", quotient);
-        return record.StoredAsSingle(quotient);
+        const float solved = record.StoredAsSingle(quotient);
+        record.ResultShown(solved);
+        return solved;
     };
     const float first = solution("x₁", "(−B + √D) / (2A)", "(−{} + {}) / (2 × {})", -b + root);
     const float second = solution("x₂", "(−B − √D) / (2A)", "(−{} − {}) / (2 × {})", -b - root);

@@ -121,7 +121,7 @@ std::int64_t Signed(std::uint64_t magnitude, bool negative) {
 // digits round it up to the next whole number in size, the cut to `cut` would look wrong; its
 // digits after the separator are then cut too, and are all nines ("2147483391.99999").
 std::string ProductText(Extended product, std::int64_t cut, char decimalSeparator) {
-    const std::string text = ExtendedToText(product, decimalSeparator);
+    const std::string text = NearestText(product, decimalSeparator);
     const std::string wholeText = std::to_string(cut < 0 ? -cut : cut);
     if (text.find_first_not_of("-0123456789") != std::string::npos || text == std::to_string(cut)) {
         return WithMinusSign(text);
@@ -375,6 +375,7 @@ TextOrNotice NthTerm(std::string_view firstTermText, std::string_view positionTe
         const Extended term = change + firstTerm;
         record.Then("{}", term);
         const double shown = record.StoredAsDouble(term);
+        record.ResultShown(shown);
         return RealToText(shown, settings.decimalSeparator);
     }
     if (geometric) {
@@ -409,6 +410,7 @@ TextOrNotice SequenceStep(std::string_view kind, std::string_view firstTermText,
     record.WhyBeyondSingle();
     const float shown = VariantDoubleToSingle(stored);
     record.Kept(stored, shown);
+    record.ResultShown(shown);
     return RealToText(shown, settings.decimalSeparator);
 }
 

@@ -45,6 +45,7 @@ std::string AngleFromSides(std::string_view aText, std::string_view bText, std::
     record.Then("{}", AngleValue{heldAngle, unit});
     const float angle = RoundToSingle(heldAngle);
     record.Then(Rounding(heldAngle, angle), "{}", AngleValue{angle, unit});
+    record.ResultShown(AngleValue{angle, unit});
     return AngleToText(angle, settings);
 }
 
@@ -89,6 +90,7 @@ std::string SideFromSidesAndAngle(std::string_view angleText, std::string_view b
     const Extended heldSide = sqrt(sqrtArgument, reports);
     record.Then("{}", heldSide);
     const float side = record.StoredAsSingle(heldSide);
+    record.ResultShown(side);
     return RealToText(side, settings.decimalSeparator);
 }
 
@@ -113,6 +115,7 @@ std::string AreaFromSidesAndAngle(std::string_view angleText, std::string_view b
     const Extended heldArea = sine * halfBc;
     record.Then("{}", heldArea);
     const float area = record.StoredAsSingle(heldArea);
+    record.ResultShown(area);
     return RealToText(area, settings.decimalSeparator);
 }
 

@@ -135,13 +135,17 @@ Extended VariantTypedNumber(std::string_view text, double value, char decimalSep
 
 std::string BeyondSingle(char decimalSeparator) {
     return "a single real cannot exceed " +
-           ExtendedToText(std::numeric_limits<float>::max(), decimalSeparator) + " in size";
+           NearestText(std::numeric_limits<float>::max(), decimalSeparator) + " in size";
 }
 
 std::string BeyondDouble(char decimalSeparator) {
     return "a double real cannot exceed " +
-           ExtendedToText(std::numeric_limits<double>::max(), decimalSeparator) + " in size";
+           NearestText(std::numeric_limits<double>::max(), decimalSeparator) + " in size";
 }
+
+// What follows a result whose label writes it otherwise: words, so that no one reads the label's
+// text as equal to the link's.
+constexpr std::string_view kLabelShows = ", which the label shows as ";
 
 std::string Line(const Step& step) {
     std::string line = step.words;
@@ -151,6 +155,9 @@ std::string Line(const Step& step) {
     for (const Link& link : step.links) {
         line += link.relation == Relation::Equal ? " = " : " ≈ ";
         line += link.text;
+        if (!link.label.empty()) {
+            line.append(kLabelShows).append(link.label);
+        }
     }
     return line;
 }
@@ -228,7 +235,7 @@ std::string WithMinusSign(std::string text) {
 }
 
 std::string NumberText(Extended x, char decimalSeparator) {
-    return WithMinusSign(ExtendedToText(x, decimalSeparator));
+    return WithMinusSign(NearestText(x, decimalSeparator));
 }
 
 std::string NumberText(std::int64_t n, char /*decimalSeparator*/) {
@@ -328,6 +335,27 @@ void WorkingRecorder::Begin(std::string_view name, std::string_view words) {
 void WorkingRecorder::Kept(Extended held, Extended stored) {
     if (active()) {
         AddLink(Rounding(held, stored), NumberText(stored, decimalSeparator()));
+    }
+}
+
+void WorkingRecorder::ResultShown(Extended result) {
+    LabelAfterLastLink(result, std::nullopt);
+}
+
+void WorkingRecorder::ResultShown(AngleValue result) {
+    LabelAfterLastLink(result.value, result.unit);
+}
+
+// The label's text of a result as the working writes a number: the minus sign of the working, and
+// in radians "rad".
+void WorkingRecorder::LabelAfterLastLink(Extended result, std::optional<AngleUnit> unit) {
+    if (!active()) {
+        return;
+    }
+    Link& last = m_working->steps.back().links.back();
+    std::string label = WithUnit(WithMinusSign(ExtendedToText(result, decimalSeparator())), unit);
+    if (label != last.text) {
+        last.label = std::move(label);
     }
 }
 

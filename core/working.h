@@ -24,6 +24,11 @@ enum class Relation { Equal, Approximate };
 struct Link {
     Relation relation = Relation::Equal;
     std::string text;
+    // Where the link is a result and its label writes it otherwise than the working does (the
+    // labels keep their own rounding), the label's text, said after the link's own so that the
+    // line ends with the result as its label shows it: "≈ 0.0463788472115993, which the label
+    // shows as 0.0463788472115994". Empty for every other link.
+    std::string label = {};
 };
 
 // One line: leading words, a name, or both ("words: name"), then "= link = … ≈ link".
@@ -86,11 +91,12 @@ inline constexpr std::string_view kMinusSign = "−";
 // while the exponent of "1E-5" keeps the sign its label shows.
 std::string WithMinusSign(std::string text);
 
-// The texts of the numbers in the working, each the value the calculator used: by the rule of
-// the results, with the decimal separator of the results and the minus sign of the working, and
-// a whole number in full (it has no separator). An input is written as the value stored, as every
-// step uses it. Reals are passed as the Extended they are held in, so that no float or double
-// is written by another rule.
+// The texts of the numbers in the working, each the value the calculator used: NearestText, its
+// nearest 15 significant digits (16 nearly halfway) laid out as the results lay out theirs, with
+// the decimal separator of the results and the minus sign of the working, and a whole number in
+// full (it has no separator). An input is written as the value stored, as every step uses it. Reals
+// are passed as the Extended they are held in, so that no float or double is written by another
+// rule.
 std::string NumberText(Extended x, char decimalSeparator);
 std::string NumberText(std::int64_t n, char decimalSeparator);
 std::string NumberText(AngleValue x, char decimalSeparator);
@@ -146,6 +152,12 @@ public:
     // The value stored from the value held: "≈" when storing changed it.
     void Kept(Extended held, Extended stored);
 
+    // The value just written at the end of the current line is a result, which its label shows
+    // as RealToText or AngleToText writes it. Where that text is not the working's, the line goes
+    // on to it, so that the line ends with the result as the label shows it.
+    void ResultShown(Extended result);
+    void ResultShown(AngleValue result);
+
     // The line "cos A = cos(angle) = value" of the sine or cosine of the angle named. In radians
     // an angle of 2⁵³ or more in size has none, and gives NAN without a report: a line before it
     // says why. An angle of 10^15 or more in size, a whole number, is written in full, and in
@@ -191,6 +203,7 @@ private:
     float ReadInUnit(std::string_view name, std::string_view text, AngleUnit unit,
                      std::optional<AngleUnit> shownUnit);
     void WhyBeyondDouble();
+    void LabelAfterLastLink(Extended result, std::optional<AngleUnit> unit);
     Step& StartInput(std::string_view name, std::string_view text);
     void AddLink(Relation relation, std::string text);
 

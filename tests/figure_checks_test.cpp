@@ -137,10 +137,12 @@ TEST(DegreesHint, SaysTheAngleInDegrees) {
 }
 
 // The entry says the window's hint with the angle before its degrees: the same words and the
-// same number of degrees. The angles are positive: the working writes a negative number with
-// its own minus sign, and the window with the one of the results.
+// same number of degrees, also where the hint's rounding writes it otherwise than the working's
+// would (3.504846 rad is 200.812889145928° by the hint's, 200.812889145927° by the nearest 15
+// digits). The angles are positive: the working writes a negative number with its own minus
+// sign, and the window with the one of the results.
 TEST(DegreesHint, StandsInTheEntryAsInTheWindow) {
-    for (const float angle : {30.0f, 42.0f, 3.1416f, 1e16f, 3e38f}) {
+    for (const float angle : {30.0f, 42.0f, 3.1416f, 3.504846f, 1e16f, 3e38f}) {
         const std::string hint = DegreesHintText(angle, '.');
         const std::string degrees = hint.substr(
             kReadInRadians.size(), hint.size() - kReadInRadians.size() - kChooseDegrees.size());

@@ -173,6 +173,63 @@ INSTANTIATE_TEST_SUITE_P(
                       Layout{5e-324, "4.94065645841247E-324"}, Layout{0.1 + 0.2, "0.3"},
                       Layout{HUGE_VAL, "INF"}, Layout{-HUGE_VAL, "INF"}, Layout{NAN, "NAN"}));
 
+struct NearestCase {
+    const char* name;
+    Extended value;
+    const char* text;
+};
+
+class NearestTextLayout : public ::testing::TestWithParam<NearestCase> {};
+
+// The working's texts are the 15-digit decimals nearest to the values, laid out as the results'.
+TEST_P(NearestTextLayout, WritesTheNearestFifteenDigits) {
+    EXPECT_EQ(NearestText(GetParam().value, kPoint), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Notations, NearestTextLayout,
+    ::testing::Values(
+        NearestCase{"plain", 12.5, "12.5"}, NearestCase{"negative", -2.5, "-2.5"},
+        NearestCase{"whole_number", 100.0, "100"},
+        NearestCase{"fifteen_whole_digits", 123456789012345.0, "123456789012345"},
+        NearestCase{"exponent_form_from_ten_to_the_fifteen", 1e15, "1E15"},
+        NearestCase{"small_plain", 0.0001, "0.0001"},
+        NearestCase{"small_exponent_form", 0.00009, "9E-5"},
+        NearestCase{"largest_double", DBL_MAX, "1.79769313486232E308"},
+        NearestCase{"least_double", 5e-324, "4.94065645841247E-324"},
+        NearestCase{"least_extended", Extended::FromBits(0, 1), "3.64519953188247E-4951"},
+        NearestCase{"largest_extended", Extended::FromBits(0x7FFE, 0xFFFFFFFFFFFFFFFF),
+                    "1.18973149535723E4932"},
+        NearestCase{"third", Extended(1.0) / Extended(3.0), "0.333333333333333"},
+        NearestCase{"carry_into_a_new_digit", 999999999999999.9, "1E15"},
+        // The results round these to 18 digits first, which puts them on halfway: ...349974 is
+        // ...3500 and ...9499499 is ...9500, then a unit up.
+        NearestCase{"single_the_results_round_twice", 1.3423e-10f, "1.34230002113433E-10"},
+        NearestCase{"double_the_results_round_twice", 12224.085279249949962832, "12224.0852792499"},
+        // Halfway rounds up in size, as the results do.
+        NearestCase{"halfway_up", 256.7208251953125, "256.720825195313"},
+        NearestCase{"halfway_negative_up", -256.7208251953125, "-256.720825195313"},
+        NearestCase{"halfway_on_an_even_digit", 1234567890123445.0, "1.23456789012345E15"},
+        // Within 2E-4 units of the 15th digit of halfway, but not on it: its 16 digits.
+        NearestCase{"nearly_halfway_below",
+                    Extended(1924761624450.375) + Extended(0.0100000002980232),
+                    "1924761624450.385"},
+        NearestCase{"nearly_halfway_above", Extended(4.5677642822265625) / Extended(-5.0),
+                    "-0.9135528564453125"},
+        NearestCase{"nearly_halfway_in_exponent_form", 6.8894117077888953e-8,
+                    "6.889411707788895E-8"},
+        NearestCase{"beyond_nearly_halfway", Extended(1924761624450.375) + Extended(0.009997),
+                    "1924761624450.38"},
+        NearestCase{"nan", Extended(NAN), "NAN"},
+        NearestCase{"infinity", Extended(-HUGE_VAL), "INF"},
+        NearestCase{"negative_zero", Extended(-0.0), "0"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(NearestText, FollowsTheDecimalSeparator) {
+    EXPECT_EQ(NearestText(0.25, kComma), "0,25");
+    EXPECT_EQ(NearestText(-1.5e-5, kComma), "-1,5E-5");
+}
+
 // The decimal separator is a setting handed to every call; reading and writing both follow it,
 // and no call leaves it set for the next.
 TEST(CommaSeparator, ReadsAndWritesCommas) {

@@ -10,12 +10,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <random>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -218,7 +220,34 @@ TEST(WorkingRecorder, RecordsNothingWithoutAWorking) {
     record.Begin("D");
     record.Then("{}", Extended(1.0));
     record.Kept(1.0, 1.0f);
+    record.ResultShown(1.0f);
     record.Words("no working, no lines");
+}
+
+// A result ends its line with its label's text: where the label's rounding writes it otherwise
+// than the working's nearest 15 digits, after words that say so, with the working's minus sign
+// and, in radians, "rad". The single 0.04637884721159934998 is labelled 0.0463788472115994.
+TEST(WorkingRecorder, EndsAResultWithItsLabelsText) {
+    const float side = 0.0463788472115994f;
+    const AngleValue angle{side, AngleUnit::Radians};
+    Working working;
+    WorkingRecorder record(&working, kDesigned);
+    const auto result = [&](std::string_view name, auto value) {
+        record.Begin(name);
+        record.Then("{}", value);
+        record.ResultShown(value);
+    };
+    result("a", Extended(side));
+    result("x₂", Extended(-side));
+    result("A", angle);
+    result("Area", Extended(0.5f));
+    EXPECT_EQ(RealToText(side, kPoint), "0.0463788472115994");
+    EXPECT_EQ(WorkingLines(working),
+              (std::vector<std::string>{
+                  "a = 0.0463788472115993, which the label shows as 0.0463788472115994",
+                  "x₂ = −0.0463788472115993, which the label shows as −0.0463788472115994",
+                  "A = 0.0463788472115993 rad, which the label shows as 0.0463788472115994 rad",
+                  "Area = 0.5"}));
 }
 
 struct InputCase {
@@ -230,7 +259,7 @@ struct InputCase {
 class InputLine : public ::testing::TestWithParam<InputCase> {};
 class VariantInputLine : public ::testing::TestWithParam<InputCase> {};
 
-// An input is written as the single real the calculator stored, by the rule of the results, with
+// An input is written as the single real the calculator stored, to its nearest 15 digits, with
 // the typed number before it when storing changed it and the two are written differently.
 TEST_P(InputLine, ShowsTheNumberStored) {
     Working working;
@@ -352,7 +381,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "cos A = cos(10000000272564224 rad) = NAN"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// The sequence step reads its terms as double reals, written by the rule of the results.
+// The sequence step reads its terms as double reals, written to their nearest 15 digits.
 TEST_P(VariantInputLine, ShowsTheDoubleStored) {
     Working working;
     WorkingRecorder(&working, kDesigned).ReadVariantDouble("a₁", GetParam().text);
@@ -425,10 +454,19 @@ TEST(ShortestText, ReadsBackAsTheSameSingle) {
 
 // The last value of a result's line is the result's text, character for character but for the
 // minus sign and the unit of an angle in radians, and asking for the working changes no result.
+// The line ends with it after its last "=" or "≈", or where the label writes the result otherwise
+// than the working, after the words that say so.
 std::string LastValue(const Working& working, std::string_view name) {
-    for (const Step& step : working.steps) {
-        if (step.name == name) {
-            return step.links.back().text;
+    const std::string start = std::string(name) + " = ";
+    for (const std::string& line : WorkingLines(working)) {
+        if (line.starts_with(start)) {
+            std::size_t end = 0;
+            for (const std::string_view mark : {" = ", " ≈ ", ", which the label shows as "}) {
+                if (const std::size_t at = line.rfind(mark); at != std::string::npos) {
+                    end = std::max(end, at + mark.size());
+                }
+            }
+            return line.substr(end);
         }
     }
     return "no line " + std::string(name);
@@ -447,6 +485,21 @@ std::string AsItsLineEnds(std::string label) {
 std::string AngleAsItsLineEnds(const std::string& label, AngleUnit unit) {
     const bool radians = unit == AngleUnit::Radians && label != "NAN";
     return AsItsLineEnds(label) + (radians ? " rad" : "");
+}
+
+// A side whose label rounds it otherwise than the working: the line still ends with the label's
+// text.
+TEST(Working, LastValueOfALabelledResultIsTheLabelsText) {
+    const CalculationSettings radians{AngleUnit::Radians, kPoint};
+    MathErrorReports reports;
+    Working side;
+    const std::string shown =
+        SideFromSidesAndAngle("0.046383", "1.00000012", "1", radians, reports, &side);
+    EXPECT_EQ(shown, "0.0463788472115994");
+    EXPECT_EQ(LastValue(side, "a"), shown);
+    EXPECT_EQ(WorkingLines(side).back(),
+              "a = √(a²) = √0.00215099735354863 = 0.0463788459704274 ≈ 0.0463788472115993, which "
+              "the label shows as 0.0463788472115994");
 }
 
 TEST(Working, LastValuesAreTheResultTexts) {

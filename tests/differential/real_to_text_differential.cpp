@@ -6,6 +6,10 @@
 // may differ only where digits 16 to 18 of the exact value lie within a few units of 500: those
 // near ties are counted and a few are shown; any other difference fails the check.
 //
+// NearestText, the working's text, against the same expansion, which it must match everywhere:
+// the exact value rounded once to 15 digits, halfway up in size, and within 2E-4 units of the
+// 15th digit of halfway (digits 16 to 20 from 49980 to 50020) but not on it, to 16 digits.
+//
 // The doubles: a third any finite double, a third single reals widened (as most results are),
 // a third in the plain-notation range 2^-17 … 2^53.
 
@@ -25,6 +29,11 @@ namespace {
 
 constexpr double kNearTieUnits = 3.0;
 constexpr std::size_t kShownExamples = 5;
+// Digits 16 to 20 of a value nearly halfway, at most this far from 50000.
+constexpr int kNearlyHalfway = 20;
+// Digits printed to see that a value has no more than 16: far beyond the 17 a double needs to be
+// told from its neighbours, so that a longer expansion shows its digits there.
+constexpr int kExactDigits = 40;
 
 double FromBits(std::uint64_t bits) {
     double value = 0.0;
@@ -112,6 +121,32 @@ std::string ReferenceText(double value, char separator) {
     return text;
 }
 
+// The working's text from the exact expansion, and whether the value is halfway or nearly so.
+struct NearestReference {
+    std::string text;
+    bool halfway;
+    bool nearlyHalfway;
+};
+
+NearestReference NearestReferenceText(double value, char separator) {
+    const double magnitude = std::fabs(value);
+    const std::string exact = Printed(magnitude, kExactDigits).digits;
+    const std::string beyondFifteen = exact.substr(15);
+    const bool halfway = beyondFifteen.starts_with('5') &&
+                         beyondFifteen.find_first_not_of('0', 1) == std::string::npos;
+    const int sixteenToTwenty = std::stoi(Printed(magnitude, 20).digits.substr(15));
+    const bool nearlyHalfway = !halfway && std::abs(sixteenToTwenty - 50000) <= kNearlyHalfway;
+    PrintedDigits rounded = Printed(magnitude, nearlyHalfway ? 16 : 15);
+    if (halfway) { // printf rounds ties to even: up from the digits before the 5
+        const auto up = std::to_string(std::stoull(exact.substr(0, 15)) + 1);
+        rounded = {up.substr(0, 15), Printed(magnitude, 16).exponent + (up.size() > 15 ? 1 : 0)};
+    }
+    rounded.digits.erase(rounded.digits.find_last_not_of('0') + 1);
+    std::string text = value < 0 ? "-" : "";
+    text += LaidOut(rounded.digits, rounded.exponent, separator);
+    return {text, halfway, nearlyHalfway};
+}
+
 // Digits 16 to 18 of the exact value and the next seven as a fraction: 499.9999999 is a near tie.
 bool IsNearTie(double value) {
     const std::string digits = Printed(std::fabs(value), 25).digits;
@@ -124,15 +159,37 @@ void ShowExample(double value, const std::string& shown, const std::string& refe
                 reference.c_str());
 }
 
+// The counts of NearestText's comparison.
+struct NearestTally {
+    std::size_t halfway = 0;
+    std::size_t nearlyHalfway = 0;
+    std::size_t otherThanRealToText = 0;
+    std::size_t differing = 0;
+};
+
+void CompareNearest(double value, char separator, const std::string& shown, NearestTally& tally) {
+    const NearestReference reference = NearestReferenceText(value, separator);
+    const std::string nearest = NearestText(value, separator);
+    tally.halfway += reference.halfway ? 1 : 0;
+    tally.nearlyHalfway += reference.nearlyHalfway ? 1 : 0;
+    tally.otherThanRealToText += nearest != shown ? 1 : 0;
+    if (nearest != reference.text && ++tally.differing <= kShownExamples) {
+        std::printf("NearestText differs:\n  %a = %.25e: NearestText %s, exact rounding %s\n",
+                    value, value, nearest.c_str(), reference.text.c_str());
+    }
+}
+
 // Returns the exit status: 0 when the check holds.
 int CompareWithExactExpansion(Run& run) {
     std::size_t nearTies = 0;
     std::size_t nearTiesDiffering = 0;
     std::size_t otherDiffering = 0;
+    NearestTally nearest;
     for (std::size_t i = 0; i < run.count; ++i) {
         const double value = RandomDouble(run.random);
         const char separator = OneIn(run.random, 4) ? ',' : '.';
         const std::string shown = RealToText(value, separator);
+        CompareNearest(value, separator, shown, nearest);
         const std::string reference = ReferenceText(value, separator);
         const bool nearTie = IsNearTie(value);
         nearTies += nearTie ? 1 : 0;
@@ -152,7 +209,11 @@ int CompareWithExactExpansion(Run& run) {
     std::printf("RealToText against the exact expansion: %zu doubles, %zu near ties (digits 16 to "
                 "18 within %g units of 500), %zu of them differ; %zu differ elsewhere\n",
                 run.count, nearTies, kNearTieUnits, nearTiesDiffering, otherDiffering);
-    return otherDiffering == 0 ? 0 : 1;
+    std::printf("NearestText against the exact expansion: %zu halfway, %zu nearly halfway (16 "
+                "digits), %zu written otherwise than by RealToText; %zu differ\n",
+                nearest.halfway, nearest.nearlyHalfway, nearest.otherThanRealToText,
+                nearest.differing);
+    return otherDiffering == 0 && nearest.differing == 0 ? 0 : 1;
 }
 
 } // namespace

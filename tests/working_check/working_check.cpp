@@ -245,20 +245,28 @@ constexpr NamedFunction kFunctions[] = {
     {U"trunc", [](const Value& x) { return Unary(x, Truncated); }},
 };
 
-// The value of a number as written. The results write 15 significant digits rounded half up from
-// the value first rounded to 18 (in extended arithmetic, within a unit of the 18th digit), so a
-// text stands for the values within half a unit of its 15th digit and a unit of its 18th:
-// 1.3423000211343349974E-10 is written 1.34230002113434E-10, through 1.34230002113433500E-10.
-Value AsWritten(const std::string& digits, const std::string& text, int leadingExponent) {
+// How a text was rounded to its 15 significant digits: as every number of the working, to the
+// nearest, or as a result's label, which rounds to 18 digits first (in extended arithmetic,
+// within a unit of the 18th digit) and then half up on the 16th alone.
+enum class Rounding { Nearest, Label };
+
+// The value of a number as written: the values within half a unit of its 15th significant digit
+// about it ("7" is 7 ± 5E-15), and for a label's text also within a unit of its 18th digit
+// (1.3423000211343349974E-10 is labelled 1.34230002113434E-10, through 1.34230002113433500E-10).
+Value AsWritten(const std::string& digits, const std::string& text, int leadingExponent,
+                Rounding rounding) {
     Value value;
     Real low;
     Real high;
     mpfr_set_str(low.get(), text.c_str(), 10, MPFR_RNDD);
     mpfr_set_str(high.get(), text.c_str(), 10, MPFR_RNDU);
     if (digits.find_first_not_of('0') != std::string::npos) {
-        Real reach; // 0.501 units of the 15th digit
-        mpfr_set_str(reach.get(), ("501E" + std::to_string(leadingExponent - 17)).c_str(), 10,
-                     MPFR_RNDU);
+        // half a unit of the 15th digit, and for a label a unit of the 18th more: 0.501 units
+        const std::string reachText = rounding == Rounding::Nearest
+                                          ? "5E" + std::to_string(leadingExponent - 15)
+                                          : "501E" + std::to_string(leadingExponent - 17);
+        Real reach;
+        mpfr_set_str(reach.get(), reachText.c_str(), 10, MPFR_RNDU);
         mpfr_sub(low.get(), low.get(), reach.get(), MPFR_RNDD);
         mpfr_add(high.get(), high.get(), reach.get(), MPFR_RNDU);
     }
@@ -373,8 +381,8 @@ Node Operation(Value value, std::u32string_view operation, std::vector<Node> ope
 // text that is no part of such an expression, which names the form that was skipped.
 class Reader {
 public:
-    Reader(std::u32string_view text, char32_t decimalSeparator)
-        : m_text(text), m_separator(decimalSeparator) {}
+    Reader(std::u32string_view text, char32_t decimalSeparator, Rounding rounding)
+        : m_text(text), m_separator(decimalSeparator), m_rounding(rounding) {}
 
     // The whole text as an expression, or none when it is not a numeric expression alone.
     std::optional<Node> Read() {
@@ -609,11 +617,12 @@ private:
             firstSignificant == std::string::npos
                 ? 0
                 : beforeSeparator - 1 - static_cast<long>(firstSignificant) + exponent;
-        return Leaf(AsWritten(digits, text, static_cast<int>(leading)));
+        return Leaf(AsWritten(digits, text, static_cast<int>(leading), m_rounding));
     }
 
     std::u32string_view m_text;
     char32_t m_separator;
+    Rounding m_rounding;
     std::size_t m_position = 0;
 };
 
@@ -787,10 +796,11 @@ std::string Quoted(std::string_view text) {
 
 LineVerdict CheckLine(std::string_view line, char decimalSeparator, Coverage* coverage) {
     constexpr std::string_view kColon = ": ";
+    constexpr std::string_view kLabelShows = ", which the label shows as ";
     LineVerdict verdict;
-    const auto read = [&](std::string_view text, bool counts) {
+    const auto read = [&](std::string_view text, bool counts, Rounding rounding) {
         const std::u32string decoded = Decoded(text);
-        Reader reader(decoded, static_cast<char32_t>(decimalSeparator));
+        Reader reader(decoded, static_cast<char32_t>(decimalSeparator), rounding);
         std::optional<Node> node = reader.Read();
         if (counts && coverage != nullptr && !node) {
             ++coverage->linksSkipped;
@@ -806,14 +816,20 @@ LineVerdict CheckLine(std::string_view line, char decimalSeparator, Coverage* co
         bool endsLine = false;
         const std::size_t colon = text.find(kColon);
         if (colon != std::string_view::npos) {
-            if (i == 0 && !read(text.substr(0, colon), false)) {
+            if (i == 0 && !read(text.substr(0, colon), false, Rounding::Nearest)) {
                 text = text.substr(text.rfind(kColon) + kColon.size()); // leading words
             } else {
                 text = text.substr(0, colon); // a failure said after the link
                 endsLine = true;
             }
         }
-        std::optional<Node> node = read(text, true);
+        std::string_view label;
+        if (const std::size_t shows = text.find(kLabelShows); shows != std::string_view::npos) {
+            label = text.substr(shows + kLabelShows.size()); // a result's label ends the line
+            text = text.substr(0, shows);
+            endsLine = true;
+        }
+        std::optional<Node> node = read(text, true, Rounding::Nearest);
         if (node) {
             ++verdict.linksEvaluated;
         }
@@ -832,6 +848,19 @@ LineVerdict CheckLine(std::string_view line, char decimalSeparator, Coverage* co
                     verdict.why += ", " + Quoted(text) + " is " + Described(node->value) +
                                    ": they do not meet";
                 }
+            }
+        }
+        if (node && !label.empty()) {
+            const std::optional<Node> shown = read(label, true, Rounding::Label);
+            if (shown) {
+                ++verdict.linksEvaluated;
+                ++verdict.relationsChecked;
+            }
+            if (shown && !Meet(node->value, shown->value) && verdict.holds) {
+                verdict.holds = false;
+                verdict.why = Quoted(text) + " is " + Described(node->value) + ", its label " +
+                              Quoted(label) + " is " + Described(shown->value) +
+                              " as the labels round: they do not meet";
             }
         }
         previous = std::move(node);

@@ -78,9 +78,24 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"part_narrowed_to_a_single", "√(1 / 3 + 1) ≈ √(0.333333343267441 + 1)", true},
         LineCase{"part_narrowed_to_no_format", "√(1 / 3 + 1) ≈ √(0.3333333 + 1)", false},
         LineCase{"same_form_of_other_numbers", "√2 ≈ √3", false},
-        LineCase{"fifteen_digits_through_eighteen", "C = 0.00000000013423 ≈ 1.34230002113434E-10",
+        // The single 1.3423000211343349974E-10 and the double 12224.085279249949963 are a unit
+        // of their 15th digit off when rounded to 18 digits and then to 15, as the labels round.
+        LineCase{"single_to_the_nearest_fifteen_digits",
+                 "C = 0.00000000013423 ≈ 1.34230002113433E-10", true},
+        LineCase{"single_rounded_twice", "C = 0.00000000013423 ≈ 1.34230002113434E-10", false},
+        LineCase{"double_rounded_twice", "12224.0852792499 ≈ 12224.08527925", false},
+        LineCase{"label_after_the_nearest_text",
+                 "a = √(a²) = √0.00215099735354863 = 0.0463788459704274 ≈ 0.0463788472115993, "
+                 "which the label shows as 0.0463788472115994",
                  true},
-        LineCase{"double_through_eighteen_digits", "12224.0852792499 ≈ 12224.08527925", true},
+        LineCase{"label_before_the_nearest_text",
+                 "a = √(a²) = √0.00215099735354863 = 0.0463788459704274 ≈ 0.0463788472115994, "
+                 "which the label shows as 0.0463788472115993",
+                 false},
+        LineCase{"label_of_another_value",
+                 "0.0463788472115993, which the label shows as 0.0463788472115996", false},
+        LineCase{"label_in_degrees", "A = 30.0000000000000001° ≈ 30°, which the label shows as 30°",
+                 true},
         LineCase{"words_before_a_wrong_link", "D > 0, so: √52.06 = 7.21529298504791", false},
         LineCase{"failure_of_a_function",
                  "acos(1.5): no triangle has these sides, since cos A must lie between −1 and 1",
@@ -126,9 +141,23 @@ TEST(WorkingCheck, CountsWhatItMet) {
     EXPECT_EQ(coverage.skippedBy["B"], 1u);
 }
 
+// A label's text after the words that give it is read and related to the link before them.
+TEST(WorkingCheck, CountsALabelsText) {
+    Coverage coverage;
+    CheckLine("0.0463788472115993, which the label shows as 0.0463788472115994", '.', &coverage);
+    EXPECT_EQ(coverage.linesFailed, 0u);
+    EXPECT_EQ(coverage.linksEvaluated, 2u);
+    EXPECT_EQ(coverage.relationsChecked, 1u);
+    EXPECT_EQ(coverage.linksSkipped, 0u);
+}
+
 TEST(WorkingCheck, ReadsTheDecimalSeparatorGiven) {
     EXPECT_TRUE(CheckLine("0,5 × 3 = 1,5", ',').holds);
     EXPECT_FALSE(CheckLine("1,5 × 2 = 3,5", ',').holds);
+    EXPECT_TRUE(
+        CheckLine("0,0463788472115993, which the label shows as 0,0463788472115994", ',').holds);
+    EXPECT_FALSE(
+        CheckLine("0,0463788472115993, which the label shows as 0,0463788472115996", ',').holds);
 }
 
 TEST(WorkingCheck, SaysWhyALineFails) {
