@@ -34,6 +34,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 using halvorix::ui::MainForm;
 using namespace halvorix::uitest;
@@ -429,6 +430,10 @@ void TestAccessibility::busReadsTheWorkingStepByStep() {
     ShowPageOf(calculate);
     TypeAll({"EditA", "2", "EditB", "5", "EditC", "-3"});
     Click(calculate);
+    auto* angle = Find<QPushButton>(MainForm, "CalcButton");
+    ShowPageOf(angle);
+    TypeAll({"Edit1", "-3", "Edit2", "4", "Edit3", "5"});
+    Click(angle);
     const auto* working = MainForm->findChild<halvorix::ui::WorkingWindow*>();
     QVERIFY(working != nullptr);
     const auto* steps = Find<halvorix::ui::WorkingStepList>(working, "WorkingSteps");
@@ -453,6 +458,22 @@ void TestAccessibility::busReadsTheWorkingStepByStep() {
         QCOMPARE(reader.Role(items[row]), QStringLiteral("list item"));
         const QString spoken =
             QString::fromStdString(halvorix::SpokenText(StepText(steps, row).toStdString()));
+        QCOMPARE(reader.Name(items[row]), spoken);
+    }
+    // The negative numbers, written with the minus sign, are heard with it.
+    const std::pair<QString, QString> heard[] = {
+        {QStringLiteral("C = \u22123"), QStringLiteral("C equals minus 3")},
+        {QStringLiteral("No triangle has a side of \u22123: every side of a triangle is longer "
+                        "than 0"),
+         QStringLiteral("No triangle has a side of minus 3: every side of a triangle is longer "
+                        "than 0")},
+    };
+    for (const auto& [shown, spoken] : heard) {
+        int row = 0;
+        while (row < items.size() && StepText(steps, row) != shown) {
+            ++row;
+        }
+        QVERIFY2(row < items.size(), qPrintable(shown));
         QCOMPARE(reader.Name(items[row]), spoken);
     }
 }
