@@ -14,7 +14,8 @@
 // angle from 0 to π, or to 180 in degrees, positive candidates in order, a factor that divides
 // both numbers, the geometric term of the plain loop). The ambiguous case, and only it, gives its
 // solved case, whose texts are its results. Run again with its working recorded, each calculation
-// ends the same way with the same reports, and its working starts with its heading.
+// ends the same way with the same reports, its working starts with its heading, and every line of
+// the working holds when it is evaluated from its own numbers as written.
 
 #include "fuzz_support.h"
 #include "shown_text.h"
@@ -26,6 +27,7 @@
 #include "core/numeric.h"
 #include "core/variant_conversion.h"
 #include "core/working.h"
+#include "tests/working_check/working_check.h"
 
 #include <algorithm>
 #include <cmath>
@@ -447,7 +449,8 @@ Calculated Calculate(const DecodedInput& input, Working* working) {
 }
 
 // The calculation again with its working recorded: the same outcome and the same reports, since
-// recording never changes a result, and a working that starts with its heading.
+// recording never changes a result, and a working that starts with its heading and checks out by
+// hand, line by line.
 void CheckWorking(const DecodedInput& input, const Calculated& unrecorded) {
     Working working;
     const Calculated recorded = Calculate(input, &working);
@@ -461,6 +464,12 @@ void CheckWorking(const DecodedInput& input, const Calculated& unrecorded) {
     Expect(!lines.empty() &&
                lines.front() == WorkingHeading(*input.calculator, input.settings.angleUnit),
            std::string(input.calculator->name) + ": no heading first in its working");
+    for (const std::string& line : lines) {
+        const working_check::LineVerdict verdict =
+            working_check::CheckLine(line, input.settings.decimalSeparator);
+        Expect(verdict.holds, std::string(input.calculator->name) + ": the line \"" + line +
+                                  "\" does not hold: " + verdict.why);
+    }
 }
 
 void CheckCalculator(const std::uint8_t* data, std::size_t size) {

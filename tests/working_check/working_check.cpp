@@ -765,9 +765,12 @@ struct Link {
     std::string_view text;
 };
 
+// The links of a line, up to the typed text that a line quotes ('…'), which only a line that
+// fails quotes: the text is the student's, whatever signs it holds, and the failure's words follow.
 std::vector<Link> Links(std::string_view line) {
     constexpr std::string_view kEqual = " = ";
     constexpr std::string_view kApproximate = " ≈ ";
+    line = line.substr(0, line.find('\''));
     std::vector<Link> links;
     bool approximate = false;
     std::size_t start = 0;

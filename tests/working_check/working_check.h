@@ -19,7 +19,9 @@ namespace halvorix::working_check {
 // names or words (the formula "B² − 4AC", a sentence) are skipped, and so no relation is checked
 // across them. A failure said at the end of a link (": message, since …") ends the line after that
 // link; words before a colon in the first link lead the line and are skipped ("D > 0, so x has two
-// real values: √D"). A result whose label writes it otherwise ends its line with the label's text
+// real values: √D"). A typed text quoted in a line ('…'), which only a failure's line quotes, ends
+// the links there, whatever signs the student typed into it. A result whose label writes it
+// otherwise ends its line with the label's text
 // (", which the label shows as 0.0463788472115994"): the link before the words is checked as
 // every link, and the label's text stands for the values of that link as the labels round, to 18
 // digits and then to 15, so that it is taken to half a unit of its 15th digit and a unit of its

@@ -58,6 +58,9 @@ INSTANTIATE_TEST_SUITE_P(
                  "(−2 + 3) / 2 = 1: Floating point overflow, since a single real cannot exceed "
                  "3.40282346638529E38 in size",
                  false},
+        LineCase{"typed_text_with_signs_of_its_own",
+                 "resting rate = ' = 2 = 4 ': ' = 2 = 4 ' is not a valid floating point value",
+                 true},
         LineCase{"words_before_the_link",
                  "D > 0, so x has two real values: √D = √52.0604528600816 = 7.21529298504791 ≈ "
                  "7.21529293060303",
