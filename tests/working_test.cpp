@@ -472,19 +472,11 @@ std::string LastValue(const Working& working, std::string_view name) {
     return "no line " + std::string(name);
 }
 
-// A result's label text as its line ends: with the minus sign of the working in place of the
-// hyphen-minus.
-std::string AsItsLineEnds(std::string label) {
-    if (label.starts_with('-')) {
-        label.replace(0, 1, "−");
-    }
-    return label;
-}
-
-// An angle result's label text as its line ends: a number of radians also carries "rad".
+// An angle result's label text as its line ends: with the minus sign of the working, and a
+// number of radians also carries "rad".
 std::string AngleAsItsLineEnds(const std::string& label, AngleUnit unit) {
     const bool radians = unit == AngleUnit::Radians && label != "NAN";
-    return AsItsLineEnds(label) + (radians ? " rad" : "");
+    return WithMinusSign(label) + (radians ? " rad" : "");
 }
 
 // A side whose label rounds it otherwise than the working: the line still ends with the label's
@@ -513,28 +505,28 @@ TEST(Working, LastValuesAreTheResultTexts) {
         const auto roots = SolveQuadratic(a, b, c, kDesigned, reports, &quadratic);
         ASSERT_EQ(roots, SolveQuadratic(a, b, c, kDesigned, reports));
         if (const auto* pair = std::get_if<TextPair>(&roots)) {
-            EXPECT_EQ(LastValue(quadratic, "x₁"), AsItsLineEnds(pair->first))
+            EXPECT_EQ(LastValue(quadratic, "x₁"), WithMinusSign(pair->first))
                 << a << ' ' << b << ' ' << c;
-            EXPECT_EQ(LastValue(quadratic, "x₂"), AsItsLineEnds(pair->second))
+            EXPECT_EQ(LastValue(quadratic, "x₂"), WithMinusSign(pair->second))
                 << a << ' ' << b << ' ' << c;
         }
         Working distance;
         const std::string shown = PointDistance(a, b, c, d, kDesigned, reports, &distance);
         ASSERT_EQ(shown, PointDistance(a, b, c, d, kDesigned, reports));
-        EXPECT_EQ(LastValue(distance, "d"), AsItsLineEnds(shown));
+        EXPECT_EQ(LastValue(distance, "d"), WithMinusSign(shown));
         Working heart;
         const TextPair range = TargetHeartRange(a, b, kDesigned, &heart);
         ASSERT_EQ(range, TargetHeartRange(a, b, kDesigned));
-        EXPECT_EQ(LastValue(heart, "high"), AsItsLineEnds(range.first));
-        EXPECT_EQ(LastValue(heart, "low"), AsItsLineEnds(range.second));
+        EXPECT_EQ(LastValue(heart, "high"), WithMinusSign(range.first));
+        EXPECT_EQ(LastValue(heart, "low"), WithMinusSign(range.second));
         Working term;
         const auto nth = NthTerm(a, b, c, kArithmeticSequence, kDesigned, &term);
         ASSERT_EQ(nth, NthTerm(a, b, c, kArithmeticSequence, kDesigned));
-        EXPECT_EQ(LastValue(term, "aₙ"), AsItsLineEnds(std::get<std::string>(nth)));
+        EXPECT_EQ(LastValue(term, "aₙ"), WithMinusSign(std::get<std::string>(nth)));
         Working step;
         const auto ratio = SequenceStep(kGeometricSequence, a, b, kDesigned, &step);
         ASSERT_EQ(ratio, SequenceStep(kGeometricSequence, a, b, kDesigned));
-        EXPECT_EQ(LastValue(step, "r"), AsItsLineEnds(std::get<std::string>(ratio)));
+        EXPECT_EQ(LastValue(step, "r"), WithMinusSign(std::get<std::string>(ratio)));
     }
     EXPECT_TRUE(reports.empty()); // their roots, squares and sums stay in the functions' domains
 }
@@ -575,11 +567,11 @@ TEST(Working, AngleResultsAreTheLastValues) {
             const std::string shownSide =
                 SideFromSidesAndAngle(angle, b, c, settings, recordedReports, &side);
             ASSERT_EQ(shownSide, SideFromSidesAndAngle(angle, b, c, settings, reports));
-            EXPECT_EQ(LastValue(side, "a"), AsItsLineEnds(shownSide));
+            EXPECT_EQ(LastValue(side, "a"), WithMinusSign(shownSide));
             Working area;
             const std::string shownArea = AreaFromSidesAndAngle(angle, b, c, settings, &area);
             ASSERT_EQ(shownArea, AreaFromSidesAndAngle(angle, b, c, settings));
-            EXPECT_EQ(LastValue(area, "Area"), AsItsLineEnds(shownArea));
+            EXPECT_EQ(LastValue(area, "Area"), WithMinusSign(shownArea));
             Working ambiguous;
             const auto candidates =
                 AmbiguousCaseSides(angle, b, c, settings, recordedReports, &ambiguous);
@@ -593,7 +585,7 @@ TEST(Working, AngleResultsAreTheLastValues) {
                         EXPECT_TRUE(SaysNotPositive(ambiguous, name))
                             << angle << ' ' << b << ' ' << c;
                     } else {
-                        EXPECT_EQ(LastValue(ambiguous, name), AsItsLineEnds(text))
+                        EXPECT_EQ(LastValue(ambiguous, name), WithMinusSign(text))
                             << angle << ' ' << b << ' ' << c;
                     }
                 }
