@@ -257,7 +257,6 @@ struct InputCase {
 };
 
 class InputLine : public ::testing::TestWithParam<InputCase> {};
-class VariantInputLine : public ::testing::TestWithParam<InputCase> {};
 
 // An input is written as the single real the calculator stored, to its nearest 15 digits, with
 // the typed number before it when storing changed it and the two are written differently.
@@ -283,6 +282,26 @@ INSTANTIATE_TEST_SUITE_P(
         InputCase{"negative", "-0.2", "A = −0.2 ≈ −0.200000002980232"},
         InputCase{"negative_kept_exactly", "-7", "A = −7"},
         InputCase{"negative_exponent_form", "-1e-5", "A = −1e-5 ≈ −9.99999974737875E-6"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class VariantInputLine : public ::testing::TestWithParam<InputCase> {};
+
+// The sequence step reads its terms as double reals, written to their nearest 15 digits.
+TEST_P(VariantInputLine, ShowsTheDoubleStored) {
+    Working working;
+    WorkingRecorder(&working, kDesigned).ReadVariantDouble("a₁", GetParam().text);
+    EXPECT_EQ(WorkingLines(working), std::vector<std::string>{GetParam().expected});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Working, VariantInputLine,
+    ::testing::Values(InputCase{"tenth_in_fifteen_digits", "0.1", "a₁ = 0.1"},
+                      InputCase{"negative", "-2", "a₁ = −2"},
+                      InputCase{"more_digits_than_fifteen", "0.12345678901234567",
+                                "a₁ = 0.123456789012346"},
+                      InputCase{"subnormal", "1e-320", "a₁ = 1e-320 ≈ 9.99988867182683E-321"},
+                      InputCase{"exponent_beyond_the_reals_reader", "1e-00320",
+                                "a₁ = 1e-00320 ≈ 9.99988867182683E-321"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct AngleInputCase {
@@ -379,24 +398,6 @@ INSTANTIATE_TEST_SUITE_P(
                       "9007199254740992 radians or more in size is too large for its place in "
                       "the turn to be known",
                       "cos A = cos(10000000272564224 rad) = NAN"}}),
-    [](const auto& info) { return std::string(info.param.name); });
-
-// The sequence step reads its terms as double reals, written to their nearest 15 digits.
-TEST_P(VariantInputLine, ShowsTheDoubleStored) {
-    Working working;
-    WorkingRecorder(&working, kDesigned).ReadVariantDouble("a₁", GetParam().text);
-    EXPECT_EQ(WorkingLines(working), std::vector<std::string>{GetParam().expected});
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Working, VariantInputLine,
-    ::testing::Values(InputCase{"tenth_in_fifteen_digits", "0.1", "a₁ = 0.1"},
-                      InputCase{"negative", "-2", "a₁ = −2"},
-                      InputCase{"more_digits_than_fifteen", "0.12345678901234567",
-                                "a₁ = 0.123456789012346"},
-                      InputCase{"subnormal", "1e-320", "a₁ = 1e-320 ≈ 9.99988867182683E-321"},
-                      InputCase{"exponent_beyond_the_reals_reader", "1e-00320",
-                                "a₁ = 1e-00320 ≈ 9.99988867182683E-321"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct ShortestCase {
