@@ -345,6 +345,7 @@ private:
             Add(SignWords(token.text));
             return SayExponentOperand(i, to);
         case Kind::Constant:
+        case Kind::Close:
             Add(SignWords(token.text));
             return i;
         case Kind::Open:
@@ -368,9 +369,6 @@ private:
             return i;
         case Kind::Quote:
             SayQuote(i);
-            return i;
-        case Kind::Close:
-            Add(SignWords(token.text));
             return i;
         case Kind::Other: {
             // A character the working does not write, as in a typed text, stays where it stands.
