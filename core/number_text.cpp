@@ -539,12 +539,9 @@ float ReadAngle(std::string_view text, const CalculationSettings& settings) {
 }
 
 std::string AngleToText(float angle, const CalculationSettings& settings) {
-    return ExtendedAngleToText(angle, settings.angleUnit, settings.decimalSeparator);
-}
-
-std::string ExtendedAngleToText(Extended angle, AngleUnit unit, char decimalSeparator) {
-    const std::string number = ExtendedToText(angle, decimalSeparator);
-    return unit == AngleUnit::Degrees && !angle.isNan() ? number + kDegreeSign : number;
+    const std::string number = RealToText(angle, settings.decimalSeparator);
+    return settings.angleUnit == AngleUnit::Degrees && !std::isnan(angle) ? number + kDegreeSign
+                                                                          : number;
 }
 
 } // namespace halvorix

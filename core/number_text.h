@@ -96,8 +96,4 @@ float ReadAngle(std::string_view text, const CalculationSettings& settings);
 // and carries none.
 std::string AngleToText(float angle, const CalculationSettings& settings);
 
-// An angle by the same rule as AngleToText, from all of its digits: the text of an angle the
-// calculation holds between two stores.
-std::string ExtendedAngleToText(Extended angle, AngleUnit unit, char decimalSeparator);
-
 } // namespace halvorix

@@ -321,6 +321,13 @@ private:
     }
 
     const Token* At(std::size_t i) const { return i < m_tokens.size() ? &m_tokens[i] : nullptr; }
+    const Token* Before(std::size_t i) const { return i > 0 ? At(i - 1) : nullptr; }
+
+    // A unit right after the number 1 is said in the singular: "1 degree", "1 radian".
+    bool AfterOne(std::size_t i) const {
+        const Token* before = Before(i);
+        return before != nullptr && before->text == "1";
+    }
 
     void Say(std::size_t from, std::size_t to) {
         for (std::size_t i = from; i < to; ++i) {
@@ -345,6 +352,7 @@ private:
             Add(SignWords(token.text));
             return SayExponentOperand(i, to);
         case Kind::Constant:
+        case Kind::Close:
             Add(SignWords(token.text));
             return i;
         case Kind::Open:
@@ -358,19 +366,14 @@ private:
             Add("sub");
             Add(SpokenText(PlainScript(kLowered, token.text)));
             return i;
-        case Kind::Degree: {
-            const Token* before = i > 0 ? At(i - 1) : nullptr;
-            Add(before != nullptr && before->text == "1" ? "degree" : "degrees");
+        case Kind::Degree:
+            Add(AfterOne(i) ? "degree" : "degrees");
             return i;
-        }
         case Kind::Punctuation:
             Add(SignWords(token.text), true);
             return i;
         case Kind::Quote:
             SayQuote(i);
-            return i;
-        case Kind::Close:
-            Add(SignWords(token.text));
             return i;
         case Kind::Other: {
             // A character the working does not write, as in a typed text, stays where it stands.
@@ -430,7 +433,6 @@ private:
 
     void SayWord(std::size_t i) {
         const Token& token = m_tokens[i];
-        const Token* before = i > 0 ? At(i - 1) : nullptr;
         if (IsProduct(i)) {
             for (const char letter : token.text) {
                 Add(std::string_view(&letter, 1), false, letter == 'a' || letter == 'A');
@@ -438,8 +440,7 @@ private:
             return;
         }
         if (!(token.text == "a" || token.text == "A") || IsArticle(i)) {
-            const bool afterOne = before != nullptr && before->text == "1";
-            Add(token.text == "rad" && afterOne ? "radian" : WordSaid(token.text));
+            Add(token.text == "rad" && AfterOne(i) ? "radian" : WordSaid(token.text));
             return;
         }
         Add(token.text, false, true);
@@ -449,7 +450,7 @@ private:
     // coefficient's capital before the unknown x, as in "Bx + C = 0".
     bool IsProduct(std::size_t i) const {
         const Token& token = m_tokens[i];
-        const Token* before = i > 0 ? At(i - 1) : nullptr;
+        const Token* before = Before(i);
         if (token.joined && before != nullptr && before->kind == Kind::Number) {
             return true;
         }
@@ -465,7 +466,7 @@ private:
         if (m_tokens[i].text == "a") {
             return beforeWord;
         }
-        const Token* before = i > 0 ? At(i - 1) : nullptr;
+        const Token* before = Before(i);
         return beforeWord && (before == nullptr || before->text == ".");
     }
 
