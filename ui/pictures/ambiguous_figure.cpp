@@ -240,14 +240,26 @@ QPainterPath Dot(const QPointF& centre) {
     return dot;
 }
 
+// The points that the marks and the letters both stand by, in picture pixels: the corner of angle
+// A, the far end of side B, the end of side C's radius along the base line and the arm's end.
+struct FigurePoints {
+    QPointF corner;
+    QPointF baseEnd;
+    QPointF radiusEnd;
+    QPointF armEnd;
+};
+
+FigurePoints PointsOf(const AmbiguousFigure& figure, const QTransform& toPicture) {
+    return {toPicture.map(QPointF(0, 0)), toPicture.map(ToQt(figure.baseEnd)),
+            toPicture.map(ToQt(figure.arc.front())), toPicture.map(ToQt(figure.armEnd))};
+}
+
 // What the figure draws, in the order it is drawn: the first triangle's fill, side C's arc with
 // its radius along the base line, the arm, side B, then each triangle with its apex marked, and
 // the right angle where there is one.
 QList<Mark> FigureMarks(const AmbiguousFigure& figure) {
     const QTransform toPicture = ToQt(figure.toPicture);
-    const QPointF corner = toPicture.map(QPointF(0, 0));
-    const QPointF baseEnd = toPicture.map(ToQt(figure.baseEnd));
-    const QPointF radiusEnd = toPicture.map(ToQt(figure.arc.front()));
+    const auto [corner, baseEnd, radiusEnd, armEnd] = PointsOf(figure, toPicture);
     const QPolygonF apexes = toPicture.map(ToQt(figure.apexes));
     QList<Mark> marks;
     if (!apexes.isEmpty()) {
@@ -258,7 +270,7 @@ QList<Mark> FigureMarks(const AmbiguousFigure& figure) {
     }
     marks << Mark{Polyline(toPicture.map(ToQt(figure.arc))), QPen(kArcInk, kArcLine)}
           << Mark{Polyline({baseEnd, radiusEnd}), QPen(kArcInk, kThinLine, Qt::DotLine)}
-          << Mark{Ray(corner, toPicture.map(ToQt(figure.armEnd))), QPen(kInk, kThinLine)}
+          << Mark{Ray(corner, armEnd), QPen(kInk, kThinLine)}
           << Mark{Polyline({corner, baseEnd}), QPen(kInk, kBoldLine)};
     for (qsizetype index = 0; index < apexes.size(); ++index) {
         const TriangleStyle& style = kTriangleStyles[index];
@@ -312,12 +324,8 @@ struct LetterPlace {
 // "A" outside the corner, away from the angle; "B" under the middle of side B; "C" under the
 // middle of side C's radius along the base line.
 QList<LetterPlace> LetterPlaces(const AmbiguousFigure& figure) {
-    const QTransform toPicture = ToQt(figure.toPicture);
-    const QPointF corner = toPicture.map(QPointF(0, 0));
-    const QPointF baseEnd = toPicture.map(ToQt(figure.baseEnd));
-    const QPointF radiusEnd = toPicture.map(ToQt(figure.arc.front()));
-    const double awayFromAngle =
-        QLineF(corner, toPicture.map(ToQt(figure.armEnd))).angle() / 2 + 180;
+    const auto [corner, baseEnd, radiusEnd, armEnd] = PointsOf(figure, ToQt(figure.toPicture));
+    const double awayFromAngle = QLineF(corner, armEnd).angle() / 2 + 180;
     constexpr double kDown = 270;
     return {{kCornerLetter, corner, awayFromAngle},
             {kBaseLetter, (corner + baseEnd) / 2, kDown},

@@ -108,25 +108,27 @@ private:
     }
 };
 
+// The program's widgets that Qt's plain interface serves once it is told their role.
+struct PlainWidgetRole {
+    const QMetaObject* type;
+    QAccessible::Role role;
+};
+
 QAccessibleInterface* ProgramAccessible(const QString& className, QObject* object) {
-    if (className == QLatin1String(TRegForm::staticMetaObject.className())) {
-        return new QAccessibleWidget(static_cast<TRegForm*>(object), QAccessible::Window);
-    }
-    if (className == QLatin1String(WorkingWindow::staticMetaObject.className())) {
-        return new QAccessibleWidget(static_cast<WorkingWindow*>(object), QAccessible::Window);
+    const PlainWidgetRole plainRoles[] = {
+        {&TRegForm::staticMetaObject, QAccessible::Window},
+        {&WorkingWindow::staticMetaObject, QAccessible::Window},
+        {&AmbiguousCasePicture::staticMetaObject, QAccessible::Graphic},
+        {&PictureView::staticMetaObject, QAccessible::Graphic},
+        {&DegreesHint::staticMetaObject, QAccessible::Notification},
+    };
+    for (const auto& [type, role] : plainRoles) {
+        if (className == QLatin1String(type->className())) {
+            return new QAccessibleWidget(static_cast<QWidget*>(object), role);
+        }
     }
     if (className == QLatin1String(ResultLabel::staticMetaObject.className())) {
         return new ResultLabelAccessible(static_cast<ResultLabel*>(object));
-    }
-    if (className == QLatin1String(AmbiguousCasePicture::staticMetaObject.className())) {
-        return new QAccessibleWidget(static_cast<AmbiguousCasePicture*>(object),
-                                     QAccessible::Graphic);
-    }
-    if (className == QLatin1String(PictureView::staticMetaObject.className())) {
-        return new QAccessibleWidget(static_cast<PictureView*>(object), QAccessible::Graphic);
-    }
-    if (className == QLatin1String(DegreesHint::staticMetaObject.className())) {
-        return new QAccessibleWidget(static_cast<DegreesHint*>(object), QAccessible::Notification);
     }
     if (className == QLatin1String(QComboBox::staticMetaObject.className())) {
         return new DropDownListAccessible(static_cast<QComboBox*>(object));

@@ -21,10 +21,15 @@ namespace halvorix::ui {
 
 namespace {
 
+// The style of the list that a step is drawn in.
+const QStyle* StyleOf(const QStyleOptionViewItem& option) {
+    return option.widget != nullptr ? option.widget->style() : QApplication::style();
+}
+
 // The space between a step's text and the edges of its row, as Qt's item views leave it.
 QMargins TextMargins(const QStyleOptionViewItem& option) {
-    const QStyle* style = option.widget != nullptr ? option.widget->style() : QApplication::style();
-    const int side = style->pixelMetric(QStyle::PM_FocusFrameHMargin, &option, option.widget) + 1;
+    const int side =
+        StyleOf(option)->pixelMetric(QStyle::PM_FocusFrameHMargin, &option, option.widget) + 1;
     return QMargins(side, 1, side, 1);
 }
 
@@ -98,8 +103,7 @@ bool WorkingStepsModel::HasGapAbove(int row) const {
     return row > 0 && std::ranges::binary_search(m_headingRows, row);
 }
 
-QList<QStringList> WorkingStepsModel::LinesByEntry(std::vector<int> rows) const {
-    std::ranges::sort(rows);
+QList<QStringList> WorkingStepsModel::LinesByEntry(const std::vector<int>& rows) const {
     QList<QStringList> entries;
     qsizetype lastEntry = -1;
     for (const int row : rows) {
@@ -164,8 +168,7 @@ void WorkingStepDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
     QTextLayout layout(step.text, step.font);
     // The style draws the row's background, selection and focus; the text is drawn here.
     step.text.clear();
-    const QStyle* style = option.widget != nullptr ? option.widget->style() : QApplication::style();
-    style->drawControl(QStyle::CE_ItemViewItem, &step, painter, option.widget);
+    StyleOf(option)->drawControl(QStyle::CE_ItemViewItem, &step, painter, option.widget);
     LayOutStep(layout, TextWidth(option));
     const QPalette::ColorGroup group = !(option.state & QStyle::State_Enabled) ? QPalette::Disabled
                                        : (option.state & QStyle::State_Active) ? QPalette::Active

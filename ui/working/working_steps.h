@@ -36,8 +36,8 @@ public:
     // Whether the row is the heading of an entry after the first: a blank gap stands above it.
     bool HasGapAbove(int row) const;
 
-    // The lines of the rows, in the order of the rows, grouped by the entry they belong to.
-    QList<QStringList> LinesByEntry(std::vector<int> rows) const;
+    // The lines of the rows, given in ascending order, grouped by the entry they belong to.
+    QList<QStringList> LinesByEntry(const std::vector<int>& rows) const;
 
 private:
     void Append(qsizetype position);
