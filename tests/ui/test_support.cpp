@@ -287,6 +287,14 @@ QStringList TextsOf(const QWidget* window, const QStringList& names) {
     return texts;
 }
 
+QStringList LinesOf(const std::vector<std::string>& lines) {
+    QStringList shown;
+    for (const std::string& line : lines) {
+        shown << QString::fromStdString(line);
+    }
+    return shown;
+}
+
 QString StepText(const QListView* steps, int row) {
     return steps->model()->index(row, 0).data().toString();
 }

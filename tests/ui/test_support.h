@@ -21,6 +21,8 @@
 
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 class QAbstractButton;
 class QComboBox;
@@ -168,6 +170,10 @@ QString ShownText(const QWidget* control);
 // text.
 QString TextOf(const QWidget* window, const QString& name);
 QStringList TextsOf(const QWidget* window, const QStringList& names);
+
+// Texts the core wrote, the lines of a working or the results of a calculator, as the program
+// shows them.
+QStringList LinesOf(const std::vector<std::string>& lines);
 
 // The text of the Working window's step in the row.
 QString StepText(const QListView* steps, int row);

@@ -280,11 +280,7 @@ CoreOutcome OutcomeOf(const Calculator& calculator, const CoreTexts& texts, Angl
     if (const auto* notice = std::get_if<Notice>(&outcome.results)) {
         return *notice;
     }
-    QStringList results;
-    for (const std::string& result : std::get<std::vector<std::string>>(outcome.results)) {
-        results << QString::fromStdString(result);
-    }
-    return results;
+    return LinesOf(std::get<std::vector<std::string>>(outcome.results));
 }
 
 // The results where the calculator writes them: the result box takes the first one as well.

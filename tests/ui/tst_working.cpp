@@ -100,15 +100,6 @@ Entry NumberedEntry(int n) {
     return entry;
 }
 
-// The lines of an entry as the window shows them.
-QStringList LinesOf(const Entry& entry) {
-    QStringList lines;
-    for (const std::string& line : entry) {
-        lines << QString::fromStdString(line);
-    }
-    return lines;
-}
-
 // A main window made from the program's designed form, with its menus and its View > Working
 // item, a box of the page shown that the student types in, and the working of the run.
 class Host {
