@@ -218,13 +218,17 @@ void ChooseMenuItem(QWidget* window, const QString& menu, const QString& item) {
                       items->actionGeometry(Find<QAction>(window, item)).center());
 }
 
+QTabWidget* Notebook() {
+    return Find<QTabWidget>(ui::MainForm, QStringLiteral("TabbedNotebook1"));
+}
+
 void ClickTab(QTabWidget* notebook, int index) {
     QTabBar* tabs = notebook->tabBar();
     QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(index).center());
 }
 
 void ShowPageOf(const QWidget* control) {
-    auto* notebook = Find<QTabWidget>(ui::MainForm, QStringLiteral("TabbedNotebook1"));
+    QTabWidget* notebook = Notebook();
     for (int index = 0; index < notebook->count(); ++index) {
         if (notebook->widget(index)->isAncestorOf(control)) {
             ClickTab(notebook, index);

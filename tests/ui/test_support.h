@@ -156,6 +156,8 @@ void PickFromList(QComboBox* list, const QString& item);
 void Click(QAbstractButton* button);
 // Opens a menu of the menu bar and clicks one of its items, as a user does with the mouse.
 void ChooseMenuItem(QWidget* window, const QString& menu, const QString& item);
+// The main window's notebook of pages.
+QTabWidget* Notebook();
 // Clicks the notebook's tab of the page with the index.
 void ClickTab(QTabWidget* notebook, int index);
 // Makes the main window's page holding the control current by clicking its tab.

@@ -1976,7 +1976,7 @@ void TestCalculators::bindingFollowsTheRegistry() {
     QCOMPARE(binding.inputs.size(), qsizetype(inputs.size()));
     QCOMPARE(binding.results.size(), qsizetype(binding.calculator->results.size()));
 
-    const auto* notebook = Find<QTabWidget>(MainForm, "TabbedNotebook1");
+    const QTabWidget* notebook = Notebook();
     const QWidget* page = nullptr;
     for (int index = 0; index < notebook->count(); ++index) {
         if (notebook->widget(index)->isAncestorOf(binding.button)) {

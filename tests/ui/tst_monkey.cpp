@@ -575,9 +575,7 @@ private:
     QMap<QString, int> m_tally;
 };
 
-Monkey::Monkey(std::uint64_t seed)
-    : m_seed(seed), m_dice(seed),
-      m_notebook(Find<QTabWidget>(MainForm, QStringLiteral("TabbedNotebook1"))) {
+Monkey::Monkey(std::uint64_t seed) : m_seed(seed), m_dice(seed), m_notebook(Notebook()) {
     qsizetype calculatorButtons = 0;
     for (int index = 0; index < m_notebook->count(); ++index) {
         m_pages << Discover(m_notebook->widget(index));
