@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/ui/test_support.h"
 
+#include "core/spoken_text.h"
 #include "ui/shell/settings.h"
 #include "ui/windows/mainform.h"
 #include "ui/windows/program_windows.h"
@@ -297,6 +298,10 @@ QStringList LinesOf(const std::vector<std::string>& lines) {
         shown << QString::fromStdString(line);
     }
     return shown;
+}
+
+QString SpokenStep(const QString& step) {
+    return QString::fromStdString(SpokenText(step.toStdString()));
 }
 
 QString StepText(const QListView* steps, int row) {

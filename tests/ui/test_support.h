@@ -177,6 +177,9 @@ QStringList TextsOf(const QWidget* window, const QStringList& names);
 // shows them.
 QStringList LinesOf(const std::vector<std::string>& lines);
 
+// How a screen reader speaks the text of a step.
+QString SpokenStep(const QString& step);
+
 // The text of the Working window's step in the row.
 QString StepText(const QListView* steps, int row);
 // The working as the Working window's list shows it: each step a line, and a blank line where a

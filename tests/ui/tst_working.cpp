@@ -2,7 +2,6 @@
 // The Working window: the log of the run and how the window shows it, opens at an entry, copies,
 // saves, prints and clears it, follows the View menu's item, reads step by step, and keeps
 // whether it is open and where for the next start.
-#include "core/spoken_text.h"
 #include "core/working.h"
 #include "tests/ui/test_support.h"
 #include "ui/shell/guard.h"
@@ -1208,8 +1207,7 @@ void TestWorking::screenReaderReadsByStep() {
         const QAccessibleInterface* step = list->child(index);
         QCOMPARE(step->role(), QAccessible::ListItem);
         QVERIFY(!step->state().editable);
-        const QString spoken =
-            QString::fromStdString(halvorix::SpokenText(lines[index].toStdString()));
+        const QString spoken = SpokenStep(lines[index]);
         QCOMPARE(step->text(QAccessible::Name), spoken);
     }
 }
