@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/ui/test_support.h"
 
+#include "core/spoken_text.h"
 #include "ui/shell/settings.h"
 #include "ui/windows/mainform.h"
 #include "ui/windows/program_windows.h"
@@ -218,13 +219,17 @@ void ChooseMenuItem(QWidget* window, const QString& menu, const QString& item) {
                       items->actionGeometry(Find<QAction>(window, item)).center());
 }
 
+QTabWidget* Notebook() {
+    return Find<QTabWidget>(ui::MainForm, QStringLiteral("TabbedNotebook1"));
+}
+
 void ClickTab(QTabWidget* notebook, int index) {
     QTabBar* tabs = notebook->tabBar();
     QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(index).center());
 }
 
 void ShowPageOf(const QWidget* control) {
-    auto* notebook = Find<QTabWidget>(ui::MainForm, QStringLiteral("TabbedNotebook1"));
+    QTabWidget* notebook = Notebook();
     for (int index = 0; index < notebook->count(); ++index) {
         if (notebook->widget(index)->isAncestorOf(control)) {
             ClickTab(notebook, index);
@@ -285,6 +290,18 @@ QStringList TextsOf(const QWidget* window, const QStringList& names) {
         texts << TextOf(window, name);
     }
     return texts;
+}
+
+QStringList LinesOf(const std::vector<std::string>& lines) {
+    QStringList shown;
+    for (const std::string& line : lines) {
+        shown << QString::fromStdString(line);
+    }
+    return shown;
+}
+
+QString SpokenStep(const QString& step) {
+    return QString::fromStdString(SpokenText(step.toStdString()));
 }
 
 QString StepText(const QListView* steps, int row) {

@@ -21,6 +21,8 @@
 
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 class QAbstractButton;
 class QComboBox;
@@ -154,6 +156,8 @@ void PickFromList(QComboBox* list, const QString& item);
 void Click(QAbstractButton* button);
 // Opens a menu of the menu bar and clicks one of its items, as a user does with the mouse.
 void ChooseMenuItem(QWidget* window, const QString& menu, const QString& item);
+// The main window's notebook of pages.
+QTabWidget* Notebook();
 // Clicks the notebook's tab of the page with the index.
 void ClickTab(QTabWidget* notebook, int index);
 // Makes the main window's page holding the control current by clicking its tab.
@@ -168,6 +172,13 @@ QString ShownText(const QWidget* control);
 // text.
 QString TextOf(const QWidget* window, const QString& name);
 QStringList TextsOf(const QWidget* window, const QStringList& names);
+
+// Texts the core wrote, the lines of a working or the results of a calculator, as the program
+// shows them.
+QStringList LinesOf(const std::vector<std::string>& lines);
+
+// How a screen reader speaks the text of a step.
+QString SpokenStep(const QString& step);
 
 // The text of the Working window's step in the row.
 QString StepText(const QListView* steps, int row);

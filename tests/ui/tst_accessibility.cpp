@@ -6,7 +6,6 @@
 // an item, each named by its spoken form, as a screen reader reads it over the bus, and showing
 // it leaves the keyboard focus where the student types; a result from an earlier calculation is
 // described as one.
-#include "core/spoken_text.h"
 #include "tests/ui/test_support.h"
 #include "ui/results/result_label.h"
 #include "ui/windows/mainform.h"
@@ -411,8 +410,7 @@ void TestAccessibility::workingWindowReadsTheWorking() {
         const QAccessibleInterface* step = list->child(row);
         QCOMPARE(step->role(), QAccessible::ListItem);
         shown << StepText(steps, row);
-        QCOMPARE(step->text(QAccessible::Name),
-                 QString::fromStdString(halvorix::SpokenText(shown.back().toStdString())));
+        QCOMPARE(step->text(QAccessible::Name), SpokenStep(shown.back()));
     }
     for (const QString& line : read) {
         QVERIFY2(shown.join(QLatin1Char('\n')).contains(line), qPrintable(line));
@@ -456,8 +454,7 @@ void TestAccessibility::busReadsTheWorkingStepByStep() {
     QCOMPARE(items.size(), steps->model()->rowCount());
     for (int row = 0; row < items.size(); ++row) {
         QCOMPARE(reader.Role(items[row]), QStringLiteral("list item"));
-        const QString spoken =
-            QString::fromStdString(halvorix::SpokenText(StepText(steps, row).toStdString()));
+        const QString spoken = SpokenStep(StepText(steps, row));
         QCOMPARE(reader.Name(items[row]), spoken);
     }
     // The negative numbers, written with the minus sign, are heard with it.

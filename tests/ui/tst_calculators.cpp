@@ -277,11 +277,7 @@ const halvorix::ui::WorkingController* WorkingOfTheRun() {
 QList<QStringList> Entries() {
     QList<QStringList> entries;
     for (const std::vector<std::string>& entry : WorkingOfTheRun()->log().entries()) {
-        QStringList lines;
-        for (const std::string& line : entry) {
-            lines << QString::fromStdString(line);
-        }
-        entries << lines;
+        entries << LinesOf(entry);
     }
     return entries;
 }
@@ -1916,11 +1912,8 @@ void TestCalculators::showWorkingOpensAtTheResultsEntry() {
     QVERIFY(Find<QAction>(MainForm, "Working1")->isChecked());
     const auto* steps = Find<halvorix::ui::WorkingStepList>(window, "WorkingSteps");
     QCOMPARE(SelectedSteps(steps), roots);
-    QStringList joined;
-    for (const std::string& line :
-         halvorix::JoinWorkings(WorkingOfTheRun()->log().entries()).lines) {
-        joined << QString::fromStdString(line);
-    }
+    const QStringList joined =
+        LinesOf(halvorix::JoinWorkings(WorkingOfTheRun()->log().entries()).lines);
     QCOMPARE(ShownWorking(steps), joined.join(QLatin1Char('\n')));
 
     const MessageBoxRecorder recorder;
@@ -1983,7 +1976,7 @@ void TestCalculators::bindingFollowsTheRegistry() {
     QCOMPARE(binding.inputs.size(), qsizetype(inputs.size()));
     QCOMPARE(binding.results.size(), qsizetype(binding.calculator->results.size()));
 
-    const auto* notebook = Find<QTabWidget>(MainForm, "TabbedNotebook1");
+    const QTabWidget* notebook = Notebook();
     const QWidget* page = nullptr;
     for (int index = 0; index < notebook->count(); ++index) {
         if (notebook->widget(index)->isAncestorOf(binding.button)) {

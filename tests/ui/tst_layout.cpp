@@ -249,7 +249,7 @@ void TestLayout::pages_data() {
 void TestLayout::pages() {
     QFETCH(int, index);
     QFETCH(QString, caption);
-    auto* notebook = Find<QTabWidget>(halvorix::ui::MainForm, "TabbedNotebook1");
+    auto* notebook = Notebook();
     QCOMPARE(notebook->count(), 6);
     QCOMPARE(notebook->tabText(index), caption);
     ClickTab(notebook, index);
@@ -684,7 +684,7 @@ void TestLayout::kindListsShowTheirTextWhole_data() {
 // Shown from its start, the designed text "Choose Sequence Type..." ends inside the edit field.
 void TestLayout::kindListsShowTheirTextWhole() {
     QFETCH(QString, name);
-    ClickTab(Find<QTabWidget>(halvorix::ui::MainForm, "TabbedNotebook1"), 4);
+    ClickTab(Notebook(), 4);
     const QLineEdit* field = Find<QComboBox>(halvorix::ui::MainForm, name)->lineEdit();
     constexpr int kTextMargin = 2;
     const int textWidth = field->fontMetrics().horizontalAdvance(field->text());
@@ -711,7 +711,7 @@ void TestLayout::groupBoxCaptionsInTheTopBorder() {
     QFETCH(QString, name);
     QFETCH(int, page);
     QFETCH(QStringList, insideFrame);
-    ClickTab(Find<QTabWidget>(halvorix::ui::MainForm, "TabbedNotebook1"), page);
+    ClickTab(Notebook(), page);
     auto* group = Find<QGroupBox>(halvorix::ui::MainForm, name);
     QStyleOptionGroupBox option;
     option.initFrom(group);
@@ -744,7 +744,7 @@ void TestLayout::groupBoxCaptionsInTheTopBorder() {
 
 // The 8-pixel strip right of the page backdrop shows button face.
 void TestLayout::algebraStripIsButtonFace() {
-    auto* notebook = Find<QTabWidget>(halvorix::ui::MainForm, "TabbedNotebook1");
+    auto* notebook = Notebook();
     ClickTab(notebook, 3);
     const QImage page = notebook->widget(3)->grab().toImage();
     const QColor buttonFace = QApplication::palette().color(QPalette::Button);
@@ -855,7 +855,7 @@ void TestLayout::tabOrder_data() {
 void TestLayout::tabOrder() {
     QFETCH(int, page);
     QFETCH(QStringList, order);
-    auto* notebook = Find<QTabWidget>(halvorix::ui::MainForm, "TabbedNotebook1");
+    auto* notebook = Notebook();
     ClickTab(notebook, page);
     QCOMPARE(TabOrder(notebook->tabBar(), int(order.size())), order);
     QStringList backwards(order.rbegin() + 1, order.rend());

@@ -280,11 +280,7 @@ CoreOutcome OutcomeOf(const Calculator& calculator, const CoreTexts& texts, Angl
     if (const auto* notice = std::get_if<Notice>(&outcome.results)) {
         return *notice;
     }
-    QStringList results;
-    for (const std::string& result : std::get<std::vector<std::string>>(outcome.results)) {
-        results << QString::fromStdString(result);
-    }
-    return results;
+    return LinesOf(std::get<std::vector<std::string>>(outcome.results));
 }
 
 // The results where the calculator writes them: the result box takes the first one as well.
@@ -579,9 +575,7 @@ private:
     QMap<QString, int> m_tally;
 };
 
-Monkey::Monkey(std::uint64_t seed)
-    : m_seed(seed), m_dice(seed),
-      m_notebook(Find<QTabWidget>(MainForm, QStringLiteral("TabbedNotebook1"))) {
+Monkey::Monkey(std::uint64_t seed) : m_seed(seed), m_dice(seed), m_notebook(Notebook()) {
     qsizetype calculatorButtons = 0;
     for (int index = 0; index < m_notebook->count(); ++index) {
         m_pages << Discover(m_notebook->widget(index));

@@ -54,10 +54,6 @@ Q_DECLARE_METATYPE(StartUp)
 
 namespace {
 
-QTabWidget* Notebook() {
-    return Find<QTabWidget>(MainForm, QStringLiteral("TabbedNotebook1"));
-}
-
 QPushButton* Button(const QWidget* window, const QString& name) {
     return Find<QPushButton>(window, name);
 }

@@ -2,7 +2,6 @@
 // The Working window: the log of the run and how the window shows it, opens at an entry, copies,
 // saves, prints and clears it, follows the View menu's item, reads step by step, and keeps
 // whether it is open and where for the next start.
-#include "core/spoken_text.h"
 #include "core/working.h"
 #include "tests/ui/test_support.h"
 #include "ui/shell/guard.h"
@@ -98,15 +97,6 @@ Entry NumberedEntry(int n) {
     Entry entry = kQuadratic;
     entry.front() = "Calculation " + std::to_string(n);
     return entry;
-}
-
-// The lines of an entry as the window shows them.
-QStringList LinesOf(const Entry& entry) {
-    QStringList lines;
-    for (const std::string& line : entry) {
-        lines << QString::fromStdString(line);
-    }
-    return lines;
 }
 
 // A main window made from the program's designed form, with its menus and its View > Working
@@ -1217,8 +1207,7 @@ void TestWorking::screenReaderReadsByStep() {
         const QAccessibleInterface* step = list->child(index);
         QCOMPARE(step->role(), QAccessible::ListItem);
         QVERIFY(!step->state().editable);
-        const QString spoken =
-            QString::fromStdString(halvorix::SpokenText(lines[index].toStdString()));
+        const QString spoken = SpokenStep(lines[index]);
         QCOMPARE(step->text(QAccessible::Name), spoken);
     }
 }
