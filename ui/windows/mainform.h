@@ -84,8 +84,9 @@ private:
     DegreesHint* m_degreesHint = nullptr;
     // Made once the form has its designed sizes.
     std::vector<CalculatorBinding> m_calculators;
-    // The box texts that the results of each calculator using the angle unit came from, so that
-    // a change of unit can calculate them again; none while its results show their designed
+    // The box texts that the last calculation of each calculator using the angle unit read, so
+    // that a change of unit can calculate it again: its results, or its notice, which the picture
+    // of the ambiguous case follows too; none once its results are put back to their designed
     // texts.
     QHash<const CalculatorBinding*, BoxTexts> m_resultsFrom;
     // The working of the run and its window; owned by the form.
